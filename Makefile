@@ -1,0 +1,46 @@
+# make run    install what is missing, build, start the gadget
+# make test   install what is missing, build with sanitizers, run every test
+# make bench  build optimised and run the benchmarks
+# make fuzz   build the fuzz targets with clang and run each for a minute
+# make install PREFIX=~/.local   install the gadget for the current user
+
+PREFIX ?= $(HOME)/.local
+JOBS ?= $(shell nproc)
+CMAKE_GEN := -G Ninja
+
+.PHONY: deps run build test bench fuzz install uninstall clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B build/run $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF >/dev/null
+	@cmake --build build/run -j $(JOBS)
+
+run: build
+	./build/run/bin/qorva
+
+test: deps
+	@cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQORVA_SANITIZE=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+bench: deps
+	@cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQORVA_TESTS=OFF -DQORVA_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bin/bench_*; do echo "== $$b"; "$$b" || exit 1; done
+
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQORVA_TESTS=OFF -DQORVA_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
+	  echo "== $$n"; $$f -max_total_time=60 -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
+
+install: build
+	cmake --install build/run --prefix $(PREFIX)
+
+uninstall:
+	@if [ -f build/run/install_manifest.txt ]; then xargs rm -fv < build/run/install_manifest.txt; fi
+
+clean:
+	rm -rf build

@@ -1,0 +1,9 @@
+#pragma once
+// UTF-8 <-> UTF-16 for the places where text meets the C library or the
+// file system. Invalid input becomes U+FFFD.
+
+#include <string>
+#include <string_view>
+
+std::u16string Utf8ToUtf16(std::string_view s);
+std::string Utf16ToUtf8(std::u16string_view s);

@@ -1,0 +1,13 @@
+// Entry point of the widget tests: a QApplication on the offscreen platform
+// (set by the test environment), then every test.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "QtSystemColors.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    InstallSystemColors(app.palette());
+    return RUN_ALL_TESTS();
+}
