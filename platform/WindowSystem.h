@@ -1,0 +1,28 @@
+#pragma once
+// The few window-system services docking needs, behind an interface so that
+// the docking rule is plain code and the X11 side can be absent.
+
+#include <string>
+
+using WindowId = unsigned long; // 0 means no window
+
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int right = 0; // exclusive
+    int bottom = 0; // exclusive
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // The deepest window at a screen point, 0 when there is none.
+    virtual WindowId WindowFromPoint(int x, int y) = 0;
+    // One step up: the window's parent, 0 when the window is a top-level client.
+    virtual WindowId GetParent(WindowId window) = 0;
+    // The class part of the window's WM_CLASS; empty when it has none.
+    virtual std::u16string GetClassName(WindowId window) = 0;
+    // The outer rectangle of the window's top-level, frame and border included.
+    virtual bool GetWindowRect(WindowId window, WindowRect& rect) = 0;
+    virtual void MoveWindow(WindowId window, int x, int y, int width, int height) = 0;
+};
