@@ -1,10 +1,81 @@
-// Placeholder until the gadget window exists.
+// Qorva: the Moon's phase and age in a small window on the desktop.
+
 #include <QApplication>
-#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSessionManager>
+#include <QTranslator>
+#include <cstdio>
+#include <exception>
+
+#include "Dialogs.h"
+#include "EndOfSession.h"
+#include "Fmoon.h"
+#include "QtSystemColors.h"
+
+namespace {
+
+// An error raised inside a handler is shown and the event loop goes on.
+class QorvaApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            ShowError(QString::fromUtf8(ex.what()));
+        } catch (...) {
+            ShowError(QString());
+        }
+        return false;
+    }
+};
+
+void PrepareEnvironment() {
+    // Every pixel of the window is specified in device pixels.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Docking and placement need the X11 view of the desktop; on Wayland this
+    // runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label("Qorva: the gadget window is not built yet.");
-    label.show();
-    return app.exec();
+    PrepareEnvironment();
+    QorvaApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Qorva"));
+    app.setQuitOnLastWindowClosed(false);
+    InstallSystemColors(app.palette());
+
+    // Standard buttons and the colour dialog in the user's language.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+
+    try {
+        TFQorva window;
+        if (window.StartFailed())
+            return 0;
+        InstallSignalHandlers([] {
+            if (FQorva)
+                FQorva->CloseQuietly();
+        });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
+            if (FQorva)
+                FQorva->WMEndSession();
+        });
+        window.show();
+        app.exec();
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "qorva: %s\n", ex.what());
+        ShowError(QString::fromUtf8(ex.what()));
+    } catch (...) {
+        ShowError(QString());
+    }
+    return 0;
 }

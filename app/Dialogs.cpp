@@ -1,0 +1,40 @@
+#include "Dialogs.h"
+
+#include <QMessageBox>
+
+namespace {
+
+MessageResponder responder;
+
+} // namespace
+
+const QString kAppTitle = QStringLiteral("Qorva");
+
+void SetMessageResponder(MessageResponder r) { responder = std::move(r); }
+
+void ShowMessage(const QString& text) {
+    if (responder) {
+        responder(MessageKind::Plain, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowError(const QString& text) {
+    if (responder) {
+        responder(MessageKind::Error, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool AskYesNo(QWidget* owner, const QString& text) {
+    if (responder)
+        return responder(MessageKind::Question, text);
+    QMessageBox box(QMessageBox::Information, kAppTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

@@ -1,0 +1,85 @@
+#include "EndOfSession.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Text.h"
+
+namespace {
+
+int signalSockets[2] = {-1, -1};
+
+void OnSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalSockets[0], &byte, 1);
+    errno = saved;
+}
+
+struct ExitSave {
+    bool armed = false;
+    bool registered = false;
+    std::u16string path;
+    SettingsRecord record;
+};
+
+ExitSave& State() {
+    // Never destroyed: the exit handler may run after static destructors.
+    static ExitSave* state = new ExitSave;
+    return *state;
+}
+
+void SaveAtExit() {
+    ExitSave& s = State();
+    if (!s.armed)
+        return;
+    s.armed = false;
+    try {
+        WriteSettingsFile(s.path, s.record);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qorva: %s\n", e.what());
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void InstallSignalHandlers(std::function<void()> onSignal) {
+    if (signalSockets[0] != -1)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
+        char buf[16];
+        [[maybe_unused]] ssize_t n = ::read(signalSockets[1], buf, sizeof buf);
+        onSignal();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = &OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(sig, &sa, nullptr);
+}
+
+void ArmExitSave(const std::u16string& path, const SettingsRecord& record) {
+    ExitSave& s = State();
+    s.path = path;
+    s.record = record;
+    s.armed = true;
+    if (!s.registered) {
+        std::atexit(&SaveAtExit);
+        s.registered = true;
+    }
+}
+
+void UpdateExitSave(const SettingsRecord& record) { State().record = record; }
+
+void DisarmExitSave() { State().armed = false; }

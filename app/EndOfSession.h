@@ -1,0 +1,21 @@
+#pragma once
+// However the session ends, the settings are saved: termination signals are
+// turned into a quiet close on the GUI thread, and when the display goes away
+// and the toolkit ends the process through exit(), a handler registered at
+// process exit writes the last known settings from plain data.
+
+#include <functional>
+#include <string>
+
+#include "SettingsFile.h"
+
+// SIGTERM, SIGHUP and SIGINT call onSignal on the GUI thread (through a
+// socket pair; nothing runs inside the signal handler but a write).
+void InstallSignalHandlers(std::function<void()> onSignal);
+
+// From now on, process exit writes the settings to path.
+void ArmExitSave(const std::u16string& path, const SettingsRecord& record);
+// Keeps the record that an exit would write up to date.
+void UpdateExitSave(const SettingsRecord& record);
+// The settings were saved by the normal close, or must not be written.
+void DisarmExitSave();

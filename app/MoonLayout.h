@@ -1,0 +1,56 @@
+#pragma once
+// The arithmetic that turns the settings into the window's geometry, kept
+// apart from the widgets so it is tested without a display. Divisions truncate
+// toward zero.
+
+#include <cstdint>
+#include <string>
+
+// A hand-edited MoonHeight is brought into this range before any arithmetic:
+// below 0 there is nothing to draw, and above the upper bound the picture would
+// only cost memory (2050 x 2050 already covers any screen's height).
+constexpr int kMaxMoonHeight = 2048;
+int EffectiveMoonHeight(std::int32_t moonHeight);
+
+constexpr int kLabelHiddenHeightStep = 40; // heights above this get extra room
+constexpr int kPictureTopThreshold = 48;
+
+struct MoonLayout {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool labelVisible = false;
+    int labelTop = 0;
+};
+
+// moonHeight is an effective height; labelWidth and labelHeight are the size
+// of the sample text "00.00" in the window's font.
+MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth, int labelHeight);
+
+inline int PictureSize(int moonHeight) { return moonHeight + 2; }
+inline int MoonRadius(int moonHeight) { return moonHeight / 2; }
+inline int PictureLeft(int windowWidth, int pictureSize) { return (windowWidth - pictureSize) / 2; }
+inline int PictureTop(int moonHeight) {
+    return moonHeight >= kPictureTopThreshold ? moonHeight / 16 : 2;
+}
+inline int LabelLeft(int windowWidth, int labelWidth) { return (windowWidth - labelWidth) / 2; }
+
+// Keeps at least 100 pixels right of and below the window's top-left corner
+// on a screen of the given size; no lower bound.
+struct WindowPlace {
+    int top = 0;
+    int left = 0;
+};
+constexpr int kScreenKeep = 100;
+WindowPlace KeepOnScreen(std::int32_t top, std::int32_t left, int screenWidth, int screenHeight);
+
+// The lit and shadow colours for a moon age: white and grey near principal
+// phases, the settings otherwise.
+struct MoonColors {
+    std::int32_t lit = 0;
+    std::int32_t shadow = 0;
+};
+MoonColors ColorsForAge(double age, std::int32_t principalPhase, std::int32_t moonColor,
+                        std::int32_t moonShadowColor);
+
+// "%.2f" with a full stop whatever the locale.
+std::u16string FormatAge(double age);
