@@ -18,6 +18,7 @@
 #include "Canvas.h"
 #include "Dialogs.h"
 #include "EndOfSession.h"
+#include "Foption.h"
 #include "Kdraw.h"
 #include "Kfile.h"
 #include "Kmoon.h"
@@ -404,4 +405,27 @@ void TFQorva::PMenuMainClick(int tag) {
     }
 }
 
-void TFQorva::RunOptionsDialog() {}
+void TFQorva::RunOptionsDialog() {
+    if (!Settings)
+        return;
+    OptionSettings current;
+    current.DispMoonAge = Settings->DispMoonAge;
+    current.MoonHeight = Settings->MoonHeight;
+    current.TopMost = Settings->TopMost;
+    current.FormColor = Settings->FormColor;
+    current.TimeColor = Settings->TimeColor;
+    TFormOption dialog(nullptr, current, [](const OptionSettings& chosen) {
+        if (!Settings)
+            return;
+        Settings->DispMoonAge = chosen.DispMoonAge;
+        Settings->MoonHeight = chosen.MoonHeight;
+        Settings->TopMost = chosen.TopMost;
+        Settings->FormColor = chosen.FormColor;
+        Settings->TimeColor = chosen.TimeColor;
+        Settings->LayoutWindow();
+        Settings->ApplyTopMost();
+    });
+    FormOption = &dialog;
+    dialog.exec();
+    FormOption = nullptr;
+}

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QSettings>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Qorva"));
     app.setQuitOnLastWindowClosed(false);
     InstallSystemColors(app.palette());
+    // The program writes no file but its settings and its autostart entry:
+    // the toolkit's own settings (the colour picker's custom colours) go
+    // nowhere.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     // Standard buttons and the colour dialog in the user's language.
     QTranslator qtTranslator;
