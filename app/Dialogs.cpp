@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
@@ -22,6 +23,8 @@ void ShowMessage(const QString& text) {
 }
 
 void ShowError(const QString& text) {
+    // Errors also go to the error stream, where a session log keeps them.
+    std::fprintf(stderr, "qorva: %s\n", text.toLocal8Bit().constData());
     if (responder) {
         responder(MessageKind::Error, text);
         return;

@@ -28,6 +28,7 @@
 #include "QtTimer.h"
 #include "S01.h"
 #include "SettingsFile.h"
+#include "X11WindowState.h"
 #include "X11Windows.h"
 
 TFQorva* FQorva = nullptr;
@@ -58,7 +59,10 @@ Display* X11Display() {
 class GadgetWindows : public WindowSystem {
 public:
     GadgetWindows(Display* display, QWidget* self) : x11_(display), self_(self) {}
-    WindowId WindowFromPoint(int x, int y) override { return x11_.WindowFromPoint(x, y); }
+    WindowId WindowFromPoint(int x, int y,
+                             std::span<const std::u16string_view> keepClasses) override {
+        return x11_.WindowFromPoint(x, y, keepClasses);
+    }
     WindowId GetParent(WindowId w) override { return x11_.GetParent(w); }
     std::u16string GetClassName(WindowId w) override { return x11_.GetClassName(w); }
     bool GetWindowRect(WindowId w, WindowRect& r) override {
@@ -268,8 +272,10 @@ void TFQorva::UpdateExitSave() {
 
 void TFQorva::ApplyWindowClass() {
     // Sibling gadgets find us by this class; dialogs and menus keep theirs.
-    if (Display* display = X11Display())
+    if (Display* display = X11Display()) {
         SetWindowClass(display, winId(), kWindowClass, kWindowInstance);
+        SetSkipTaskbar(display, winId());
+    }
 }
 
 bool TFQorva::event(QEvent* e) {

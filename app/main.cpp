@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
         window.show();
         app.exec();
     } catch (const std::exception& ex) {
-        std::fprintf(stderr, "qorva: %s\n", ex.what());
         ShowError(QString::fromUtf8(ex.what()));
     } catch (...) {
         ShowError(QString());
