@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "DesktopEntry.h"
+#include "Kfile.h"
+#include "Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Sets or clears an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+
+  private:
+    void Set(const char* value) {
+        if (value)
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output; // stdout and stderr together
+};
+
+// Runs argv in folder (when given), the way a launcher would: no shell.
+RunResult RunProgram(const std::vector<std::string>& argv, const std::string& folder,
+                     const std::string& outputFile) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || (!folder.empty() && chdir(folder.c_str()) != 0))
+            _exit(126);
+        dup2(out, 1);
+        dup2(out, 2);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    RunResult r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.exitCode = WEXITSTATUS(status);
+    r.output = ReadFile(outputFile);
+    return r;
+}
+
+int Mode(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Autostart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qorva-autostart-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = fs::canonical(pattern).string();
+        config_ = root_ + "/config";
+        autostart_ = config_ + "/autostart";
+        fs::create_directories(root_ + "/home");
+        config_env_.emplace("XDG_CONFIG_HOME", config_.c_str());
+        home_env_.emplace("HOME", (root_ + "/home").c_str());
+    }
+    void TearDown() override {
+        config_env_.reset();
+        home_env_.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    std::string root_;
+    std::string config_;
+    std::string autostart_;
+    std::optional<ScopedEnv> config_env_;
+    std::optional<ScopedEnv> home_env_;
+};
+
+// The entry for /opt/qorva/qorva, byte for byte.
+const std::string PlainEntry = "[Desktop Entry]\n"
+                               "Version=1.4\n"
+                               "Type=Application\n"
+                               "Name=Qorva\n"
+                               "Exec=/opt/qorva/qorva\n"
+                               "Path=/opt/qorva\n";
+
+TEST_F(Autostart, StartupFolderFollowsXdgConfigHome) {
+    struct Case {
+        const char* label;
+        const char* xdg; // null: unset
+        std::string expected;
+    };
+    const std::string home = root_ + "/home";
+    const Case cases[] = {
+        {"absolute", "/cfg/x", "/cfg/x/autostart"},
+        {"trailing slash", "/cfg/x/", "/cfg/x/autostart"},
+        {"empty falls back to home", "", home + "/.config/autostart"},
+        {"relative is ignored", "cfg/x", home + "/.config/autostart"},
+        {"unset falls back to home", nullptr, home + "/.config/autostart"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScopedEnv env("XDG_CONFIG_HOME", c.xdg);
+        kfile k;
+        EXPECT_EQ(Utf16ToUtf8(k.GetSpecialFolder(7)), c.expected);
+    }
+    kfile k;
+    EXPECT_EQ(k.GetSpecialFolder(0), u"");  // the desktop: not offered
+    EXPECT_EQ(k.GetSpecialFolder(26), u""); // application data: not offered
+}
+
+TEST_F(Autostart, EntryIsExactlyTheDesktopEntryFormat) {
+    kfile k(nullptr, "/opt/qorva/qorva");
+    ASSERT_EQ(k.RegisterStartup(), 1);
+    const std::string entry = autostart_ + "/qorva.desktop";
+    EXPECT_EQ(ReadFile(entry), PlainEntry);
+    EXPECT_EQ(Mode(entry), 0644);
+    // The folder did not exist: it is created private to the user, and the
+    // temporary file of the atomic write is gone.
+    EXPECT_EQ(Mode(autostart_), 0700);
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
+}
+
+TEST_F(Autostart, ExecutableInTheRootRunsInTheRoot) {
+    kfile k;
+    ASSERT_EQ(k.CreateShortcut(u"/qorva", Utf8ToUtf16(root_ + "/q.desktop")), 1);
+    const auto keys = ReadEntryGroup(root_ + "/q.desktop");
+    EXPECT_EQ(keys.at("Exec"), "/qorva");
+    EXPECT_EQ(keys.at("Path"), "/");
+}
+
+TEST_F(Autostart, EntryIsNamedAfterTheExecutable) {
+    struct Case {
+        const char* executable;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"/opt/q/qorva", "qorva.desktop"},
+        {"/opt/q/qorva.exe", "qorva.desktop"},
+        {"/opt/q.d/my.moon.bin", "my.moon.desktop"},
+        {"/opt/q/moon gadget.run", "moon gadget.desktop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.executable);
+        kfile k(nullptr, c.executable);
+        ASSERT_EQ(k.RegisterStartup(), 1);
+        EXPECT_EQ(Listing(autostart_), std::vector<std::string>{c.entry});
+        EXPECT_EQ(k.IsStartupRegistered(), 1);
+        EXPECT_EQ(k.UnregisterStartup(), 1);
+        EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Autostart, RunningExecutableIsTheDefault) {
+    char self[PATH_MAX] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    kfile k;
+    ASSERT_EQ(k.RegisterStartup(), 1);
+    const auto keys = ReadEntryGroup(autostart_ + "/test_desktop.desktop");
+    ASSERT_TRUE(keys.count("Exec"));
+    const auto exec = UnescapeValue(keys.at("Exec"));
+    ASSERT_TRUE(exec);
+    EXPECT_EQ(SplitExec(*exec), std::vector<std::string>{self});
+}
+
+TEST_F(Autostart, RegisteringTwiceRewritesTheEntry) {
+    kfile k(nullptr, "/opt/qorva/qorva");
+    ASSERT_EQ(k.RegisterStartup(), 1);
+    WriteFile(autostart_ + "/qorva.desktop", "damaged");
+    EXPECT_EQ(k.IsStartupRegistered(), 1);
+    ASSERT_EQ(k.RegisterStartup(), 1);
+    EXPECT_EQ(ReadFile(autostart_ + "/qorva.desktop"), PlainEntry);
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
+}
+
+TEST_F(Autostart, UnregisterDeletesOnlyAnExistingEntry) {
+    kfile k(nullptr, "/opt/qorva/qorva");
+    EXPECT_EQ(k.UnregisterStartup(), 0); // no folder at all
+    fs::create_directories(autostart_);
+    EXPECT_EQ(k.UnregisterStartup(), 0); // folder without the entry
+    ASSERT_EQ(k.RegisterStartup(), 1);
+    EXPECT_EQ(k.UnregisterStartup(), 1);
+    EXPECT_FALSE(fs::exists(autostart_ + "/qorva.desktop"));
+    EXPECT_EQ(k.IsStartupRegistered(), 0);
+    EXPECT_EQ(k.UnregisterStartup(), 0);
+}
+
+TEST_F(Autostart, RegistrationIsWhateverFileIsThere) {
+    kfile k(nullptr, "/opt/qorva/qorva");
+    EXPECT_EQ(k.IsStartupRegistered(), 0);
+    fs::create_directories(autostart_);
+    WriteFile(autostart_ + "/qorva.desktop", "not an entry at all");
+    EXPECT_EQ(k.IsStartupRegistered(), 1);
+    fs::remove(autostart_ + "/qorva.desktop");
+    EXPECT_EQ(k.IsStartupRegistered(), 0);
+}
+
+TEST_F(Autostart, RenamedExecutableHasItsOwnEntry) {
+    kfile before(nullptr, "/opt/qorva/qorva");
+    ASSERT_EQ(before.RegisterStartup(), 1);
+    kfile after(nullptr, "/opt/qorva/moon");
+    EXPECT_EQ(after.IsStartupRegistered(), 0);
+    ASSERT_EQ(after.RegisterStartup(), 1);
+    EXPECT_EQ(Listing(autostart_), (std::vector<std::string>{"moon.desktop", "qorva.desktop"}));
+    EXPECT_EQ(after.UnregisterStartup(), 1);
+    EXPECT_EQ(before.IsStartupRegistered(), 1);
+}
+
+TEST_F(Autostart, FailuresAreReported) {
+    // The configuration folder cannot be created below a plain file.
+    WriteFile(root_ + "/file", "");
+    {
+        ScopedEnv env("XDG_CONFIG_HOME", (root_ + "/file/config").c_str());
+        kfile k(nullptr, "/opt/qorva/qorva");
+        EXPECT_EQ(k.RegisterStartup(), 0);
+        EXPECT_EQ(k.IsStartupRegistered(), 0);
+    }
+    // A folder in the entry's place can be neither replaced nor deleted.
+    fs::create_directories(autostart_ + "/qorva.desktop/inside");
+    kfile k(nullptr, "/opt/qorva/qorva");
+    EXPECT_EQ(k.RegisterStartup(), 0);
+    EXPECT_EQ(k.UnregisterStartup(), 0);
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"}); // no temporary left
+    fs::remove_all(autostart_ + "/qorva.desktop");
+
+    // Paths no entry can start: a control character, bytes that are not
+    // UTF-8, a relative path.
+    EXPECT_EQ(kfile(nullptr, "/opt/q\x01/qorva").RegisterStartup(), 0);
+    EXPECT_EQ(kfile(nullptr, "/opt/q\xff/qorva").RegisterStartup(), 0);
+    EXPECT_EQ(k.CreateShortcut(u"opt/qorva", Utf8ToUtf16(autostart_ + "/qorva.desktop")), 0);
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
+}
+
+enum class Launch { Direct, Env, Shell };
+
+struct WeirdPath {
+    const char* label;
+    std::string folder; // one folder name below the test's root
+    std::string file;
+    const char* entry;
+    Launch launch;
+};
+
+const WeirdPath WeirdPaths[] = {
+    {"plain", "plain", "qorva", "qorva.desktop", Launch::Direct},
+    {"space", "with space", "qorva", "qorva.desktop", Launch::Direct},
+    {"double quote", "say \"hi\"", "qorva", "qorva.desktop", Launch::Direct},
+    {"single quote", "it's", "qorva", "qorva.desktop", Launch::Direct},
+    {"variable", "$HOME", "qorva", "qorva.desktop", Launch::Direct},
+    {"command substitution", "$(touch pwned)", "qorva", "qorva.desktop", Launch::Direct},
+    {"backticks", "`touch pwned`", "qorva", "qorva.desktop", Launch::Direct},
+    {"backslashes", "back\\slash\\\\", "qorva", "qorva.desktop", Launch::Direct},
+    {"escaped substitution", "\\$(touch pwned)", "qorva", "qorva.desktop", Launch::Direct},
+    {"trailing backslash", "end\\", "qorva", "qorva.desktop", Launch::Direct},
+    {"shell operators", "a;b&c|d<e>f*g?h#i~j(k)[l]{m}!n", "qorva", "qorva.desktop", Launch::Direct},
+    {"line breaks and tab", "new\nline\ttab\rreturn", "qorva", "qorva.desktop", Launch::Direct},
+    {"equals", "a=b", "qorva", "qorva.desktop", Launch::Direct},
+    {"non-ASCII", "月齢", "qorva", "qorva.desktop", Launch::Direct},
+    {"percent", "100%", "qorva", "qorva.desktop", Launch::Env},
+    {"field code look-alikes", "%f %%u %", "qorva", "qorva.desktop", Launch::Env},
+    {"percent and equals", "a=b%c", "qorva", "qorva.desktop", Launch::Shell},
+    {"odd file name", "plain", "it's my moon.run", "it's my moon.desktop", Launch::Direct},
+};
+
+std::vector<std::string> ExpectedArgv(Launch launch, const std::string& exe) {
+    switch (launch) {
+    case Launch::Direct:
+        return {exe};
+    case Launch::Env:
+        return {"/usr/bin/env", exe};
+    case Launch::Shell:
+        return {"/bin/sh", "-c", "exec \"$0\"", exe};
+    }
+    return {};
+}
+
+bool AnythingNamed(const std::string& root, const std::string& name) {
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.path().filename() == name)
+            return true;
+    return false;
+}
+
+// The entry starts exactly the executable, whether a launcher splits Exec
+// into arguments itself or hands it to a shell, and nothing else runs.
+TEST_F(Autostart, EntryStartsExactlyTheExecutable) {
+    const std::string marker = root_ + "/marker";
+    fs::create_directories(marker);
+    ScopedEnv markerEnv("QORVA_MARKER", marker.c_str());
+    // The script records its argument count, its own path and its folder.
+    const std::string script = "#!/bin/sh\n"
+                               "printf '%s' \"$#\" > \"$QORVA_MARKER/argc\"\n"
+                               "printf '%s' \"$0\" > \"$QORVA_MARKER/arg0\"\n"
+                               "pwd -P > \"$QORVA_MARKER/pwd\"\n";
+    for (const auto& c : WeirdPaths) {
+        SCOPED_TRACE(c.label);
+        const std::string folder = root_ + "/exe/" + c.folder;
+        const std::string exe = folder + "/" + c.file;
+        fs::create_directories(folder);
+        WriteFile(exe, script);
+        fs::permissions(exe, fs::perms::owner_all);
+
+        kfile k(nullptr, exe);
+        ASSERT_EQ(k.RegisterStartup(), 1);
+        const std::string entry = autostart_ + "/" + c.entry;
+        ASSERT_TRUE(fs::exists(entry));
+
+        const RunResult check =
+            RunProgram({"desktop-file-validate", entry}, "", root_ + "/validate.txt");
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(check.output, "");
+
+        const auto keys = ReadEntryGroup(entry);
+        EXPECT_EQ(keys.at("Type"), "Application");
+        EXPECT_EQ(keys.at("Name"), "Qorva");
+        EXPECT_EQ(UnescapeValue(keys.at("Path")), folder);
+        const auto exec = UnescapeValue(keys.at("Exec"));
+        ASSERT_TRUE(exec);
+        const auto argv = SplitExec(*exec);
+        ASSERT_TRUE(argv);
+        EXPECT_EQ(*argv, ExpectedArgv(c.launch, exe));
+
+        const auto shellLine = ShellCommand(*exec);
+        ASSERT_TRUE(shellLine);
+        const std::vector<std::vector<std::string>> launches = {*argv,
+                                                                {"/bin/sh", "-c", *shellLine}};
+        for (const auto& launch : launches) {
+            fs::remove_all(marker);
+            fs::create_directories(marker);
+            const RunResult run =
+                RunProgram(launch, *UnescapeValue(keys.at("Path")), root_ + "/run.txt");
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(ReadFile(marker + "/argc"), "0");
+            EXPECT_EQ(ReadFile(marker + "/arg0"), exe);
+            EXPECT_EQ(ReadFile(marker + "/pwd"), folder + "\n");
+        }
+        EXPECT_FALSE(AnythingNamed(root_, "pwned"));
+        EXPECT_EQ(k.UnregisterStartup(), 1);
+    }
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "Kfile.h"
+
+namespace {
+
+struct FakeWindow {
+    WindowRect rect;
+    WindowId parent = 0;
+    std::u16string cls;
+};
+
+// A desktop made of rectangles; the window at a point is named by the test.
+class FakeWindows : public WindowSystem {
+  public:
+    std::map<WindowId, FakeWindow> windows;
+    WindowId atPoint = 0;
+    std::vector<std::pair<int, int>> probes;
+    std::vector<std::u16string> keptClasses;
+    struct Move {
+        WindowId window;
+        int x, y, width, height;
+    };
+    std::vector<Move> moves;
+
+    WindowId WindowFromPoint(int x, int y,
+                             std::span<const std::u16string_view> keepClasses) override {
+        probes.emplace_back(x, y);
+        keptClasses.assign(keepClasses.begin(), keepClasses.end());
+        return atPoint;
+    }
+    WindowId GetParent(WindowId window) override {
+        return windows.count(window) ? windows[window].parent : 0;
+    }
+    std::u16string GetClassName(WindowId window) override {
+        return windows.count(window) ? windows[window].cls : u"";
+    }
+    bool GetWindowRect(WindowId window, WindowRect& rect) override {
+        if (!windows.count(window))
+            return false;
+        rect = windows[window].rect;
+        return true;
+    }
+    void MoveWindow(WindowId window, int x, int y, int width, int height) override {
+        moves.push_back({window, x, y, width, height});
+    }
+};
+
+constexpr WindowId Own = 1;
+constexpr WindowId Sibling = 2;
+
+TEST(DockRule, ProbesAboveAndLeftKeepingOnlyTheRowOnScreen) {
+    struct Case {
+        WindowRect own;
+        int probeX, probeY;
+    };
+    const Case cases[] = {
+        {{10, 20, 60, 50}, 9, 19},
+        {{50, 0, 100, 30}, 49, 0}, // the top row instead of row -1
+        {{0, 40, 50, 70}, -1, 39}, // column -1 as it is
+        {{-5, -8, 45, 22}, -6, 0},
+    };
+    for (const auto& c : cases) {
+        FakeWindows w;
+        w.windows[Own] = {c.own, 0, u""};
+        kfile k(&w);
+        EXPECT_EQ(k.DockToSibling(Own), 0); // nothing at the point
+        ASSERT_EQ(w.probes.size(), 1u);
+        EXPECT_EQ(w.probes[0], std::make_pair(c.probeX, c.probeY));
+        EXPECT_TRUE(w.moves.empty());
+    }
+}
+
+TEST(DockRule, PopupsOfSiblingClassesAreNotLookedThrough) {
+    FakeWindows w;
+    w.windows[Own] = {{10, 20, 60, 50}, 0, u""};
+    kfile(&w).DockToSibling(Own);
+    const std::vector<std::u16string> expected = {u"TFDorix", u"TFPalvet",  u"TFQorva",
+                                                  u"TFBrel",  u"TFFenlow",  u"TFZib",
+                                                  u"TFMurel", u"TFTovarind"};
+    EXPECT_EQ(w.keptClasses, expected);
+}
+
+TEST(DockRule, MovesEvenWhenAlreadyInPlace) {
+    FakeWindows w;
+    w.windows[Own] = {{80, 0, 130, 30}, 0, u""};
+    w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
+    w.atPoint = Sibling;
+    kfile k(&w);
+    EXPECT_EQ(k.DockToSibling(Own), 1);
+    ASSERT_EQ(w.moves.size(), 1u);
+    EXPECT_EQ(w.moves[0].window, Own);
+    EXPECT_EQ(w.moves[0].x, 80);
+    EXPECT_EQ(w.moves[0].y, 0);
+    EXPECT_EQ(w.moves[0].width, 50);
+    EXPECT_EQ(w.moves[0].height, 30);
+}
+
+TEST(DockRule, NothingHappensWithoutWindows) {
+    kfile k;
+    EXPECT_EQ(k.DockToSibling(Own), 0);
+    FakeWindows w; // the own window is gone
+    w.atPoint = Sibling;
+    w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
+    EXPECT_EQ(kfile(&w).DockToSibling(Own), 0);
+    EXPECT_TRUE(w.probes.empty());
+    EXPECT_TRUE(w.moves.empty());
+}
+
+} // namespace
