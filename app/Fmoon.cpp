@@ -190,7 +190,7 @@ void TFQorva::FormCreate(const std::string& exePath) {
         Clock->Start();
         if (Display* display = X11Display())
             windows_ = std::make_unique<GadgetWindows>(display, this);
-        FileHelper = new kfile(windows_.get());
+        FileHelper = new kfile(windows_.get(), exePath);
         Settings = new ks01(exePath);
         if (Settings->LoadSettings() == 1) {
             Settings->LayoutWindow();

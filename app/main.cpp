@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "EndOfSession.h"
 #include "Fmoon.h"
+#include "QtFonts.h"
 #include "QtSystemColors.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Qorva"));
     app.setQuitOnLastWindowClosed(false);
     InstallSystemColors(app.palette());
+    InstallFontSubstitutes();
     // The program writes no file but its settings and its autostart entry:
     // the toolkit's own settings (the colour picker's custom colours) go
     // nowhere.

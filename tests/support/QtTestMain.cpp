@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "QtFonts.h"
 #include "QtSystemColors.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InstallSystemColors(app.palette());
+    InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,68 @@
+#include "AppFixture.h"
+
+#include <QSettings>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+WallClockTime fixedNow;
+WallClockTime FixedNow() { return fixedNow; }
+
+} // namespace
+
+void AppFixture::SetClock(int year, int month, int day, int hour, int minute, int second) {
+    fixedNow = {year, month, day, hour, minute, second};
+    SetNowFunction(&FixedNow);
+}
+
+void AppFixture::SetUp() {
+    char pattern[] = "/tmp/qorva-app-XXXXXX";
+    dir = mkdtemp(pattern);
+    exePath = dir + "/qorva";
+    iniPath = dir + "/qorva.ini";
+    setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    SetClock(2020, 12, 17, 12, 0, 0);
+    SetMessageResponder([this](MessageKind kind, const QString& text) {
+        messages.emplace_back(kind, text);
+        return answerYes;
+    });
+}
+
+void AppFixture::TearDown() {
+    if (window)
+        Close();
+    SetMessageResponder(nullptr);
+    SetNowFunction(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void AppFixture::WriteIni(const std::string& text) {
+    std::ofstream(iniPath, std::ios::binary) << text;
+}
+
+void AppFixture::Start() { window = std::make_unique<TFQorva>(exePath); }
+
+void AppFixture::Close() {
+    window->close();
+    window.reset();
+}
+
+std::string AppFixture::ReadIniBytes() const {
+    std::ifstream in(iniPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string SavedFileBytes(const std::vector<std::u16string>& lines) {
+    std::string bytes = "\xFF\xFE";
+    for (const auto& line : lines)
+        for (char16_t c : line + u"\r\n") {
+            bytes += char(c & 0xFF);
+            bytes += char(c >> 8);
+        }
+    return bytes;
+}

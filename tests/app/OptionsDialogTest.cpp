@@ -1,0 +1,248 @@
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "AppFixture.h"
+#include "Foption.h"
+#include "Kbutton.h"
+#include "S01.h"
+
+namespace {
+
+// Runs action on the modal widget once the event loop shows it.
+void WhenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+}
+
+OptionSettings Defaults() { return OptionSettings{}; }
+
+TEST(OptionsDialog, ControlsTextsAndPlaces) {
+    TFormOption dialog(nullptr, Defaults(), nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
+    EXPECT_EQ(dialog.size(), QSize(229, 277));
+    EXPECT_EQ(dialog.LabelAbort->text(), QStringLiteral("Qorva"));
+    EXPECT_EQ(dialog.LabelVersion->text(), QStringLiteral("Version 0.3"));
+    EXPECT_FALSE(dialog.LabelCopyright->text().isEmpty());
+    EXPECT_EQ(dialog.ButtonOk->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.ButtonCancel->text(), QStringLiteral("キャンセル"));
+    EXPECT_EQ(dialog.CheckBoxDispMoonAge->text(), QStringLiteral("月齢を表示する"));
+    EXPECT_EQ(dialog.CheckBoxTopMost->text(), QStringLiteral("最前面表示を行う"));
+    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("高さ:"));
+    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("設定"));
+    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("色"));
+    EXPECT_EQ(dialog.Label16->text(), QStringLiteral("フォーム:"));
+    EXPECT_EQ(dialog.Label17->text(), QStringLiteral("文字:"));
+    EXPECT_FALSE(dialog.Label2->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.ComboBoxFontName->isVisibleTo(&dialog));
+
+    struct Place {
+        QWidget* w;
+        QWidget* parent;
+        int left, top, width, height; // 0: sized by its text
+    };
+    const Place places[] = {
+        {dialog.LabelAbort, &dialog, 19, 8, 0, 0},
+        {dialog.LabelVersion, &dialog, 91, 16, 0, 0},
+        {dialog.LabelCopyright, &dialog, 19, 32, 0, 0},
+        {dialog.PanelOption1, &dialog, 8, 58, 213, 123},
+        {dialog.Label4, dialog.PanelOption1, 8, 0, 0, 0},
+        {dialog.GroupBox1, dialog.PanelOption1, 40, 5, 170, 2},
+        {dialog.CheckBoxDispMoonAge, dialog.PanelOption1, 12, 20, 124, 17},
+        {dialog.Label3, dialog.PanelOption1, 12, 72, 0, 0},
+        {dialog.ComboBoxDispSize, dialog.PanelOption1, 70, 70, 47, 21},
+        {dialog.CheckBoxTopMost, dialog.PanelOption1, 12, 97, 117, 17},
+        {dialog.PanelOptionColor, &dialog, 7, 187, 214, 53},
+        {dialog.Label5, dialog.PanelOptionColor, 8, 0, 0, 0},
+        {dialog.GroupBox2, dialog.PanelOptionColor, 30, 5, 180, 2},
+        {dialog.Label16, dialog.PanelOptionColor, 12, 24, 0, 0},
+        {dialog.ButtonFormColor, dialog.PanelOptionColor, 60, 20, 50, 22},
+        {dialog.Label17, dialog.PanelOptionColor, 122, 24, 0, 0},
+        {dialog.ButtonTextColor, dialog.PanelOptionColor, 160, 20, 50, 22},
+        {dialog.ButtonOk, &dialog, 57, 246, 75, 25},
+        {dialog.ButtonCancel, &dialog, 142, 246, 75, 25},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.w->objectName().isEmpty() ? p.left * 1000 + p.top : 0);
+        EXPECT_EQ(p.w->parentWidget(), p.parent);
+        EXPECT_EQ(p.w->pos(), QPoint(p.left, p.top));
+        if (p.width) {
+            // Never smaller than designed; wider only where the text needs it.
+            EXPECT_GE(p.w->width(), p.width);
+            EXPECT_EQ(p.w->height(), p.height);
+        }
+        // Nothing reaches past its parent.
+        EXPECT_LE(p.w->x() + p.w->width(), p.parent->width());
+        EXPECT_LE(p.w->y() + p.w->height(), p.parent->height());
+    }
+    QStringList items;
+    for (int i = 0; i < dialog.ComboBoxDispSize->count(); ++i)
+        items << dialog.ComboBoxDispSize->itemText(i);
+    EXPECT_EQ(items, QStringList({"16", "24", "32", "40", "48", "56", "64", "72", "80"}));
+    EXPECT_FALSE(dialog.ButtonOk->isDefault());
+    EXPECT_FALSE(dialog.ButtonOk->autoDefault());
+    EXPECT_FALSE(dialog.ButtonCancel->autoDefault());
+    EXPECT_EQ(dialog.ButtonFormColor->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog.ButtonFormColor->Style(), ysSingle);
+    EXPECT_EQ(dialog.ButtonFormColor->Enter(), yeSingle);
+    EXPECT_EQ(dialog.ButtonFormColor->Tag, 0);
+    EXPECT_EQ(dialog.ButtonTextColor->Tag, 1);
+}
+
+// Initial values and what OK writes back for them.
+TEST(OptionsDialog, InitialValuesAndWhatOkWrites) {
+    struct Case {
+        std::int32_t moonHeight, dispMoonAge, topMost;
+        int index;
+        bool ageChecked, topChecked;
+        std::int32_t writtenHeight, writtenAge, writtenTop;
+    };
+    const Case cases[] = {
+        {40, 1, 1, 3, true, true, 40, 1, 1},  {44, 0, 0, 3, false, false, 40, 0, 0},
+        {100, 5, 2, -1, true, true, 8, 1, 1}, {10, 1, 1, -1, true, true, 8, 1, 1},
+        {16, 1, 1, 0, true, true, 16, 1, 1},  {87, 1, 1, 8, true, true, 80, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moonHeight);
+        OptionSettings in;
+        in.MoonHeight = c.moonHeight;
+        in.DispMoonAge = c.dispMoonAge;
+        in.TopMost = c.topMost;
+        in.FormColor = 0x123456;
+        in.TimeColor = 0x654321;
+        std::optional<OptionSettings> out;
+        bool visibleDuringApply = false;
+        TFormOption dialog(nullptr, in, [&](const OptionSettings& s) {
+            out = s;
+            visibleDuringApply = FormOption && FormOption->isVisible();
+        });
+        EXPECT_EQ(dialog.ComboBoxDispSize->currentIndex(), c.index);
+        EXPECT_EQ(dialog.CheckBoxDispMoonAge->isChecked(), c.ageChecked);
+        EXPECT_EQ(dialog.CheckBoxTopMost->isChecked(), c.topChecked);
+        EXPECT_EQ(dialog.ButtonFormColor->FaceColor(), 0x123456);
+        EXPECT_EQ(dialog.ButtonTextColor->FaceColor(), 0x654321);
+        FormOption = &dialog;
+        WhenModal([&](QWidget*) { dialog.ButtonOk->click(); });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        FormOption = nullptr;
+        ASSERT_TRUE(out.has_value());
+        EXPECT_TRUE(visibleDuringApply); // applied before the dialog went away
+        EXPECT_EQ(out->MoonHeight, c.writtenHeight);
+        EXPECT_EQ(out->DispMoonAge, c.writtenAge);
+        EXPECT_EQ(out->TopMost, c.writtenTop);
+        EXPECT_EQ(out->FormColor, 0x123456);
+        EXPECT_EQ(out->TimeColor, 0x654321);
+        // The swatches go when the dialog closes.
+        EXPECT_EQ(dialog.ButtonFormColor, nullptr);
+        EXPECT_EQ(dialog.ButtonTextColor, nullptr);
+    }
+}
+
+TEST(OptionsDialog, CancelAndTheCloseBoxApplyNothing) {
+    for (bool closeBox : {false, true}) {
+        bool applied = false;
+        TFormOption dialog(nullptr, Defaults(), [&](const OptionSettings&) { applied = true; });
+        WhenModal([&](QWidget*) {
+            dialog.CheckBoxDispMoonAge->setChecked(false);
+            dialog.ComboBoxDispSize->setCurrentIndex(8);
+            if (closeBox)
+                dialog.close();
+            else
+                dialog.ButtonCancel->click();
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_FALSE(applied) << closeBox;
+    }
+}
+
+QColor Rgb(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
+    TFormOption dialog(nullptr, Defaults(), nullptr);
+    dialog.show();
+    TKButton* swatch = dialog.ButtonFormColor;
+    int openings = 0;
+    auto checkAndAnswer = [&](bool accept, QColor choose) {
+        WhenModal([&, accept, choose](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(picker, nullptr);
+            ++openings;
+            EXPECT_TRUE(picker->testOption(QColorDialog::DontUseNativeDialog));
+            EXPECT_EQ(picker->currentColor(), Rgb(swatch->FaceColor()));
+            EXPECT_EQ(QColorDialog::customColor(0), Rgb(0x984E00));
+            EXPECT_EQ(QColorDialog::customColor(1), Rgb(0xD8E9EC));
+            for (int i = 2; i < 16; ++i)
+                EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white)) << i;
+            // What the user does to the custom colours lasts only this opening.
+            QColorDialog::setCustomColor(0, Qt::red);
+            QColorDialog::setCustomColor(5, Qt::green);
+            picker->setCurrentColor(choose);
+            if (accept)
+                picker->accept();
+            else
+                picker->reject();
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton, Qt::NoModifier, QPoint(25, 11));
+    };
+    checkAndAnswer(false, QColor(1, 2, 3));
+    EXPECT_EQ(swatch->FaceColor(), 0x984E00); // cancelled: unchanged
+    checkAndAnswer(true, QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(swatch->FaceColor(), 0x302010);
+    checkAndAnswer(false, QColor(9, 9, 9));
+    EXPECT_EQ(openings, 3);
+    // The other swatch opens the picker at its own colour.
+    swatch = dialog.ButtonTextColor;
+    checkAndAnswer(false, QColor(9, 9, 9));
+    EXPECT_EQ(swatch->FaceColor(), 0xD8E9EC);
+    EXPECT_EQ(openings, 4);
+}
+
+class OptionsFromTheMenu : public AppFixture {};
+
+TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
+    WriteIni("Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
+    Start();
+    EXPECT_EQ(window->size(), QSize(62, 46));
+    WhenModal([&](QWidget*) {
+        ASSERT_NE(FormOption, nullptr);
+        FormOption->ComboBoxDispSize->setCurrentIndex(8);
+        FormOption->CheckBoxTopMost->setChecked(false);
+        FormOption->ButtonCancel->click();
+    });
+    window->PMenuMainClick(1);
+    EXPECT_EQ(FormOption, nullptr);
+    EXPECT_EQ(Settings->MoonHeight, 40);
+    EXPECT_EQ(Settings->TopMost, 1);
+    EXPECT_EQ(window->size(), QSize(62, 46));
+
+    QSize sizeWhileOpen;
+    WhenModal([&](QWidget*) {
+        FormOption->ComboBoxDispSize->setCurrentIndex(8); // 80
+        FormOption->CheckBoxTopMost->setChecked(false);
+        FormOption->ButtonFormColor->SetFaceColor(0x112233);
+        FormOption->ButtonOk->click();
+        sizeWhileOpen = window->size();
+    });
+    window->PMenuMainClick(1);
+    EXPECT_EQ(sizeWhileOpen, QSize(122, 91));
+    EXPECT_EQ(Settings->MoonHeight, 80);
+    EXPECT_EQ(Settings->TopMost, 0);
+    EXPECT_EQ(Settings->FormColor, 0x112233);
+    EXPECT_EQ(window->FillColor, 0x112233);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The file is written only at the next save.
+    EXPECT_EQ(ReadIniBytes(), "Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
+    Close();
+    EXPECT_NE(ReadIniBytes().find(SavedFileBytes({u"MoonHeight=80"}).substr(2)), std::string::npos);
+}
+
+} // namespace
