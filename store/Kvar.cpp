@@ -56,7 +56,7 @@ locale_t CLocale() {
 // Leading blanks, optional sign, digits with an optional '.' and fraction,
 // optional exponent. Only this plain decimal form is taken: "inf", "nan" and
 // hexadecimal reals, which the C library would also read, give 0 like any
-// other non-number, so no hand-edited value turns into an infinity or a NaN.
+// other non-number, so a hand-edited value never reads as a NaN.
 double TextToReal(const char16_t* p) {
     while (IsBlank(*p))
         ++p;

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "FuzzKini.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Replay(const std::string& bytes) {
+    FuzzKiniOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Inputs that once went wrong, kept as files, through the fuzzer's own entry.
+TEST(FuzzKiniRegressions, ReplayEverySavedInput) {
+    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_kini";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "README")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        SCOPED_TRACE(entry.path().string());
+        Replay(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        ++replayed;
+    }
+    RecordProperty("replayed", replayed);
+}
+
+// Awkward shapes the entry must take in its stride.
+TEST(FuzzKiniRegressions, HandMadeInputs) {
+    const std::vector<std::string> inputs = {
+        "",
+        "\xFF\xFE",
+        "\xFE\xFF",
+        "\xEF\xBB\xBF",
+        std::string("\xFF\xFE\x00\xD8=\0", 6), // lone surrogate as a name
+        std::string("\xFF\xFE"
+                    "=\0",
+                    4),
+        "\xFF",
+        "=\r\n=\r\n",
+        "\r\r\n\n",
+        "\xC3",
+        std::string("a=b\0c=d", 7),
+        "Qorva=1e400\r\nTop=99999999999999999999\r\nMoonHeight=-\r\n",
+        std::string(100000, '='),
+        "a=" + std::string(70000, 'x'),
+    };
+    for (const std::string& input : inputs)
+        Replay(input);
+}
+
+} // namespace
