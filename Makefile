@@ -29,6 +29,7 @@ bench: deps
 	@cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQORVA_TESTS=OFF -DQORVA_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bin/bench_*; do echo "== $$b"; "$$b" || exit 1; done
+	@bench/startup.sh build/bench
 
 fuzz: deps
 	@CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQORVA_TESTS=OFF -DQORVA_FUZZ=ON >/dev/null

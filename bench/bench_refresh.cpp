@@ -1,0 +1,114 @@
+// The minute refresh of the main window: moon age, picture, label, hint and
+// tray picture, with the window's settings file asking for an 80-pixel moon.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "Dialogs.h"
+#include "Fmoon.h"
+#include "S01.h"
+#include "SettingsFile.h"
+#include "Text.h"
+#include "WallClock.h"
+
+namespace {
+
+// A fixed evening, so every run draws the same waxing gibbous moon.
+WallClockTime FixedEvening() {
+    return {2020, 12, 26, 20, 0, 0};
+}
+
+// The window keeps its settings file beside the executable path it is given:
+// a private folder keeps the run from touching anything else.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qorva-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+struct Gadget {
+    TempFolder folder;
+    std::unique_ptr<TFQorva> window;
+
+    explicit Gadget(int moonHeight) {
+        SettingsRecord r;
+        r.MoonHeight = moonHeight;
+        WriteSettingsFile(Utf8ToUtf16((folder.Path() / "qorva.ini").string()), r);
+        window = std::make_unique<TFQorva>((folder.Path() / "qorva").string());
+        if (window->StartFailed() || !Settings) {
+            std::fprintf(stderr, "bench_refresh: the main window did not start\n");
+            std::exit(1);
+        }
+    }
+};
+
+void BM_RefreshMoon(benchmark::State& state) {
+    Gadget g(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        Settings->RefreshMoon();
+}
+BENCHMARK(BM_RefreshMoon)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The same refresh on a shown window, including the repaint it asks for.
+void BM_RefreshMoonPainted(benchmark::State& state) {
+    Gadget g(static_cast<int>(state.range(0)));
+    g.window->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Settings->RefreshMoon();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RefreshMoonPainted)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The offscreen platform warns about every raise and size hint; only real
+// trouble is worth printing between the figures.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietMessages);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    // A box would wait for a click that never comes.
+    SetMessageResponder([](MessageKind, const QString& text) {
+        std::fprintf(stderr, "bench_refresh: %s\n", text.toLocal8Bit().constData());
+        return false;
+    });
+    SetNowFunction(&FixedEvening);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

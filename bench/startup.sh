@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle wake-ups of the gadget against a bare Qt
+# frameless window (the toolkit's floor), on a private Xvfb. A second floor,
+# the bare window drawing a short label, shows what setting up fonts costs any
+# window with text.
+#
+#   bench/startup.sh [build-dir [runs]]     (default: build/bench, 10 runs)
+#
+# Start-up is the time from launch until the window is mapped and its pixels on
+# the screen are painted (bin/qorva_first_paint polls the screen). Memory is
+# VmRSS and Pss a few seconds after start. Each gadget run gets a fresh copy of
+# the executable and its help file and its own XDG_CONFIG_HOME, so nothing is
+# left behind. Figures are printed, not judged: a run fails only when a
+# program does not come up.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build/bench}" && pwd)
+runs=${2:-10}
+bin=$build/bin
+settle=3   # seconds between the first paint and the memory reading
+idle=25    # seconds of watching for wake-ups
+
+for f in qorva qorva.html qorva_bare_window qorva_first_paint; do
+  [ -e "$bin/$f" ] || { echo "startup.sh: $bin/$f is missing; build first" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is not installed" >&2; exit 1; }
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/qorva-startup.XXXXXX")
+xvfb_pid=
+watched=()
+cleanup() {
+  local p
+  for p in "${watched[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  for p in "${watched[@]}"; do wait "$p" 2>/dev/null || true; done
+  if [ -n "$xvfb_pid" ]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb picks a free display itself and tells us its number.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export LANG=${LANG:-C.UTF-8}
+
+# start KIND: launches one program under the paint watcher; sets run_dir,
+# watcher (its pid), pid (the program's) and ms.
+start() {
+  local kind=$1
+  run_dir=$(mktemp -d "$tmp/$kind.XXXXXX")
+  mkdir "$run_dir/config"
+  local cmd
+  if [ "$kind" = qorva ]; then
+    cp "$bin/qorva" "$bin/qorva.html" "$run_dir/"
+    cmd=("$run_dir/qorva")
+  else
+    cp "$bin/qorva_bare_window" "$run_dir/"
+    cmd=("$run_dir/qorva_bare_window")
+    [ "$kind" = label ] && cmd+=(--label)
+  fi
+  XDG_CONFIG_HOME="$run_dir/config" "$bin/qorva_first_paint" -- "${cmd[@]}" \
+    >"$run_dir/first-paint" 2>"$run_dir/stderr" &
+  watcher=$!
+  watched+=("$watcher")
+  while [ ! -s "$run_dir/first-paint" ]; do
+    if ! kill -0 "$watcher" 2>/dev/null; then
+      echo "startup.sh: $kind did not paint a window:" >&2
+      cat "$run_dir/stderr" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  read -r pid ms size <"$run_dir/first-paint"
+}
+
+stop() {
+  kill -TERM "$watcher" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
+  local keep=() p
+  for p in "${watched[@]}"; do [ "$p" = "$watcher" ] || keep+=("$p"); done
+  watched=("${keep[@]}")
+  rm -rf "$run_dir"
+}
+
+kib() { awk -v k="$1" '$1 == k":" { print $2 }' "$2" 2>/dev/null; }
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+
+# One warm-up of each fills the page cache and the font cache.
+kinds=(qorva bare label)
+for kind in "${kinds[@]}"; do start "$kind"; stop; done
+
+declare -A window
+for kind in "${kinds[@]}"; do : >"$tmp/$kind.tsv"; done
+for i in $(seq "$runs"); do
+  # Taking turns spreads any background load over all three.
+  for kind in "${kinds[@]}"; do
+    start "$kind"
+    sleep "$settle"
+    rss=$(kib VmRSS "/proc/$pid/status")
+    pss=$(kib Pss "/proc/$pid/smaps_rollup")
+    printf '%s\t%s\t%s\n' "$ms" "${rss:-0}" "${pss:-0}" >>"$tmp/$kind.tsv"
+    window[$kind]=$size
+    stop
+  done
+done
+
+col() { cut -f"$1" "$tmp/$2.tsv" | median; }
+
+# Wake-ups while nothing happens: both programs side by side, counted over all
+# their threads.
+snapshot() { # pid -> "voluntary involuntary cpu-ticks threads"
+  local p=$1 v=0 n=0 t=0 s
+  for s in /proc/"$p"/task/*/status; do
+    v=$((v + $(kib voluntary_ctxt_switches "$s")))
+    n=$((n + $(kib nonvoluntary_ctxt_switches "$s")))
+    t=$((t + 1))
+  done
+  # utime and stime, fields 14 and 15 after the parenthesised command name.
+  local cpu
+  cpu=$(sed 's/.*) //' "/proc/$p/stat" | awk '{ print $12 + $13 }')
+  echo "$v $n $cpu $t"
+}
+start qorva; q_watch=$watcher q_dir=$run_dir q_pid=$pid
+start bare; b_watch=$watcher b_dir=$run_dir b_pid=$pid
+sleep 2
+read -r qv0 qn0 qc0 _ < <(snapshot "$q_pid")
+read -r bv0 bn0 bc0 _ < <(snapshot "$b_pid")
+sleep "$idle"
+read -r qv1 qn1 qc1 qt < <(snapshot "$q_pid")
+read -r bv1 bn1 bc1 bt < <(snapshot "$b_pid")
+watcher=$q_watch run_dir=$q_dir; stop
+watcher=$b_watch run_dir=$b_dir; stop
+hz=$(getconf CLK_TCK)
+cpu_ms() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%d", t * 1000 / hz }'; }
+
+cores=$(nproc)
+echo "== start-up and memory: Xvfb 1920x1080x24, $cores cores, LANG=$LANG, median of $runs runs"
+printf '%-30s %9s %9s %9s %11s %11s\n' "" qorva bare "bare+text" qorva/bare "qorva/text"
+printf '%-30s %9s %9s %9s\n' "window" "${window[qorva]}" "${window[bare]}" "${window[label]}"
+row() { # title column format
+  local q b l
+  q=$(col "$2" qorva) b=$(col "$2" bare) l=$(col "$2" label)
+  printf "%-30s $3 $3 $3 %11s %11s\n" "$1" "$q" "$b" "$l" "$(ratio "$q" "$b")" "$(ratio "$q" "$l")"
+}
+row "start-up to first paint (ms)" 1 %9.1f
+row "VmRSS after ${settle} s (KiB)" 2 %9.0f
+row "Pss after ${settle} s (KiB)" 3 %9.0f
+echo "== idle for ${idle} s (all threads)"
+printf '%-30s %9s %9s\n' "" qorva bare
+printf '%-30s %9d %9d\n' "threads" "$qt" "$bt"
+printf '%-30s %9d %9d\n' "voluntary context switches" $((qv1 - qv0)) $((bv1 - bv0))
+printf '%-30s %9d %9d\n' "involuntary context switches" $((qn1 - qn0)) $((bn1 - bn0))
+printf '%-30s %9s %9s\n' "CPU time (ms)" "$(cpu_ms $((qc1 - qc0)))" "$(cpu_ms $((bc1 - bc0)))"
