@@ -28,6 +28,12 @@ int ClampToInt(long long v) {
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
+// Whether a w x h box at (x, y) touches the face: what lies wholly outside
+// is not drawn, however far away a free Margin puts it.
+bool Reaches(const Bitmap& face, long long x, long long y, long long w, long long h) {
+    return x < face.Width() && y < face.Height() && x + w > 0 && y + h > 0;
+}
+
 bool IsHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
@@ -230,11 +236,11 @@ void TKButtonFace::DrawContent(int d, TColor colour) {
     const long long glyphY = cY - gh / 2;
     const long long textY = cY - (extent.cy / 2 + 1);
 
-    if (glyph)
-        Canvas(face_).DrawTransparent(ClampToInt(glyphX + d), ClampToInt(glyphY + d),
-                                      glyph->Picture(), glyph->TransparentColor());
-    if (n > 0)
-        text_.Draw(face_, ClampToInt(textX + d), ClampToInt(textY + d), text, colour);
+    if (glyph && Reaches(face_, glyphX + d, glyphY + d, gw, gh))
+        Canvas(face_).DrawTransparent(int(glyphX + d), int(glyphY + d), glyph->Picture(),
+                                      glyph->TransparentColor());
+    if (n > 0 && Reaches(face_, textX + d, textY + d, extent.cx, extent.cy))
+        text_.Draw(face_, int(textX + d), int(textY + d), text, colour);
 }
 
 int TKButtonFace::FitTextLength(int available) {

@@ -11,13 +11,15 @@
 #include "Bitmap.h"
 #include "Color.h"
 
-enum TKButtonStyle { ysNormal, ysSingle, ysFlat, ysFrame };
+// Fixed to int, so that a value outside an enumeration, as a stored form
+// might hold, is still a value: drawing takes the nearest or default case.
+enum TKButtonStyle : int { ysNormal, ysSingle, ysFlat, ysFrame };
 // The pointer-over look.
-enum TKButtonEnter { yeNon, yeNormal, yeSingle, yeShade, yeReverse, yeFrame };
+enum TKButtonEnter : int { yeNon, yeNormal, yeSingle, yeShade, yeReverse, yeFrame };
 // Strength of edge shading and frame darkening, strongest first.
-enum TKButtonContrast { kcClear, kcNormal, kcSoft1, kcSoft2, kcSoft3 };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum TKButtonState { kbNormal, kbDown, kbEnter, kbDisabled };
+enum TKButtonContrast : int { kcClear, kcNormal, kcSoft1, kcSoft2, kcSoft3 };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
+enum TKButtonState : int { kbNormal, kbDown, kbEnter, kbDisabled };
 
 // Text in the button's font.
 class ButtonText {
