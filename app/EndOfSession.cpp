@@ -1,5 +1,6 @@
 #include "EndOfSession.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -55,7 +56,9 @@ void InstallSignalHandlers(std::function<void()> onSignal) {
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read);
+    // Owned by the application, so it goes with it at exit.
+    auto* notifier =
+        new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [onSignal = std::move(onSignal)] {
         char buf[16];
         [[maybe_unused]] ssize_t n = ::read(signalSockets[1], buf, sizeof buf);
