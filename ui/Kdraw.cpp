@@ -15,7 +15,7 @@ struct EdgeShades {
     int shadow;
 };
 
-// L, D and M by contrast level, strongest first.
+// Lighten, darken and inner-shadow factors by contrast level, strongest first.
 constexpr std::array<EdgeShades, 5> kEdgeShades = {{
     {255, 0, 128},   // kcClear
     {192, 64, 160},  // kcNormal
