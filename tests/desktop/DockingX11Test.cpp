@@ -86,6 +86,7 @@ struct TopLevelSpec {
     int border = 0;
     bool overrideRedirect = false;
     bool inputOnly = false;
+    int gravity = NorthWestGravity;
 };
 
 Window CreateTopLevel(Display* d, const TopLevelSpec& s) {
@@ -105,7 +106,8 @@ Window CreateTopLevel(Display* d, const TopLevelSpec& s) {
         SetClass(d, w, s.cls);
     // A position the user asked for: the window manager keeps it.
     XSizeHints hints{};
-    hints.flags = USPosition | USSize;
+    hints.flags = USPosition | USSize | PWinGravity;
+    hints.win_gravity = s.gravity;
     hints.x = s.x;
     hints.y = s.y;
     hints.width = s.width;
@@ -168,13 +170,13 @@ class BareX11 : public ::testing::Test {
         server_ = XServer::Start(false).release();
         ASSERT_NE(server_, nullptr);
         Display* d = server_->display();
-        auto make = [&](const TopLevelSpec& s) {
-            const Window w = CreateTopLevel(d, s);
-            return w;
-        };
+        auto make = [&](const TopLevelSpec& s) { return CreateTopLevel(d, s); };
         fenlow_ = make({0, 0, 80, 50, "TFFenlow"});
         dorix_ = make({100, 100, 80, 60, "TFDorix", 3}); // a border of 3
-        palvet_ = make({300, 10, 80, 11, "TFPalvet"});   // top 10, bottom 21
+        // A control hanging over Dorix's top-left border, clipped there, with
+        // a control inside that is clipped away entirely.
+        CreateChild(d, CreateChild(d, dorix_, -10, -10, 20, 20), 0, 0, 10, 10);
+        palvet_ = make({300, 10, 80, 11, "TFPalvet"}); // top 10, bottom 21
         zib_ = make({0, 180, 80, 60, "TFZib"});
         brel_ = make({300, 250, 120, 80, "TFBrel"});
         control_ = CreateChild(d, brel_, 10, 10, 60, 40);   // at (310,260)-(370,300)
@@ -190,7 +192,7 @@ class BareX11 : public ::testing::Test {
         // Above the siblings: a popup menu over Dorix's lower half, an input
         // window over Qorva and an unmapped window over Tovarind.
         MapAndWait(d, make({150, 140, 20, 20, "Popup", 0, true}), false);
-        const Window input = make({500, 10, 60, 40, "TFOther", 0, true, true});
+        const Window input = make({500, 10, 60, 40, "TFOther", 0, false, true});
         XMapWindow(d, input);
         make({500, 250, 60, 40, "TFOther"});
 
@@ -229,7 +231,7 @@ TEST_F(BareX11, DocksAgainstTheSiblingUnderTheProbe) {
         {"lower half docks below", 121, 141, true, 100, 166},
         {"top at the middle docks right", 121, 133, true, 186, 100},
         {"top just below the middle docks below", 121, 134, true, 100, 166},
-        {"probe on the border docks", 102, 102, true, 186, 100},
+        {"probe on the border, where a control is clipped, docks", 102, 102, true, 186, 100},
         {"odd height: top at the truncated middle docks right", 321, 15, true, 380, 10},
         {"odd height: top below it docks below", 321, 16, true, 300, 21},
         {"top edge probes row 0", 41, 0, true, 80, 0},
@@ -517,6 +519,57 @@ TEST_F(Openbox, DocksAgainstTheFrameOfTheSiblingClient) {
         XGetWindowAttributes(d, own_, &a);
         EXPECT_EQ(a.width, 51);
         EXPECT_EQ(a.height, 31);
+    }
+}
+
+// However the window names its position to the window manager, docking puts
+// its frame flush against the sibling's and keeps its size. (Centre and edge
+// gravities are left out: openbox places them otherwise than ICCCM 4.1.2.3.)
+TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
+    struct Case {
+        const char* label;
+        int gravity;
+    };
+    const Case cases[] = {
+        {"north-west", NorthWestGravity},
+        {"static", StaticGravity},
+        {"south-east", SouthEastGravity},
+    };
+    Display* d = server_->display();
+    const WindowRect frame = OuterRect(d, dorix_);
+    const WindowRect client = InsideRect(d, dorix_);
+    const WindowRect control = InsideRect(d, control_);
+    const int middle = frame.top + (frame.bottom - frame.top) / 2;
+    X11Windows windows(d);
+    kfile k(&windows);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TopLevelSpec spec{600, 400, 51, 31, "TFQorva"};
+        spec.gravity = c.gravity;
+        const Window own = CreateTopLevel(d, spec);
+        MapAndWait(d, own, true);
+        // Somewhere over the client's upper half, wherever the gravity puts it.
+        const WindowRect start = OuterRect(d, own);
+        XMoveWindow(d, own, client.left + 100, client.top + 30);
+        ASSERT_TRUE(WaitUntil([&] { return !(OuterRect(d, own) == start); }));
+        const WindowRect placed = OuterRect(d, own);
+        ASSERT_TRUE(placed.left - 1 >= control.right && placed.left - 1 < client.right &&
+                    placed.top - 1 >= frame.top && placed.top <= middle)
+            << placed;
+        DropEvents(d, own);
+
+        EXPECT_EQ(k.DockToSibling(own), 1);
+        const int width = placed.right - placed.left;
+        const int height = placed.bottom - placed.top;
+        const WindowRect expected{frame.right, frame.top, frame.right + width, frame.top + height};
+        WaitUntil([&] { return OuterRect(d, own) == expected; });
+        EXPECT_EQ(OuterRect(d, own), expected);
+        XWindowAttributes a;
+        XGetWindowAttributes(d, own, &a);
+        EXPECT_EQ(a.width, 51);
+        EXPECT_EQ(a.height, 31);
+        XDestroyWindow(d, own);
+        XSync(d, False);
     }
 }
 
