@@ -46,8 +46,9 @@ void Exercise(kvar v) {
     kvar half;
     half.SetReal(0.5);
     v + half;
-    v == kvar(u"");
-    v == kvar(0);
+    const bool empty = v == kvar(u"");
+    Check(empty == (*v.AsText() == u'\0'));
+    Check(!(v == kvar(0)) || v.ToInt() == 0);
     v.ConvertTo(kvar::kvStrictInt);
 }
 
