@@ -13,10 +13,16 @@
 namespace {
 
 // One folder per process for the input and output files, removed at exit.
+// In memory where possible: every save flushes to disk, which would
+// otherwise set the pace.
 class Folder {
   public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qorva-fuzz-XXXXXX");
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "qorva-fuzz-XXXXXX");
         if (!mkdtemp(pattern.data()))
             std::abort();
         path_ = pattern;
