@@ -80,7 +80,7 @@ void SetClass(Display* d, Window w, const char* cls) {
     XSetClassHint(d, w, &hint);
 }
 
-struct TopLevelSpec {
+struct WindowPlan {
     int x, y, width, height;
     const char* cls = nullptr; // null: no WM_CLASS
     int border = 0;
@@ -89,7 +89,7 @@ struct TopLevelSpec {
     int gravity = NorthWestGravity;
 };
 
-Window CreateTopLevel(Display* d, const TopLevelSpec& s) {
+Window CreateTopLevel(Display* d, const WindowPlan& s) {
     XSetWindowAttributes sa{};
     sa.override_redirect = s.overrideRedirect;
     sa.event_mask = StructureNotifyMask;
@@ -170,7 +170,7 @@ class BareX11 : public ::testing::Test {
         server_ = XServer::Start(false).release();
         ASSERT_NE(server_, nullptr);
         Display* d = server_->display();
-        auto make = [&](const TopLevelSpec& s) { return CreateTopLevel(d, s); };
+        auto make = [&](const WindowPlan& s) { return CreateTopLevel(d, s); };
         fenlow_ = make({0, 0, 80, 50, "TFFenlow"});
         dorix_ = make({100, 100, 80, 60, "TFDorix", 3}); // a border of 3
         // A control hanging over Dorix's top-left border, clipped there, with
@@ -544,9 +544,9 @@ TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
     kfile k(&windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TopLevelSpec spec{600, 400, 51, 31, "TFQorva"};
-        spec.gravity = c.gravity;
-        const Window own = CreateTopLevel(d, spec);
+        WindowPlan plan{600, 400, 51, 31, "TFQorva"};
+        plan.gravity = c.gravity;
+        const Window own = CreateTopLevel(d, plan);
         MapAndWait(d, own, true);
         // Somewhere over the client's upper half, wherever the gravity puts it.
         const WindowRect start = OuterRect(d, own);
