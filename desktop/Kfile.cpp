@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -155,6 +156,7 @@ std::string ExecLine(const std::string& executable) {
 std::optional<std::string> EntryText(const std::string& executable) {
     if (executable.empty() || executable[0] != '/' || !Representable(executable))
         return std::nullopt;
+    // Version 1.4: the newest one every desktop-file-validate in use accepts.
     return "[Desktop Entry]\n"
            "Version=1.4\n"
            "Type=Application\n"
