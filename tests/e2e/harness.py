@@ -1,0 +1,654 @@
+"""Runs the real qorva binary on a private Xvfb display and looks at it from
+outside: window geometry (xwininfo), pixels (import/convert), the settings
+file's bytes, and input through xdotool (XTEST).
+
+Everything a test starts is registered with its Session and is ended when the
+test ends, failed or not.
+"""
+
+import ctypes
+import ctypes.util
+import glob
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+SCREEN_WIDTH = 1920
+SCREEN_HEIGHT = 1080
+
+# Generous bounds: the binary is built with sanitizers and the machine is
+# shared. Every wait polls and returns as soon as its condition holds.
+START_TIMEOUT = 30.0
+STEP_TIMEOUT = 10.0
+POLL = 0.05
+
+SANITIZER_REPORT = re.compile(
+    r"ERROR: (AddressSanitizer|LeakSanitizer)|UndefinedBehaviorSanitizer|runtime error")
+
+
+def binary_path():
+    path = os.environ.get("QORVA_BIN")
+    if not path or not os.path.isfile(path):
+        raise RuntimeError("QORVA_BIN must name the built qorva executable (ctest sets it)")
+    return path
+
+
+def source_dir():
+    path = os.environ.get("QORVA_SOURCE_DIR")
+    if not path:
+        path = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    return path
+
+
+def faketime_library():
+    for pattern in ("/usr/lib/*/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1",
+                    "/usr/local/lib/faketime/libfaketime.so.1"):
+        found = sorted(glob.glob(pattern))
+        if found:
+            return found[0]
+    raise RuntimeError("libfaketime not found (scripts/install-deps installs faketime)")
+
+
+def orphan_guard(argv):
+    """Prefixes argv so the child is killed when this test process dies
+    without cleaning up (a crash, or ctest's time-out)."""
+    setpriv = shutil.which("setpriv")
+    return [setpriv, "--pdeathsig", "KILL", "--"] + argv if setpriv else argv
+
+
+def wait_until(predicate, timeout=STEP_TIMEOUT, what="condition"):
+    """Polls predicate until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL)
+
+
+# --- Settings file --------------------------------------------------------
+
+def encode_settings(lines):
+    """The program's file form: UTF-16LE with a byte-order mark, CR LF after
+    every line."""
+    return b"\xff\xfe" + "".join(line + "\r\n" for line in lines).encode("utf-16-le")
+
+
+def decode_settings(data):
+    if not data.startswith(b"\xff\xfe"):
+        raise AssertionError(f"settings file without UTF-16LE mark: {data[:16]!r}")
+    text = data[2:].decode("utf-16-le")
+    if not text.endswith("\r\n"):
+        raise AssertionError(f"last line not ended by CR LF: {text[-20:]!r}")
+    return text[:-2].split("\r\n")
+
+
+DEFAULTS = {
+    "Top": 100, "Left": 200, "MoonHeight": 40, "DispMoonAge": 1, "FormColor": 9981440,
+    "MoonColor": 65535, "MoonShadowColor": 3158064, "TimeColor": 14215660, "TopMost": 1,
+}
+KEYS = list(DEFAULTS)
+
+
+def settings_lines(**values):
+    """The ten lines the program writes, defaults replaced by values."""
+    merged = dict(DEFAULTS, **values)
+    return ["Qorva=0.3"] + [f"{k}={merged[k]}" for k in KEYS]
+
+
+# --- Processes ------------------------------------------------------------
+
+class Process:
+    """A child with its output collected by reader threads (pipes, so no file
+    size limit of the child applies to them)."""
+
+    def __init__(self, argv, env, cwd=None, name=None):
+        self.name = name or os.path.basename(argv[0])
+        self.popen = subprocess.Popen(orphan_guard(argv), env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                      start_new_session=True)
+        self.pid = self.popen.pid
+        self._out = bytearray()
+        self._err = bytearray()
+        self._readers = [threading.Thread(target=self._drain, args=(s, b), daemon=True)
+                         for s, b in ((self.popen.stdout, self._out),
+                                      (self.popen.stderr, self._err))]
+        for t in self._readers:
+            t.start()
+
+    @staticmethod
+    def _drain(stream, buf):
+        for chunk in iter(lambda: stream.read1(65536), b""):
+            buf.extend(chunk)
+
+    @property
+    def stderr(self):
+        return self._err.decode("utf-8", "replace")
+
+    def alive(self):
+        return self.popen.poll() is None
+
+    def signal(self, sig):
+        if self.alive():
+            os.kill(self.pid, sig)
+
+    def wait(self, timeout=STEP_TIMEOUT):
+        try:
+            rc = self.popen.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"{self.name} (pid {self.pid}) still running after "
+                                 f"{timeout:.0f} s") from None
+        for t in self._readers:
+            t.join(5)
+        return rc
+
+    def stop(self):
+        """Ends the child and whatever it started in its session."""
+        if self.popen.poll() is None:
+            for sig, grace in ((signal.SIGTERM, 3.0), (signal.SIGKILL, 5.0)):
+                try:
+                    os.killpg(self.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    self.popen.wait(grace)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
+        else:
+            # The child is gone; children it left in its session go too.
+            try:
+                os.killpg(self.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+        for t in self._readers:
+            t.join(5)
+        for s in (self.popen.stdout, self.popen.stderr):
+            s.close()
+
+    def children(self):
+        """Pids of the child's own children."""
+        try:
+            with open(f"/proc/{self.pid}/task/{self.pid}/children") as f:
+                return [int(p) for p in f.read().split()]
+        except OSError:
+            return []
+
+
+# --- X server and tools ---------------------------------------------------
+
+class XServer:
+    """Xvfb on a display it picks itself (-displayfd), so parallel tests
+    never collide."""
+
+    def __init__(self, session):
+        self.log_path = os.path.join(session.root, "xvfb.log")
+        self._log = open(self.log_path, "wb")
+        session.on_close(self._log.close)
+        read_fd, write_fd = os.pipe()
+        try:
+            self.process = subprocess.Popen(orphan_guard(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp",
+                 # Without it the server resets whenever its last client
+                 # leaves and drops connections made meanwhile.
+                 "-noreset"]),
+                pass_fds=(write_fd,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=self._log, start_new_session=True)
+        finally:
+            os.close(write_fd)
+        session.on_close(self.stop)
+        number = b""
+        deadline = time.monotonic() + START_TIMEOUT
+        with os.fdopen(read_fd, "rb", buffering=0) as pipe:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    raise AssertionError("Xvfb did not start")
+                ready, _, _ = select.select([pipe], [], [], left)
+                if ready:
+                    chunk = pipe.read(16)
+                    if not chunk:
+                        raise AssertionError("Xvfb closed its display pipe")
+                    number += chunk
+        self.display = ":" + number.decode().strip()
+        wait_until(lambda: self.run(["xwininfo", "-root"], check=False).returncode == 0,
+                   START_TIMEOUT, "the X server to accept connections")
+
+    def env(self):
+        # The tools print window names in UTF-8.
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display,
+               "LC_ALL": "C.UTF-8"}
+        return env
+
+    def run(self, argv, check=True, timeout=STEP_TIMEOUT):
+        r = subprocess.run(argv, env=self.env(), capture_output=True, timeout=timeout)
+        if check and r.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)} failed ({r.returncode}): "
+                                 f"{r.stderr.decode(errors='replace')}")
+        return r
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *[str(a) for a in args]]).stdout.decode()
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait(10)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(5)
+
+    # Windows ---------------------------------------------------------------
+
+    _CHILD = re.compile(r'^\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((.*)\)\s+'
+                        r'(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+?(-?\d+)\+?(-?\d+)\s*$')
+
+    def top_windows(self):
+        """Children of the root, bottom to top: dicts with id, name, cls
+        (WM_CLASS class part or None), x, y, width, height."""
+        out = self.run(["xwininfo", "-root", "-children"]).stdout.decode("utf-8", "replace")
+        windows = []
+        for line in out.splitlines():
+            m = self._CHILD.match(line)
+            if not m:
+                continue
+            classes = re.findall(r'"([^"]*)"', m.group(3))
+            windows.append({
+                "id": int(m.group(1), 16), "name": m.group(2),
+                "cls": classes[1] if len(classes) == 2 else None,
+                "width": int(m.group(4)), "height": int(m.group(5)),
+                "x": int(m.group(6)), "y": int(m.group(7)),
+            })
+        windows.reverse()  # xwininfo lists the top of the stack first
+        return windows
+
+    def window_info(self, wid):
+        """Absolute position, size, map state and override-redirect of a
+        window; None when it is gone."""
+        r = self.run(["xwininfo", "-id", str(wid)], check=False)
+        if r.returncode != 0:
+            return None
+        text = r.stdout.decode("utf-8", "replace")
+
+        def field(label):
+            m = re.search(rf"^\s*{label}:\s*(-?\d+)", text, re.M)
+            return int(m.group(1)) if m else None
+        return {
+            "x": field("Absolute upper-left X"), "y": field("Absolute upper-left Y"),
+            "width": field("Width"), "height": field("Height"),
+            "viewable": "Map State: IsViewable" in text,
+            "override": "Override Redirect State: yes" in text,
+        }
+
+    def geometry(self, wid):
+        info = self.window_info(wid)
+        if info is None:
+            raise AssertionError(f"window {wid:#x} is gone")
+        return (info["x"], info["y"], info["width"], info["height"])
+
+    def wait_geometry(self, wid, expected, timeout=STEP_TIMEOUT):
+        """Waits until the window's (x, y, width, height) is expected; on
+        time-out the assertion names the last geometry seen."""
+        seen = []
+
+        def matches():
+            seen.append(self.geometry(wid))
+            return seen[-1] == tuple(expected)
+        try:
+            wait_until(matches, timeout, f"geometry {tuple(expected)}")
+        except AssertionError:
+            raise AssertionError(f"window geometry {seen[-1]}, expected {tuple(expected)}")
+
+    def message_boxes(self):
+        """Viewable top-level windows titled "Qorva" of the program's
+        ordinary window class (message boxes; the gadget is TFQorva and the
+        popup menu is override-redirect)."""
+        boxes = []
+        for w in self.top_windows():
+            if w["name"] == "Qorva" and w["cls"] == "Qorva":
+                info = self.window_info(w["id"])
+                if info and info["viewable"] and not info["override"]:
+                    boxes.append(w["id"])
+        return boxes
+
+    def wait_message_box(self, exclude=(), timeout=STEP_TIMEOUT):
+        found = wait_until(lambda: [b for b in self.message_boxes() if b not in exclude],
+                           timeout, "a message box titled Qorva")
+        return found[0]
+
+    def popup_menus(self):
+        menus = []
+        for w in self.top_windows():
+            if w["cls"] == "Qorva":
+                info = self.window_info(w["id"])
+                if info and info["viewable"] and info["override"]:
+                    menus.append(w["id"])
+        return menus
+
+    def windows_named(self, name):
+        found = []
+        for w in self.top_windows():
+            if w["name"] == name:
+                info = self.window_info(w["id"])
+                if info and info["viewable"]:
+                    found.append(w["id"])
+        return found
+
+    def net_wm_state(self, wid):
+        return self.run(["xprop", "-id", str(wid), "_NET_WM_STATE"]).stdout.decode()
+
+    def focus(self, wid):
+        self.xdotool("windowfocus", "--sync", wid)
+
+    def press(self, wid, *keys):
+        """Focuses a window and types keys into it (XTEST)."""
+        self.focus(wid)
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def screenshot(self):
+        return Screenshot(self)
+
+
+class Screenshot:
+    """The root window as 8-bit RGB."""
+
+    def __init__(self, x):
+        with tempfile.TemporaryDirectory(prefix="qorva-shot-") as d:
+            shot = os.path.join(d, "root.ppm")
+            x.run(["import", "-window", "root", shot], timeout=60)
+            self.data = x.run(["convert", shot, "-depth", "8", "rgb:-"], timeout=60).stdout
+        if len(self.data) != SCREEN_WIDTH * SCREEN_HEIGHT * 3:
+            raise AssertionError(f"screenshot of {len(self.data)} bytes")
+
+    def pixel(self, x, y):
+        i = (y * SCREEN_WIDTH + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+# --- Map watcher ------------------------------------------------------------
+
+class _XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
+                ("window", ctypes.c_ulong), ("override_redirect", ctypes.c_int)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("pad", ctypes.c_long * 24)]
+
+
+class _XClassHint(ctypes.Structure):
+    # Raw pointers: Xlib allocated them and XFree must get them back.
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
+
+
+_MAP_NOTIFY = 19
+_SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+_xlib = None
+_error_handler = None
+
+
+def _load_xlib():
+    global _xlib, _error_handler
+    if _xlib is None:
+        lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        lib.XPending.argtypes = [ctypes.c_void_p]
+        lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+        lib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                      ctypes.POINTER(_XClassHint)]
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XFlush.argtypes = [ctypes.c_void_p]
+        lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        # A window may vanish before we ask for its class: not an error here.
+        _error_handler = handler_type(lambda display, event: 0)
+        lib.XSetErrorHandler.argtypes = [handler_type]
+        lib.XSetErrorHandler(_error_handler)
+        _xlib = lib
+    return _xlib
+
+
+class MapWatcher:
+    """Records every top-level window mapped on the display, with its
+    WM_CLASS class as it was when the map was seen."""
+
+    def __init__(self, x):
+        self.lib = _load_xlib()
+        self._x = x
+        self.dpy = self.lib.XOpenDisplay(x.display.encode())
+        if not self.dpy:
+            raise AssertionError(f"cannot open {x.display} (server running: {x.alive()})")
+        self.lib.XSelectInput(self.dpy, self.lib.XDefaultRootWindow(self.dpy),
+                              _SUBSTRUCTURE_NOTIFY_MASK)
+        self.lib.XFlush(self.dpy)
+        self.maps = []  # (window, override_redirect, class or None)
+        self._lock = threading.Lock()
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+        self._thread.start()
+
+    def _class_of(self, window):
+        hint = _XClassHint()
+        if not self.lib.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
+            return None
+        cls = ctypes.string_at(hint.res_class).decode("utf-8", "replace") if hint.res_class else ""
+        for p in (hint.res_name, hint.res_class):
+            if p:
+                self.lib.XFree(p)
+        return cls
+
+    def _run(self):
+        fd = self.lib.XConnectionNumber(self.dpy)
+        event = _XEvent()
+        while not self._stop.is_set():
+            while self.lib.XPending(self.dpy) > 0:
+                self.lib.XNextEvent(self.dpy, ctypes.byref(event))
+                if event.type == _MAP_NOTIFY:
+                    m = event.xmap
+                    entry = (m.window, bool(m.override_redirect), self._class_of(m.window))
+                    with self._lock:
+                        self.maps.append(entry)
+            try:
+                select.select([fd], [], [], 0.05)
+            except (OSError, ValueError):
+                return
+
+    def seen(self):
+        with self._lock:
+            return list(self.maps)
+
+    def close(self):
+        if self.dpy is None:
+            return
+        self._stop.set()
+        self._thread.join(5)
+        # Xlib ends the process on I/O errors: a connection to a server that
+        # is gone is left alone.
+        if self._x.alive():
+            self.lib.XCloseDisplay(self.dpy)
+        self.dpy = None
+
+
+# --- The program under test -----------------------------------------------
+
+class Gadget:
+    """One copy of the program in a folder of its own."""
+
+    def __init__(self, session, name="qorva", settings=None, date=None, with_help=True,
+                 wrapper=None, extra_env=None):
+        self.session = session
+        self.folder = os.path.join(session.root, name)
+        os.makedirs(self.folder)
+        self.exe = os.path.join(self.folder, "qorva")
+        shutil.copy2(binary_path(), self.exe)
+        if with_help:
+            shutil.copy2(os.path.join(os.path.dirname(binary_path()), "qorva.html"), self.folder)
+        self.ini = os.path.join(self.folder, "qorva.ini")
+        if settings is not None:
+            with open(self.ini, "wb") as f:
+                f.write(settings if isinstance(settings, bytes) else encode_settings(settings))
+        self.date = date
+        self.wrapper = wrapper or []
+        self.extra_env = extra_env or {}
+        self.process = None
+        self.window = None
+
+    def env(self):
+        s = self.session
+        supp = os.path.join(source_dir(), "tests", "lsan.supp")
+        asan = ["detect_leaks=1", "abort_on_error=0", "detect_stack_use_after_return=1"]
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": s.x.display,
+            "HOME": s.home, "XDG_CONFIG_HOME": s.config_home, "XDG_RUNTIME_DIR": s.runtime_dir,
+            "XDG_CACHE_HOME": s.cache_home, "XDG_DATA_HOME": os.path.join(s.home, ".local/share"),
+            # English standard buttons: &Yes / &No.
+            "LANG": "C", "LC_ALL": "C", "TZ": "UTC",
+            "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
+            "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+        }
+        if self.date:
+            asan.append("verify_asan_link_order=0")
+            env["LD_PRELOAD"] = faketime_library()
+            # "@" starts the clock there and lets it run, so timers fire.
+            env["FAKETIME"] = "@" + self.date
+            env["FAKETIME_DONT_RESET"] = "1"
+        env["ASAN_OPTIONS"] = ":".join(asan)
+        env.update(self.extra_env)
+        return env
+
+    def start(self, wait=True):
+        self.process = Process(self.wrapper + [self.exe], self.env(), cwd=self.folder,
+                               name="qorva")
+        self.session.on_close(self.process.stop)
+        if wait:
+            self.wait_window()
+        return self
+
+    def wait_window(self, timeout=START_TIMEOUT):
+        """The mapped gadget window of this process (class TFQorva)."""
+        x = self.session.x
+        argv = ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                "--class", "^TFQorva$"]
+        try:
+            r = x.run(argv, check=False, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"no TFQorva window within {timeout:.0f} s; stderr:\n"
+                                 f"{self.process.stderr}") from None
+        ids = [int(i) for i in r.stdout.split()]
+        if r.returncode != 0 or len(ids) != 1:
+            raise AssertionError(f"window search gave {r.stdout!r}; stderr:\n"
+                                 f"{self.process.stderr}")
+        self.window = ids[0]
+        return self.window
+
+    def geometry(self):
+        return self.session.x.geometry(self.window)
+
+    def settings_bytes(self):
+        with open(self.ini, "rb") as f:
+            return f.read()
+
+    def close_by_signal(self, sig=signal.SIGTERM):
+        self.process.signal(sig)
+        return self.process.wait()
+
+    def open_menu(self):
+        """Right click on the window; returns the popup menu's window."""
+        x = self.session.x
+        gx, gy, w, h = self.geometry()
+        before = set(x.popup_menus())
+        x.xdotool("mousemove", gx + w // 2, gy + h // 2, "click", "3")
+        menus = wait_until(lambda: [m for m in x.popup_menus() if m not in before],
+                           what="the popup menu")
+        return menus[0]
+
+    def menu_command(self, key):
+        self.open_menu()
+        self.session.x.xdotool("key", key)
+
+    def assert_clean_stderr(self, test):
+        test.assertIsNone(SANITIZER_REPORT.search(self.process.stderr),
+                          f"sanitizer report:\n{self.process.stderr}")
+
+
+class Session:
+    """Per-test scope: a temporary root, an X server, and every process and
+    watcher started; close() ends them in reverse order."""
+
+    def __init__(self, test):
+        self._closers = []
+        self.root = tempfile.mkdtemp(prefix="qorva-e2e-")
+        self.on_close(lambda: shutil.rmtree(self.root, ignore_errors=True))
+        self.home = os.path.join(self.root, "home")
+        self.config_home = os.path.join(self.root, "config")
+        self.cache_home = os.path.join(self.root, "cache")
+        self.runtime_dir = os.path.join(self.root, "runtime")
+        for d in (self.home, self.config_home, self.cache_home):
+            os.makedirs(d)
+        os.makedirs(self.runtime_dir, mode=0o700)
+        test.addCleanup(self.close)
+        self.x = XServer(self)
+
+    def on_close(self, fn):
+        self._closers.append(fn)
+
+    def close(self):
+        while self._closers:
+            fn = self._closers.pop()
+            try:
+                fn()
+            except Exception:  # teardown goes on; the test already has its verdict
+                pass
+
+    def gadget(self, **kwargs):
+        return Gadget(self, **kwargs)
+
+    def watcher(self):
+        w = MapWatcher(self.x)
+        self.on_close(w.close)
+        return w
+
+    def process(self, argv, env=None, name=None):
+        full = self.x.env()
+        full.update({"HOME": self.home, "XDG_CONFIG_HOME": self.config_home,
+                     "XDG_RUNTIME_DIR": self.runtime_dir, "XDG_CACHE_HOME": self.cache_home})
+        full.update(env or {})
+        p = Process(argv, full, cwd=self.root, name=name)
+        self.on_close(p.stop)
+        return p
+
+    def park_pointer(self):
+        """Moves the pointer to a corner where no test puts a window, so
+        no tooltip or hover covers what a screenshot looks at."""
+        self.x.xdotool("mousemove", 2, SCREEN_HEIGHT - 3)
+
+
+class E2ETest(unittest.TestCase):
+    def setUp(self):
+        self.s = Session(self)
+        self.x = self.s.x

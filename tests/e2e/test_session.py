@@ -1,0 +1,68 @@
+"""The settings are written however the session ends, and a failed write
+is reported without losing the file on disk."""
+
+import errno
+import os
+import signal
+import sys
+import unittest
+
+from harness import E2ETest, encode_settings, settings_lines, wait_until
+from test_drag import drag
+
+# Started without a settings file: defaults, window 62 x 59 at 200, 100
+# (MoonHeight 40 with the label). Dragged by 40, 30 it sits at 240, 130.
+MOVED = encode_settings(settings_lines(Top=130, Left=240))
+
+
+class EndOfSessionTest(E2ETest):
+    def start_and_move(self, name):
+        g = self.s.gadget(name=name).start()
+        self.assertFalse(os.path.exists(g.ini))
+        left, top, width, height = g.geometry()
+        self.assertEqual((left, top), (200, 100))
+        drag(self.x, (left + 5, top + 5), [(left + 25, top + 20), (left + 45, top + 35)])
+        self.x.wait_geometry(g.window, (240, 130, width, height))
+        return g
+
+    def test_signals_save_and_exit(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=sig.name):
+                g = self.start_and_move(sig.name)
+                self.assertEqual(g.close_by_signal(sig), 0)
+                g.assert_clean_stderr(self)
+                self.assertEqual(g.settings_bytes(), MOVED)
+
+    def test_x_server_going_away_saves(self):
+        g = self.start_and_move("xkill")
+        self.x.kill()
+        rc = g.process.wait()
+        self.assertEqual(rc, 1)  # the toolkit ends the process with exit(1)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), MOVED)
+
+    def test_failed_save_is_reported_and_the_old_file_kept(self):
+        # Files may not grow beyond 64 bytes, and the signal for that is
+        # ignored, so the save fails with EFBIG (root ignores permissions).
+        old = encode_settings(["; kept by hand"] + settings_lines(Top=150, Left=250))
+        limit = ("import os, resource, signal, sys;"
+                 "signal.signal(signal.SIGXFSZ, signal.SIG_IGN);"
+                 "resource.setrlimit(resource.RLIMIT_FSIZE, (64, 64));"
+                 "os.execv(sys.argv[1], sys.argv[1:])")
+        g = self.s.gadget(settings=old, wrapper=[sys.executable, "-c", limit]).start()
+        self.assertEqual(g.geometry()[:2], (250, 150))
+        g.menu_command("x")
+        box = self.x.wait_message_box()
+        wait_until(lambda: g.ini in g.process.stderr, what="the error on stderr")
+        self.assertIn("qorva: ", g.process.stderr)
+        self.assertIn(os.strerror(errno.EFBIG), g.process.stderr)  # "File too large"
+        self.assertTrue(g.process.alive())
+        self.x.press(box, "Return")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), old)
+        self.assertEqual(sorted(os.listdir(g.folder)), ["qorva", "qorva.html", "qorva.ini"])
+
+
+if __name__ == "__main__":
+    unittest.main()
