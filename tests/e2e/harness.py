@@ -280,6 +280,24 @@ class XServer:
         windows.reverse()  # xwininfo lists the top of the stack first
         return windows
 
+    def embedded_windows(self, cls):
+        """Viewable windows of a WM_CLASS class that are not children of the
+        root (a tray icon reparented into a panel): (id, x, y, width,
+        height), absolute."""
+        out = self.run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
+        found = []
+        for line in out.splitlines():
+            m = self._CHILD.match(line)
+            if not m or len(line) - len(line.lstrip(" ")) <= 5:
+                continue
+            classes = re.findall(r'"([^"]*)"', m.group(3))
+            if len(classes) == 2 and classes[1] == cls:
+                wid = int(m.group(1), 16)
+                info = self.window_info(wid)
+                if info and info["viewable"]:
+                    found.append((wid, info["x"], info["y"], info["width"], info["height"]))
+        return found
+
     def window_info(self, wid):
         """Absolute position, size, map state and override-redirect of a
         window; None when it is gone."""
@@ -316,6 +334,12 @@ class XServer:
             wait_until(matches, timeout, f"geometry {tuple(expected)}")
         except AssertionError:
             raise AssertionError(f"window geometry {seen[-1]}, expected {tuple(expected)}")
+
+    def wait_gone(self, wid, timeout=STEP_TIMEOUT):
+        """Waits until a window is destroyed: a modal box or dialog is gone
+        only when its event loop has returned, after which input reaches the
+        main window again."""
+        wait_until(lambda: self.window_info(wid) is None, timeout, f"window {wid:#x} to go")
 
     def message_boxes(self):
         """Viewable top-level windows titled "Qorva" of the program's
@@ -383,7 +407,7 @@ class Screenshot:
         return tuple(self.data[i:i + 3])
 
 
-# --- Map watcher ------------------------------------------------------------
+# --- Window event watcher ---------------------------------------------------
 
 class _XMapEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
@@ -391,8 +415,19 @@ class _XMapEvent(ctypes.Structure):
                 ("window", ctypes.c_ulong), ("override_redirect", ctypes.c_int)]
 
 
+class _XConfigureEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong),
+                ("window", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("above", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
 class _XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("pad", ctypes.c_long * 24)]
+    # Unmap and destroy events share the map event's first fields.
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xconfigure", _XConfigureEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 class _XClassHint(ctypes.Structure):
@@ -400,7 +435,10 @@ class _XClassHint(ctypes.Structure):
     _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
 
 
+_DESTROY_NOTIFY = 17
+_UNMAP_NOTIFY = 18
 _MAP_NOTIFY = 19
+_CONFIGURE_NOTIFY = 22
 _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _xlib = None
 _error_handler = None
@@ -420,6 +458,10 @@ def _load_xlib():
         lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
         lib.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                       ctypes.POINTER(_XClassHint)]
+        lib.XInternAtom.restype = ctypes.c_ulong
+        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        lib.XGetSelectionOwner.restype = ctypes.c_ulong
+        lib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         lib.XFree.argtypes = [ctypes.c_void_p]
         lib.XFlush.argtypes = [ctypes.c_void_p]
         lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
@@ -432,9 +474,22 @@ def _load_xlib():
     return _xlib
 
 
-class MapWatcher:
-    """Records every top-level window mapped on the display, with its
-    WM_CLASS class as it was when the map was seen."""
+def selection_owner(x, selection):
+    """The window owning an X selection, 0 when none does."""
+    lib = _load_xlib()
+    dpy = lib.XOpenDisplay(x.display.encode())
+    if not dpy:
+        return 0
+    try:
+        return lib.XGetSelectionOwner(dpy, lib.XInternAtom(dpy, selection.encode(), 0))
+    finally:
+        lib.XCloseDisplay(dpy)
+
+
+class WindowWatcher:
+    """Records, in the server's order, the maps (with the window's WM_CLASS
+    class as it was then), unmaps, destructions and geometry changes of
+    top-level windows."""
 
     def __init__(self, x):
         self.lib = _load_xlib()
@@ -445,7 +500,9 @@ class MapWatcher:
         self.lib.XSelectInput(self.dpy, self.lib.XDefaultRootWindow(self.dpy),
                               _SUBSTRUCTURE_NOTIFY_MASK)
         self.lib.XFlush(self.dpy)
-        self.maps = []  # (window, override_redirect, class or None)
+        # ("map", window, override_redirect, class or None), ("unmap", window),
+        # ("destroy", window), ("configure", window, x, y, width, height)
+        self.events = []
         self._lock = threading.Lock()
         self._stop = threading.Event()
         self._thread = threading.Thread(target=self._run, daemon=True)
@@ -461,25 +518,42 @@ class MapWatcher:
                 self.lib.XFree(p)
         return cls
 
+    def _record(self, event):
+        t = event.type
+        if t == _MAP_NOTIFY:
+            m = event.xmap
+            return ("map", m.window, bool(m.override_redirect), self._class_of(m.window))
+        if t == _UNMAP_NOTIFY:
+            return ("unmap", event.xmap.window)
+        if t == _DESTROY_NOTIFY:
+            return ("destroy", event.xmap.window)
+        if t == _CONFIGURE_NOTIFY:
+            c = event.xconfigure
+            return ("configure", c.window, c.x, c.y, c.width, c.height)
+        return None
+
     def _run(self):
         fd = self.lib.XConnectionNumber(self.dpy)
         event = _XEvent()
         while not self._stop.is_set():
             while self.lib.XPending(self.dpy) > 0:
                 self.lib.XNextEvent(self.dpy, ctypes.byref(event))
-                if event.type == _MAP_NOTIFY:
-                    m = event.xmap
-                    entry = (m.window, bool(m.override_redirect), self._class_of(m.window))
+                entry = self._record(event)
+                if entry:
                     with self._lock:
-                        self.maps.append(entry)
+                        self.events.append(entry)
             try:
                 select.select([fd], [], [], 0.05)
             except (OSError, ValueError):
                 return
 
-    def seen(self):
+    def log(self):
         with self._lock:
-            return list(self.maps)
+            return list(self.events)
+
+    def maps(self):
+        """(window, override_redirect, class) of every map seen."""
+        return [e[1:] for e in self.log() if e[0] == "map"]
 
     def close(self):
         if self.dpy is None:
@@ -525,7 +599,6 @@ class Gadget:
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": s.x.display,
             "HOME": s.home, "XDG_CONFIG_HOME": s.config_home, "XDG_RUNTIME_DIR": s.runtime_dir,
-            "XDG_CACHE_HOME": s.cache_home, "XDG_DATA_HOME": os.path.join(s.home, ".local/share"),
             # English standard buttons: &Yes / &No.
             "LANG": "C", "LC_ALL": "C", "TZ": "UTC",
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
@@ -582,7 +655,13 @@ class Gadget:
         x = self.session.x
         gx, gy, w, h = self.geometry()
         before = set(x.popup_menus())
-        x.xdotool("mousemove", gx + w // 2, gy + h // 2, "click", "3")
+        # Two right clicks at one spot within the double-click time make a
+        # double click, which closes the menu the first one opened: scripted
+        # input is that fast, so successive openings alternate between two
+        # spots.
+        self._menu_spot = 1 - getattr(self, "_menu_spot", 1)
+        fx, fy = ((1, 1), (3, 3))[self._menu_spot]
+        x.xdotool("mousemove", gx + w * fx // 4, gy + h * fy // 4, "click", "3")
         menus = wait_until(lambda: [m for m in x.popup_menus() if m not in before],
                            what="the popup menu")
         return menus[0]
@@ -606,9 +685,8 @@ class Session:
         self.on_close(lambda: shutil.rmtree(self.root, ignore_errors=True))
         self.home = os.path.join(self.root, "home")
         self.config_home = os.path.join(self.root, "config")
-        self.cache_home = os.path.join(self.root, "cache")
         self.runtime_dir = os.path.join(self.root, "runtime")
-        for d in (self.home, self.config_home, self.cache_home):
+        for d in (self.home, self.config_home):
             os.makedirs(d)
         os.makedirs(self.runtime_dir, mode=0o700)
         test.addCleanup(self.close)
@@ -629,18 +707,33 @@ class Session:
         return Gadget(self, **kwargs)
 
     def watcher(self):
-        w = MapWatcher(self.x)
+        w = WindowWatcher(self.x)
         self.on_close(w.close)
         return w
 
     def process(self, argv, env=None, name=None):
         full = self.x.env()
         full.update({"HOME": self.home, "XDG_CONFIG_HOME": self.config_home,
-                     "XDG_RUNTIME_DIR": self.runtime_dir, "XDG_CACHE_HOME": self.cache_home})
+                     "XDG_RUNTIME_DIR": self.runtime_dir})
         full.update(env or {})
         p = Process(argv, full, cwd=self.root, name=name)
         self.on_close(p.stop)
         return p
+
+    def start_tray(self):
+        """A window manager and a panel with a notification area (the panel
+        waits for a window manager before it shows)."""
+        self.process(["openbox", "--sm-disable"], name="openbox")
+        wait_until(lambda: selection_owner(self.x, "WM_S0"), START_TIMEOUT, "the window manager")
+        rc = os.path.join(self.root, "tint2rc")
+        with open(rc, "w") as f:
+            f.write("panel_items = S\npanel_size = 100% 30\n"
+                    "panel_position = top right horizontal\npanel_layer = normal\n"
+                    "disable_transparency = 1\nsystray_padding = 2 2 2\n"
+                    "systray_icon_size = 24\n")
+        self.process(["tint2", "-c", rc], name="tint2")
+        wait_until(lambda: selection_owner(self.x, "_NET_SYSTEM_TRAY_S0"), START_TIMEOUT,
+                   "the notification area")
 
     def park_pointer(self):
         """Moves the pointer to a corner where no test puts a window, so

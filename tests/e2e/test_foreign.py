@@ -22,6 +22,7 @@ class ForeignFileTest(E2ETest):
                 # "Qorva のデータファイルではありません", then "Qorva を終了します".
                 first = self.x.wait_message_box()
                 self.x.press(first, "Return")
+                self.x.wait_gone(first)
                 second = self.x.wait_message_box(exclude=[first])
                 self.assertTrue(g.process.alive())
                 self.x.press(second, "Return")
@@ -30,7 +31,7 @@ class ForeignFileTest(E2ETest):
                 with open(g.ini, "rb") as f:
                     self.assertEqual(f.read(), data)
                 watcher.close()
-                mapped = watcher.seen()
+                mapped = watcher.maps()
                 classes = [cls for _, _, cls in mapped]
                 self.assertNotIn("TFQorva", classes)
                 # Only the two boxes were ever shown, each identified.

@@ -1,0 +1,164 @@
+"""The popup menu and its commands, from the window and from the tray icon.
+The program runs under LANG=C, so the question boxes' buttons are &Yes and
+&No."""
+
+import os
+import subprocess
+import unittest
+
+from harness import E2ETest, decode_settings, encode_settings, settings_lines, wait_until
+
+OPTIONS_TITLE = "オプション"
+
+
+def saved_values(gadget):
+    return dict(line.split("=", 1) for line in decode_settings(gadget.settings_bytes()))
+
+
+class MenuTest(E2ETest):
+    def options_dialog(self, gadget):
+        gadget.menu_command("o")
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE), what="the options dialog")[0]
+        self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
+        return dialog
+
+    def test_options_dialog_resizes_at_once(self):
+        # MoonHeight 16 without the label: 26 x 22. One step down the size
+        # list is 24: 2 * (26 div 4) + 26 = 38 wide, 30 high.
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=16,
+                                                  DispMoonAge=0)).start()
+        watcher = self.s.watcher()
+        menu = g.open_menu()
+        self.assertIn((menu, True, "Qorva"), watcher.maps())
+        self.x.xdotool("key", "o")
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE), what="the options dialog")[0]
+        self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
+        # Tab order: age check box, size list, top-most check box, OK.
+        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        self.x.wait_geometry(g.window, (300, 200, 38, 30))
+        self.x.wait_gone(dialog)
+        log = watcher.log()
+        resized = next(i for i, e in enumerate(log)
+                       if e[0] == "configure" and e[1] == g.window and e[4:] == (38, 30))
+        closed = next(i for i, e in enumerate(log) if e[0] == "unmap" and e[1] == dialog)
+        self.assertLess(resized, closed, "the window must resize before the dialog closes")
+
+        # Cancelled: nothing changes.
+        dialog = self.options_dialog(g)
+        self.x.press(dialog, "Tab", "Down", "Escape")
+        self.x.wait_gone(dialog)
+        self.assertEqual(g.geometry(), (300, 200, 38, 30))
+
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(
+            settings_lines(Top=200, Left=300, MoonHeight=24, DispMoonAge=0)))
+
+    def test_start_up_registration(self):
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        entry = os.path.join(self.s.config_home, "autostart", "qorva.desktop")
+
+        def ask(menu_keys, answer):
+            g.open_menu()
+            self.x.xdotool("key", *menu_keys)
+            box = self.x.wait_message_box()
+            self.x.press(box, answer)
+            self.x.wait_gone(box)
+
+        ask(["r"], "alt+n")  # No: nothing written
+        self.assertFalse(os.path.exists(entry))
+
+        ask(["r"], "alt+y")
+        self.assertTrue(os.path.isfile(entry))
+        r = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        self.assertNotIn("error", (r.stdout + r.stderr).lower())
+        with open(entry, "rb") as f:
+            written = f.read()
+        keys = dict(l.split("=", 1) for l in written.decode().splitlines() if "=" in l)
+        self.assertEqual(keys["Type"], "Application")
+        self.assertIn(g.exe, keys["Exec"])
+        self.assertEqual(keys["Path"], g.folder)
+
+        # Registered: "r" is no longer in the menu, so it does nothing and
+        # "d" asks the removal question; No keeps the entry.
+        ask(["r", "d"], "alt+n")
+        with open(entry, "rb") as f:
+            self.assertEqual(f.read(), written)
+        # Yes removes it: had "r" asked to register, Yes would have kept it.
+        ask(["r", "d"], "alt+y")
+        self.assertFalse(os.path.exists(entry))
+
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(settings_lines(Top=200, Left=300)))
+
+    def test_missing_help_file_is_reported(self):
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300), with_help=False).start()
+        help_path = os.path.join(g.folder, "qorva.html")
+        before = {w["id"] for w in self.x.top_windows()}
+        g.menu_command("h")
+        box = self.x.wait_message_box()
+        wait_until(lambda: help_path in g.process.stderr, what="the error on stderr")
+        self.assertIn("qorva: ", g.process.stderr)
+        self.x.press(box, "Return")
+        self.x.wait_gone(box)
+        # Nothing else: no viewer started, no window left behind.
+        self.assertEqual(g.process.children(), [])
+        self.assertTrue(g.process.alive())
+        viewable_new = [w for w in self.x.top_windows() if w["id"] not in before
+                        and (self.x.window_info(w["id"]) or {}).get("viewable")]
+        self.assertEqual(viewable_new, [])
+        self.assertEqual(g.close_by_signal(), 0)
+        g.assert_clean_stderr(self)
+
+    def test_tray_icon_menu_exit(self):
+        self.s.start_tray()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=32)).start()
+        icons = wait_until(lambda: self.x.embedded_windows("Qorva"), what="the tray icon")
+        self.assertEqual(len(icons), 1)
+        _, left, top, width, height = icons[0]
+        self.x.xdotool("mousemove", left + width // 2, top + height // 2, "click", "3")
+        wait_until(self.x.popup_menus, what="the popup menu")
+        self.x.xdotool("key", "x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        values = saved_values(g)
+        self.assertEqual(list(values), ["Qorva", "Top", "Left", "MoonHeight", "DispMoonAge",
+                                        "FormColor", "MoonColor", "MoonShadowColor", "TimeColor",
+                                        "TopMost"])
+        self.assertEqual(values["MoonHeight"], "32")
+
+    def test_colour_dialog_leaves_no_toolkit_files(self):
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        dialog = self.options_dialog(g)
+        dx, dy, _, _ = self.x.geometry(dialog)
+        before = set(self.x.windows_named(OPTIONS_TITLE))
+        # The background colour swatch: panel at 7, 187, swatch at 60, 20,
+        # 50 x 22.
+        self.x.xdotool("mousemove", dx + 7 + 60 + 25, dy + 187 + 20 + 11, "click", "1")
+
+        def colour_dialog():
+            return [w["id"] for w in self.x.top_windows()
+                    if w["cls"] == "Qorva" and w["id"] not in before and w["id"] != dialog
+                    and w["name"] not in ("Qorva", None)
+                    and (self.x.window_info(w["id"]) or {}).get("viewable")]
+        picker = wait_until(colour_dialog, what="the colour dialog")[0]
+        self.x.press(picker, "Escape")
+        self.x.wait_gone(picker)
+        self.x.press(dialog, "Escape")
+        self.x.wait_gone(dialog)
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        written = []
+        for top in (self.s.home, self.s.config_home):
+            for d, _, files in os.walk(top):
+                written += [os.path.join(d, f) for f in files]
+        self.assertEqual(written, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
