@@ -24,8 +24,11 @@ constexpr int kCustomColorSlots = 16;
 
 const QString kNotice = QStringLiteral("月の満ち欠けと月齢を表示します");
 
+// Japanese text falls back to the proportional Gothic, which keeps the
+// designed label widths better than a fixed-pitch one.
 QFont PixelFont(const QString& family, int pixels) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies({family, QStringLiteral("IPAPGothic")});
     f.setPixelSize(pixels);
     return f;
 }
@@ -75,8 +78,9 @@ void SetBlack(QLabel* l) {
 } // namespace
 
 TFormOption::TFormOption(QWidget* owner, const OptionSettings& current, ApplyHandler apply)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
       apply_(std::move(apply)) {
     setWindowTitle(QStringLiteral("オプション"));
     setFont(PixelFont(QStringLiteral("Tahoma"), kFontPixelHeight));
