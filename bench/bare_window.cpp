@@ -11,7 +11,7 @@
 namespace {
 
 class BareWindow : public QWidget {
-  public:
+public:
     explicit BareWindow(bool label)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), label_(label) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,7 +19,7 @@ class BareWindow : public QWidget {
         move(200, 100);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(0x00, 0x4E, 0x98));
@@ -32,7 +32,7 @@ class BareWindow : public QWidget {
         }
     }
 
-  private:
+private:
     bool label_;
 };
 

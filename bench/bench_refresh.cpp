@@ -28,7 +28,7 @@ WallClockTime FixedEvening() {
 // The window keeps its settings file beside the executable path it is given:
 // a private folder keeps the run from touching anything else.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qorva-bench-XXXXXX").string();
@@ -44,7 +44,7 @@ class TempFolder {
     }
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -81,7 +81,7 @@ void BM_RefreshMoonPainted(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_RefreshMoonPainted)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshMoonPainted)->Arg(80)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The offscreen platform warns about every raise and size hint; only real
 // trouble is worth printing between the figures.

@@ -8,10 +8,12 @@
 #
 # Start-up is the time from launch until the window is mapped and its pixels on
 # the screen are painted (bin/qorva_first_paint polls the screen). Memory is
-# VmRSS and Pss a few seconds after start. Each gadget run gets a fresh copy of
-# the executable and its help file and its own XDG_CONFIG_HOME, so nothing is
-# left behind. Figures are printed, not judged: a run fails only when a
-# program does not come up.
+# VmRSS, Pss and RssAnon (heap and stacks) a few seconds after start; Pss
+# shares library pages among every process mapping them, so it moves with
+# whatever else runs on the machine. Each gadget run gets a fresh
+# copy of the executable and its help file and its own XDG_CONFIG_HOME, so
+# nothing is left behind. Figures are printed, not judged: a run fails only
+# when a program does not come up.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -100,17 +102,30 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 kinds=(qorva bare label)
 for kind in "${kinds[@]}"; do start "$kind"; stop; done
 
-declare -A window
+declare -A window run_watcher run_dir_of run_pid
 for kind in "${kinds[@]}"; do : >"$tmp/$kind.tsv"; done
 for i in $(seq "$runs"); do
-  # Taking turns spreads any background load over all three.
-  for kind in "${kinds[@]}"; do
+  # Each round starts all three one after another, the first one taking turns,
+  # and reads their memory at the same moment, so background load and other
+  # processes sharing library pages weigh on all of them alike.
+  for j in 0 1 2; do
+    kind=${kinds[(i + j) % 3]}
     start "$kind"
-    sleep "$settle"
+    run_watcher[$kind]=$watcher run_dir_of[$kind]=$run_dir run_pid[$kind]=$pid
+    window[$kind]=$size
+    printf '%s' "$ms" >"$tmp/$kind.ms"
+  done
+  sleep "$settle"
+  for kind in "${kinds[@]}"; do
+    pid=${run_pid[$kind]}
     rss=$(kib VmRSS "/proc/$pid/status")
     pss=$(kib Pss "/proc/$pid/smaps_rollup")
-    printf '%s\t%s\t%s\n' "$ms" "${rss:-0}" "${pss:-0}" >>"$tmp/$kind.tsv"
-    window[$kind]=$size
+    anon=$(kib RssAnon "/proc/$pid/status")
+    printf '%s\t%s\t%s\t%s\n' "$(cat "$tmp/$kind.ms")" "${rss:-0}" "${pss:-0}" "${anon:-0}" \
+      >>"$tmp/$kind.tsv"
+  done
+  for kind in "${kinds[@]}"; do
+    watcher=${run_watcher[$kind]} run_dir=${run_dir_of[$kind]}
     stop
   done
 done
@@ -119,46 +134,65 @@ col() { cut -f"$1" "$tmp/$2.tsv" | median; }
 
 # Wake-ups while nothing happens: both programs side by side, counted over all
 # their threads.
-snapshot() { # pid -> "voluntary involuntary cpu-ticks threads"
+threads() { # pid -> "tid name voluntary" lines
+  local t
+  for t in /proc/"$1"/task/*; do
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(kib voluntary_ctxt_switches "$t/status")"
+  done
+}
+snapshot() { # pid -> "voluntary involuntary cpu-nanoseconds threads"
   local p=$1 v=0 n=0 t=0 s
   for s in /proc/"$p"/task/*/status; do
     v=$((v + $(kib voluntary_ctxt_switches "$s")))
     n=$((n + $(kib nonvoluntary_ctxt_switches "$s")))
     t=$((t + 1))
   done
-  # utime and stime, fields 14 and 15 after the parenthesised command name.
-  local cpu
-  cpu=$(sed 's/.*) //' "/proc/$p/stat" | awk '{ print $12 + $13 }')
-  echo "$v $n $cpu $t"
+  # utime and stime, fields 14 and 15 after the parenthesised command name, in
+  # clock ticks; and the run time of the live threads in nanoseconds, finer
+  # than ticks, which round a few short wake-ups to zero.
+  local ticks run
+  ticks=$(sed 's/.*) //' "/proc/$p/stat" | awk '{ print $12 + $13 }')
+  run=$(cat /proc/"$p"/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n }')
+  echo "$v $n $ticks $run $t"
 }
 start qorva; q_watch=$watcher q_dir=$run_dir q_pid=$pid
 start bare; b_watch=$watcher b_dir=$run_dir b_pid=$pid
 sleep 2
-read -r qv0 qn0 qc0 _ < <(snapshot "$q_pid")
-read -r bv0 bn0 bc0 _ < <(snapshot "$b_pid")
+minute0=$(date +%H%M)
+read -r qv0 qn0 qc0 qr0 _ < <(snapshot "$q_pid")
+threads "$q_pid" | sort >"$tmp/threads0"
+read -r bv0 bn0 bc0 br0 _ < <(snapshot "$b_pid")
 sleep "$idle"
-read -r qv1 qn1 qc1 qt < <(snapshot "$q_pid")
-read -r bv1 bn1 bc1 bt < <(snapshot "$b_pid")
+read -r qv1 qn1 qc1 qr1 qt < <(snapshot "$q_pid")
+minute1=$(date +%H%M)
+threads "$q_pid" | sort >"$tmp/threads1"
+read -r bv1 bn1 bc1 br1 bt < <(snapshot "$b_pid")
 watcher=$q_watch run_dir=$q_dir; stop
 watcher=$b_watch run_dir=$b_dir; stop
 hz=$(getconf CLK_TCK)
-cpu_ms() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%d", t * 1000 / hz }'; }
+tick_ms() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%d", t * 1000 / hz }'; }
+run_ms() { awk -v t="$1" 'BEGIN { printf "%.2f", t / 1e6 }'; }
 
 cores=$(nproc)
 echo "== start-up and memory: Xvfb 1920x1080x24, $cores cores, LANG=$LANG, median of $runs runs"
-printf '%-30s %9s %9s %9s %11s %11s\n' "" qorva bare "bare+text" qorva/bare "qorva/text"
-printf '%-30s %9s %9s %9s\n' "window" "${window[qorva]}" "${window[bare]}" "${window[label]}"
+printf '%-32s %9s %9s %9s %11s %11s\n' "" qorva bare "bare+text" qorva/bare "qorva/text"
+printf '%-32s %9s %9s %9s\n' "window" "${window[qorva]}" "${window[bare]}" "${window[label]}"
 row() { # title column format
   local q b l
   q=$(col "$2" qorva) b=$(col "$2" bare) l=$(col "$2" label)
-  printf "%-30s $3 $3 $3 %11s %11s\n" "$1" "$q" "$b" "$l" "$(ratio "$q" "$b")" "$(ratio "$q" "$l")"
+  printf "%-32s $3 $3 $3 %11s %11s\n" "$1" "$q" "$b" "$l" "$(ratio "$q" "$b")" "$(ratio "$q" "$l")"
 }
 row "start-up to first paint (ms)" 1 %9.1f
 row "VmRSS after ${settle} s (KiB)" 2 %9.0f
 row "Pss after ${settle} s (KiB)" 3 %9.0f
-echo "== idle for ${idle} s (all threads)"
-printf '%-30s %9s %9s\n' "" qorva bare
-printf '%-30s %9d %9d\n' "threads" "$qt" "$bt"
-printf '%-30s %9d %9d\n' "voluntary context switches" $((qv1 - qv0)) $((bv1 - bv0))
-printf '%-30s %9d %9d\n' "involuntary context switches" $((qn1 - qn0)) $((bn1 - bn0))
-printf '%-30s %9s %9s\n' "CPU time (ms)" "$(cpu_ms $((qc1 - qc0)))" "$(cpu_ms $((bc1 - bc0)))"
+row "RssAnon after ${settle} s (KiB)" 4 %9.0f
+[ "$minute0" = "$minute1" ] && minute=no || minute=yes
+echo "== idle for ${idle} s (all threads; a new minute, so a refresh, in between: $minute)"
+printf '%-32s %9s %9s\n' "" qorva bare
+printf '%-32s %9d %9d\n' "threads" "$qt" "$bt"
+printf '%-32s %9d %9d\n' "voluntary context switches" $((qv1 - qv0)) $((bv1 - bv0))
+printf '%-32s %9d %9d\n' "involuntary context switches" $((qn1 - qn0)) $((bn1 - bn0))
+printf '%-32s %9s %9s\n' "CPU time, utime+stime (ms)" "$(tick_ms $((qc1 - qc0)))" "$(tick_ms $((bc1 - bc0)))"
+printf '%-32s %9s %9s\n' "CPU time, schedstat (ms)" "$(run_ms $((qr1 - qr0)))" "$(run_ms $((br1 - br0)))"
+echo "qorva's voluntary switches by thread: $(join "$tmp/threads0" "$tmp/threads1" |
+  awk '{ printf "%s%s %d", sep, $2, $5 - $3; sep = ", " }')"
