@@ -113,9 +113,9 @@ class Process:
 
     def __init__(self, argv, env, cwd=None, name=None):
         self.name = name or os.path.basename(argv[0])
-        self.popen = subprocess.Popen(orphan_guard(argv), env=env, cwd=cwd, stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                      start_new_session=True)
+        self.popen = subprocess.Popen(orphan_guard(argv), env=env, cwd=cwd,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, start_new_session=True)
         self.pid = self.popen.pid
         self._out = bytearray()
         self._err = bytearray()
@@ -625,12 +625,13 @@ class Gadget:
     def wait_window(self, timeout=START_TIMEOUT):
         """The mapped gadget window of this process (class TFQorva)."""
         x = self.session.x
-        argv = ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-                "--class", "^TFQorva$"]
+        argv = ["xdotool", "search", "--sync", "--all", "--onlyvisible",
+                "--pid", str(self.process.pid), "--class", "^TFQorva$"]
         try:
             r = x.run(argv, check=False, timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"no TFQorva window within {timeout:.0f} s; stderr:\n"
+            raise AssertionError(f"no TFQorva window within {timeout:.0f} s; the process's "
+                                 f"viewable windows: {self.visible_windows()}; stderr:\n"
                                  f"{self.process.stderr}") from None
         ids = [int(i) for i in r.stdout.split()]
         if r.returncode != 0 or len(ids) != 1:
@@ -638,6 +639,17 @@ class Gadget:
                                  f"{self.process.stderr}")
         self.window = ids[0]
         return self.window
+
+    def visible_windows(self):
+        """The process's viewable windows as (id, WM_CLASS), for messages."""
+        x = self.session.x
+        r = x.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                  check=False)
+        found = []
+        for wid in r.stdout.split():
+            cls = x.run(["xprop", "-id", wid.decode(), "WM_CLASS"], check=False).stdout
+            found.append((hex(int(wid)), cls.decode().split("=")[-1].strip()))
+        return found
 
     def geometry(self):
         return self.session.x.geometry(self.window)

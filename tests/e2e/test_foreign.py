@@ -19,7 +19,8 @@ class ForeignFileTest(E2ETest):
             with self.subTest(file=name):
                 watcher = self.s.watcher()
                 g = self.s.gadget(name=name.replace(" ", "_"), settings=data).start(wait=False)
-                # "Qorva のデータファイルではありません", then "Qorva を終了します".
+                # "Qorva のデータファイルではありません", then
+                # "Qorva を終了します".
                 first = self.x.wait_message_box()
                 self.x.press(first, "Return")
                 self.x.wait_gone(first)

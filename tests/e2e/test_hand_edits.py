@@ -59,7 +59,8 @@ class HandEditTest(E2ETest):
         for i, (name, written, _) in enumerate(CASES):
             with self.subTest(case=name):
                 left, top, width, height = gadgets[i].geometry()
-                self.assertEqual((left, top), (60 + 110 * i, 0 if name == "top_xyz" else 40 + 20 * i))
+                expected_top = 0 if name == "top_xyz" else 40 + 20 * i
+                self.assertEqual((left, top), (60 + 110 * i, expected_top))
                 if name == "disp_2":
                     self.assertEqual((width, height), (74, 54))
                 state = self.x.net_wm_state(gadgets[i].window)

@@ -6,7 +6,8 @@ import os
 import subprocess
 import unittest
 
-from harness import E2ETest, decode_settings, encode_settings, settings_lines, wait_until
+from harness import (STEP_TIMEOUT, E2ETest, decode_settings, encode_settings, settings_lines,
+                     wait_until)
 
 OPTIONS_TITLE = "オプション"
 
@@ -16,11 +17,15 @@ def saved_values(gadget):
 
 
 class MenuTest(E2ETest):
-    def options_dialog(self, gadget):
-        gadget.menu_command("o")
-        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE), what="the options dialog")[0]
+    def wait_options_dialog(self):
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
+                            what="the options dialog")[0]
         self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
         return dialog
+
+    def options_dialog(self, gadget):
+        gadget.menu_command("o")
+        return self.wait_options_dialog()
 
     def test_options_dialog_resizes_at_once(self):
         # MoonHeight 16 without the label: 26 x 22. One step down the size
@@ -31,8 +36,7 @@ class MenuTest(E2ETest):
         menu = g.open_menu()
         self.assertIn((menu, True, "Qorva"), watcher.maps())
         self.x.xdotool("key", "o")
-        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE), what="the options dialog")[0]
-        self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
+        dialog = self.wait_options_dialog()
         # Tab order: age check box, size list, top-most check box, OK.
         self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
         self.x.wait_geometry(g.window, (300, 200, 38, 30))
@@ -54,6 +58,32 @@ class MenuTest(E2ETest):
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), encode_settings(
             settings_lines(Top=200, Left=300, MoonHeight=24, DispMoonAge=0)))
+
+    def test_top_most_switch_keeps_the_window(self):
+        # Switching top-most off and on again in the options dialog: the
+        # window keeps its place and size, its class TFQorva (siblings find
+        # it by that) and its place out of task bars; only the stay-on-top
+        # state follows the setting.
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=32,
+                                                  DispMoonAge=0)).start()
+        for top_most in (0, 1):
+            dialog = self.options_dialog(g)
+            # Age check box, size list, top-most check box (toggled), OK.
+            self.x.press(dialog, "Tab", "Tab", "space", "Tab", "space")
+            self.x.wait_gone(dialog)
+            g.wait_window(timeout=STEP_TIMEOUT)
+            self.assertEqual(g.geometry(), (300, 200, 50, 38), f"TopMost={top_most}")
+            state = self.x.net_wm_state(g.window)
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state, f"TopMost={top_most}")
+            if top_most:
+                self.assertIn("_NET_WM_STATE_ABOVE", state)
+            else:
+                self.assertNotIn("_NET_WM_STATE_ABOVE", state)
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(
+            settings_lines(Top=200, Left=300, MoonHeight=32, DispMoonAge=0, TopMost=1)))
 
     def test_start_up_registration(self):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()

@@ -33,6 +33,25 @@ class EndOfSessionTest(E2ETest):
                 g.assert_clean_stderr(self)
                 self.assertEqual(g.settings_bytes(), MOVED)
 
+    def test_signal_while_a_dialog_is_open_saves(self):
+        # A log-off may come while a modal dialog waits for the user.
+        old = encode_settings(["; written by hand"] + settings_lines(Top=150, Left=250))
+        for key, sig in (("o", signal.SIGTERM), ("r", signal.SIGHUP)):
+            with self.subTest(menu_key=key):
+                g = self.s.gadget(name=key, settings=old).start()
+                before = {w["id"] for w in self.x.top_windows()}
+                g.menu_command(key)  # options dialog, or the start-up question
+                wait_until(lambda: [w for w in self.x.top_windows() if w["id"] not in before
+                                    and w["cls"] == "Qorva"
+                                    and not (self.x.window_info(w["id"])
+                                             or {"override": True})["override"]],
+                           what="the dialog")
+                self.assertEqual(g.close_by_signal(sig), 0)
+                g.assert_clean_stderr(self)
+                self.assertEqual(g.settings_bytes(),
+                                 encode_settings(settings_lines(Top=150, Left=250)))
+        self.assertFalse(os.path.exists(os.path.join(self.s.config_home, "autostart")))
+
     def test_x_server_going_away_saves(self):
         g = self.start_and_move("xkill")
         self.x.kill()

@@ -92,7 +92,8 @@ class WindowTest(E2ETest):
         gadgets = {}
         for name, values, _ in CASES:
             lines = settings_lines(DispMoonAge=0, MoonColor=YELLOW, **values)
-            gadgets[name] = self.s.gadget(name=name, settings=lines, date=FULL_MOON).start(wait=False)
+            g = self.s.gadget(name=name, settings=lines, date=FULL_MOON)
+            gadgets[name] = g.start(wait=False)
         for name, values, (left, top) in CASES:
             g = gadgets[name]
             g.wait_window()
