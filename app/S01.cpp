@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <filesystem>
 
 #include "Canvas.h"
@@ -48,20 +49,21 @@ ks01::ks01(const std::string& exePath) {
 void ks01::ApplyTopMost() {
     TFQorva* w = FQorva;
     const bool on = TopMost == 1;
-    if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
-        // Changing the flag may hide or recreate the native window: keep its
-        // place, size and visibility.
-        const QPoint pos = w->pos();
-        const QSize size = w->size();
-        const bool visible = w->isVisible();
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        w->move(pos);
-        w->resize(size);
-        if (visible)
-            w->show();
-    } else if (on && w->isVisible()) {
-        w->raise();
+    Qt::WindowFlags flags = w->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (flags != w->windowFlags()) {
+        QWindow* handle = w->windowHandle();
+        if (handle && w->testAttribute(Qt::WA_WState_Created)) {
+            // Switched on the live window, which keeps its place, size, class
+            // and state: changing the widget's flags would recreate it.
+            w->overrideWindowFlags(flags);
+            handle->setFlags(flags);
+        } else {
+            w->setWindowFlags(flags);
+        }
     }
+    if (on && w->isVisible())
+        w->raise();
     w->winId(); // creates the native window if it does not exist yet
 }
 

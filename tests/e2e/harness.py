@@ -368,12 +368,17 @@ class XServer:
         return menus
 
     def windows_named(self, name):
+        """Viewable windows with that name at any depth, so clients framed
+        by a window manager are found too."""
+        out = self.run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
         found = []
-        for w in self.top_windows():
-            if w["name"] == name:
-                info = self.window_info(w["id"])
+        for line in out.splitlines():
+            m = self._CHILD.match(line)
+            if m and m.group(2) == name:
+                wid = int(m.group(1), 16)
+                info = self.window_info(wid)
                 if info and info["viewable"]:
-                    found.append(w["id"])
+                    found.append(wid)
         return found
 
     def net_wm_state(self, wid):
@@ -732,11 +737,15 @@ class Session:
         self.on_close(p.stop)
         return p
 
+    def start_window_manager(self):
+        """A light window manager, which keeps the windows' stacking states."""
+        self.process(["openbox", "--sm-disable"], name="openbox")
+        wait_until(lambda: selection_owner(self.x, "WM_S0"), START_TIMEOUT, "the window manager")
+
     def start_tray(self):
         """A window manager and a panel with a notification area (the panel
         waits for a window manager before it shows)."""
-        self.process(["openbox", "--sm-disable"], name="openbox")
-        wait_until(lambda: selection_owner(self.x, "WM_S0"), START_TIMEOUT, "the window manager")
+        self.start_window_manager()
         rc = os.path.join(self.root, "tint2rc")
         with open(rc, "w") as f:
             f.write("panel_items = S\npanel_size = 100% 30\n"

@@ -63,7 +63,8 @@ class MenuTest(E2ETest):
         # Switching top-most off and on again in the options dialog: the
         # window keeps its place and size, its class TFQorva (siblings find
         # it by that) and its place out of task bars; only the stay-on-top
-        # state follows the setting.
+        # state follows the setting. The window manager keeps that state.
+        self.s.start_window_manager()
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=32,
                                                   DispMoonAge=0)).start()
         for top_most in (0, 1):
