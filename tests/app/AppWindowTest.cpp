@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <QGuiApplication>
 #include <climits>
 #include <clocale>
@@ -160,9 +161,13 @@ TEST_F(AppWindow, TopMostTwoIsNotTopMostAndSwitchingKeepsThePlace) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window->show();
     const QRect before = window->geometry();
+    const QWindow* native = window->windowHandle();
     Settings->TopMost = 1;
     Settings->ApplyTopMost();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // The same native window: a new one would lose what siblings know it by.
+    EXPECT_EQ(window->windowHandle(), native);
     EXPECT_EQ(window->geometry(), before);
     EXPECT_TRUE(window->isVisible());
 }
