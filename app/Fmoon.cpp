@@ -199,24 +199,23 @@ void TFQorva::FormCreate(const std::string& exePath) {
             TrayIcon->show();
             return;
         }
-        ShowMessage(QStringLiteral("Qorva を終了します"));
     } catch (...) {
-        delete Clock;
-        Clock = nullptr;
-        delete FileHelper;
-        FileHelper = nullptr;
-        delete Settings;
-        Settings = nullptr;
+        ReleaseObjects();
         startFailed_ = true;
         throw;
     }
+    ShowMessage(QStringLiteral("Qorva を終了します"));
+    ReleaseObjects();
+    startFailed_ = true;
+}
+
+void TFQorva::ReleaseObjects() {
     delete Clock;
     Clock = nullptr;
     delete FileHelper;
     FileHelper = nullptr;
     delete Settings;
     Settings = nullptr;
-    startFailed_ = true;
 }
 
 void TFQorva::FormClose() {
@@ -233,12 +232,7 @@ void TFQorva::FormClose() {
         }
     }
     DisarmExitSave();
-    delete Clock;
-    Clock = nullptr;
-    delete FileHelper;
-    FileHelper = nullptr;
-    delete Settings;
-    Settings = nullptr;
+    ReleaseObjects();
     if (TrayIcon)
         TrayIcon->hide();
 }

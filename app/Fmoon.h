@@ -83,6 +83,8 @@ protected:
 private:
     void FormCreate(const std::string& exePath);
     void FormClose();
+    // The clock, the desktop helper and the settings, in that order.
+    void ReleaseObjects();
     void CreateMenu();
     void RunOptionsDialog();
     void AfterPointerEvent();
