@@ -1,8 +1,9 @@
 // Starts a program and waits until its window is on the screen and painted:
 // mapped, and its on-screen pixels mostly the expected fill colour with none of
-// the desktop's marker colour left. Prints "<pid> <milliseconds> <w>x<h>", then
-// stays with the program (passing on SIGTERM and SIGINT) until it ends, so the
-// caller can measure it further and stop it through us.
+// the desktop's marker colour left. Prints "<pid> <ms> <w>x<h> <mapped-ms>"
+// (the time to the painted window, its size, the time it was first seen
+// mapped), then stays with the program (passing on SIGTERM and SIGINT) until
+// it ends, so the caller can measure it further and stop it through us.
 //
 //   qorva_first_paint [--color RRGGBB] [--timeout-ms N] -- program [args...]
 
@@ -195,12 +196,17 @@ int main(int argc, char** argv) {
 
     const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
     Found f;
+    double mappedMs = -1;
     while (Clock::now() < deadline) {
-        if (FindWindow(d, root, pidAtom, pid, f) && Painted(d, f, fill)) {
+        const bool found = FindWindow(d, root, pidAtom, pid, f);
+        if (found && mappedMs < 0)
+            mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (found && Painted(d, f, fill)) {
             const double ms =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             XCloseDisplay(d);
-            std::printf("%d %.1f %dx%d\n", static_cast<int>(pid), ms, f.width, f.height);
+            std::printf("%d %.1f %dx%d %.1f\n", static_cast<int>(pid), ms, f.width, f.height,
+                        mappedMs);
             std::fflush(stdout);
             return WaitForChild(pid);
         }

@@ -80,7 +80,7 @@ start() {
     fi
     sleep 0.05
   done
-  read -r pid ms size <"$run_dir/first-paint"
+  read -r pid ms size mapped <"$run_dir/first-paint"
 }
 
 stop() {
@@ -113,7 +113,8 @@ for i in $(seq "$runs"); do
     start "$kind"
     run_watcher[$kind]=$watcher run_dir_of[$kind]=$run_dir run_pid[$kind]=$pid
     window[$kind]=$size
-    printf '%s' "$ms" >"$tmp/$kind.ms"
+    printf '%s\t%s' "$ms" "$mapped" >"$tmp/$kind.ms"
+    sleep 1 # what a program does after its first paint must not slow the next
   done
   sleep "$settle"
   for kind in "${kinds[@]}"; do
@@ -121,7 +122,7 @@ for i in $(seq "$runs"); do
     rss=$(kib VmRSS "/proc/$pid/status")
     pss=$(kib Pss "/proc/$pid/smaps_rollup")
     anon=$(kib RssAnon "/proc/$pid/status")
-    printf '%s\t%s\t%s\t%s\n' "$(cat "$tmp/$kind.ms")" "${rss:-0}" "${pss:-0}" "${anon:-0}" \
+    printf '%s\t%s\t%s\t%s\n' "${rss:-0}" "${pss:-0}" "${anon:-0}" "$(cat "$tmp/$kind.ms")" \
       >>"$tmp/$kind.tsv"
   done
   for kind in "${kinds[@]}"; do
@@ -182,10 +183,11 @@ row() { # title column format
   q=$(col "$2" qorva) b=$(col "$2" bare) l=$(col "$2" label)
   printf "%-32s $3 $3 $3 %11s %11s\n" "$1" "$q" "$b" "$l" "$(ratio "$q" "$b")" "$(ratio "$q" "$l")"
 }
-row "start-up to first paint (ms)" 1 %9.1f
-row "VmRSS after ${settle} s (KiB)" 2 %9.0f
-row "Pss after ${settle} s (KiB)" 3 %9.0f
-row "RssAnon after ${settle} s (KiB)" 4 %9.0f
+row "start-up to first paint (ms)" 4 %9.1f
+row "  until the window is mapped (ms)" 5 %9.1f
+row "VmRSS after ${settle} s (KiB)" 1 %9.0f
+row "Pss after ${settle} s (KiB)" 2 %9.0f
+row "RssAnon after ${settle} s (KiB)" 3 %9.0f
 [ "$minute0" = "$minute1" ] && minute=no || minute=yes
 echo "== idle for ${idle} s (all threads; a new minute, so a refresh, in between: $minute)"
 printf '%-32s %9s %9s\n' "" qorva bare
