@@ -1,5 +1,8 @@
 #include "Kfile.h"
 
+#include "AtomicFile.h"
+#include "FileError.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -182,40 +185,15 @@ bool MakeFolders(const std::string& path) {
     return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(path));
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// Temporary file in the same folder, flushed to disk, then renamed over the
-// entry: a crash leaves the old entry or the new one, never half of one.
+// The entry is replaced atomically: a crash leaves the old entry or the new
+// one, never half of one.
 bool WriteAtomically(const std::string& path, const std::string& text) {
-    const std::string folder = Folder(path);
-    // Not ending in ".desktop", so no launcher takes it for an entry.
-    std::string temp = folder + "/.qorva-entry-XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = fchmod(fd, 0644) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
+    try {
+        WriteFileAtomically(path, text, 0644);
+        return true;
+    } catch (const FileError&) {
         return false;
     }
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
 }
 
 bool Exists(const std::string& path) {

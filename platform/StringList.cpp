@@ -1,19 +1,18 @@
 #include "StringList.h"
 
+#include "AtomicFile.h"
 #include "CaseCompare.h"
 #include "Codepage.h"
+#include "FileDescriptor.h"
 #include "FileError.h"
 #include "Text.h"
 
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t maxTempBaseBytes = 200; // keeps the temporary name under NAME_MAX
 
 std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
     std::u16string out;
@@ -27,30 +26,6 @@ std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    void Reset(int fd) {
-        Close();
-        fd_ = fd;
-    }
-    // Returns 0 or an errno value.
-    int Close() {
-        if (fd_ < 0)
-            return 0;
-        const int r = ::close(fd_);
-        fd_ = -1;
-        return r == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 // The file system's name for fileName. A NUL would cut the name short and
 // reach another file, so such a name is refused.
@@ -85,82 +60,6 @@ std::string ReadWholeFile(const std::string& path) {
         bytes.append(buf, std::size_t(n));
     }
     return bytes;
-}
-
-// Returns 0 or an errno value.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return 0;
-}
-
-std::string TempSuffix(unsigned attempt) {
-    static unsigned counter = 0;
-    const auto ticks = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    unsigned long long v = ticks * 6364136223846793005ULL + ++counter * 1442695040888963407ULL +
-                           static_cast<unsigned long long>(::getpid()) + attempt;
-    static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string s;
-    for (int i = 0; i < 8; ++i, v /= 36)
-        s.push_back(digits[v % 36]);
-    return s;
-}
-
-// Write a temporary file beside the target, flush it to disk and rename it
-// over the target: a crash leaves the old file or the new one, never half.
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "."
-                            : slash == 0               ? "/"
-                                                       : path.substr(0, slash);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (base.empty())
-        throw FileError("Cannot create file", path, path.empty() ? ENOENT : EISDIR);
-
-    struct stat old {};
-    const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    std::string temp;
-    FileDescriptor fd;
-    for (unsigned attempt = 0; attempt < 100 && fd.Get() < 0; ++attempt) {
-        temp = dir + "/." + base.substr(0, maxTempBaseBytes) + "." + TempSuffix(attempt);
-        fd.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.Get() < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd.Get() < 0)
-        throw FileError("Cannot create file", path, errno);
-
-    auto fail = [&](const char* action, int err) {
-        fd.Close();
-        ::unlink(temp.c_str());
-        throw FileError(action, path, err);
-    };
-    // A new file gets 0666 less the umask from open; a replaced one keeps its
-    // mode. Failing to keep it is not worth losing the save.
-    if (keepMode)
-        (void)::fchmod(fd.Get(), old.st_mode & 07777);
-    if (const int err = WriteAll(fd.Get(), bytes))
-        fail("Cannot write file", err);
-    if (::fsync(fd.Get()) != 0)
-        fail("Cannot write file", errno);
-    if (const int err = fd.Close())
-        fail("Cannot write file", err);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        fail("Cannot create file", errno);
-
-    // Make the rename itself durable; the new file is in place either way.
-    FileDescriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.Get() >= 0)
-        (void)::fsync(dirFd.Get());
 }
 
 } // namespace
