@@ -65,8 +65,13 @@ start() {
     cmd=("$run_dir/qorva")
   else
     cp "$bin/qorva_bare_window" "$run_dir/"
-    cmd=("$run_dir/qorva_bare_window")
-    [ "$kind" = label ] && cmd+=(--label)
+    # Side by side with the gadget, never on top of another window of the
+    # same colour, whose pixels would pass for a painted window.
+    if [ "$kind" = label ]; then
+      cmd=("$run_dir/qorva_bare_window" --label --at 600 100)
+    else
+      cmd=("$run_dir/qorva_bare_window" --at 400 100)
+    fi
   fi
   XDG_CONFIG_HOME="$run_dir/config" "$bin/qorva_first_paint" -- "${cmd[@]}" \
     >"$run_dir/first-paint" 2>"$run_dir/stderr" &
@@ -132,6 +137,7 @@ for i in $(seq "$runs"); do
 done
 
 col() { cut -f"$1" "$tmp/$2.tsv" | median; }
+fastest() { cut -f"$1" "$tmp/$2.tsv" | sort -g | head -n1; }
 
 # Wake-ups while nothing happens: both programs side by side, counted over all
 # their threads.
@@ -178,18 +184,19 @@ cores=$(nproc)
 echo "== start-up and memory: Xvfb 1920x1080x24, $cores cores, LANG=$LANG, median of $runs runs"
 printf '%-32s %9s %9s %9s %11s %11s\n' "" qorva bare "bare+text" qorva/bare "qorva/text"
 printf '%-32s %9s %9s %9s\n' "window" "${window[qorva]}" "${window[bare]}" "${window[label]}"
-row() { # title column format
-  local q b l
-  q=$(col "$2" qorva) b=$(col "$2" bare) l=$(col "$2" label)
+row() { # title column format [aggregate]
+  local q b l how=${4:-col}
+  q=$($how "$2" qorva) b=$($how "$2" bare) l=$($how "$2" label)
   printf "%-32s $3 $3 $3 %11s %11s\n" "$1" "$q" "$b" "$l" "$(ratio "$q" "$b")" "$(ratio "$q" "$l")"
 }
 row "start-up to first paint (ms)" 4 %9.1f
 row "  until the window is mapped (ms)" 5 %9.1f
+row "  fastest run (ms)" 4 %9.1f fastest
 row "VmRSS after ${settle} s (KiB)" 1 %9.0f
 row "Pss after ${settle} s (KiB)" 2 %9.0f
 row "RssAnon after ${settle} s (KiB)" 3 %9.0f
 [ "$minute0" = "$minute1" ] && minute=no || minute=yes
-echo "== idle for ${idle} s (all threads; a new minute, so a refresh, in between: $minute)"
+echo "== idle for ${idle} s (all threads; a new minute, so perhaps a refresh, in between: $minute)"
 printf '%-32s %9s %9s\n' "" qorva bare
 printf '%-32s %9d %9d\n' "threads" "$qt" "$bt"
 printf '%-32s %9d %9d\n' "voluntary context switches" $((qv1 - qv0)) $((bv1 - bv0))
