@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix (one with a space and a dollar sign, which
+# the menu entry must quote) and checks what a user gets: the executable and
+# its help together in a writable folder, a command on the PATH that runs it,
+# a valid menu entry that starts exactly that executable, and the icon.
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/my \$home/.local"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+exe="$prefix/lib/qorva/qorva"
+[ -x "$exe" ] || fail "no executable at $exe"
+[ -f "$prefix/lib/qorva/qorva.html" ] || fail "the help document is not beside the executable"
+[ -L "$prefix/bin/qorva" ] || fail "no qorva command in $prefix/bin"
+[ "$(readlink -f "$prefix/bin/qorva")" = "$(readlink -f "$exe")" ] || fail "the command does not lead to the executable"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/qorva.svg" ] || fail "no icon"
+
+entry="$prefix/share/applications/qorva.desktop"
+[ -f "$entry" ] || fail "no menu entry"
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+grep -qx 'Icon=qorva' "$entry" || fail "the entry names no icon"
+# The prefix holds a space and a dollar sign, so the path is quoted with the
+# dollar sign escaped, and the file format doubles the backslash.
+expected="Exec=\"$tmp/my \\\\\$home/.local/lib/qorva/qorva\""
+line=$(grep '^Exec=' "$entry")
+[ "$line" = "$expected" ] || fail "Exec line is [$line], expected [$expected]"
+echo "install layout ok"
