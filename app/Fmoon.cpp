@@ -294,11 +294,15 @@ bool TFQorva::event(QEvent* e) {
 }
 
 void TFQorva::paintEvent(QPaintEvent*) {
-    panel_.SetSize(width(), height());
-    Canvas canvas(panel_);
-    PaintRaisedPanel(canvas, width(), height(), FillColor);
+    if (panel_.size() != size() || panelColor_ != FillColor) {
+        Bitmap panel(width(), height());
+        Canvas canvas(panel);
+        PaintRaisedPanel(canvas, width(), height(), FillColor);
+        panel_ = ImageView(panel).convertToFormat(QImage::Format_RGB32);
+        panelColor_ = FillColor;
+    }
     QPainter p(this);
-    p.drawImage(0, 0, ImageView(panel_));
+    p.drawImage(0, 0, panel_);
 }
 
 void TFQorva::mousePressEvent(QMouseEvent* e) {
@@ -338,7 +342,7 @@ void TFQorva::moveEvent(QMoveEvent* e) {
 
 void TFQorva::contextMenuEvent(QContextMenuEvent* e) { PMenuMain->popup(e->globalPos()); }
 
-void TFQorva::UpdateTrayIcon() {
+void TFQorva::UpdateTrayIcon(double age, std::int32_t principalPhase) {
     if (!TrayIcon || !Settings)
         return;
     // Drawn on a key colour that becomes transparent.
@@ -346,18 +350,18 @@ void TFQorva::UpdateTrayIcon() {
     Bitmap b(kTraySize, kTraySize);
     Canvas c(b);
     c.FillRect(0, 0, kTraySize, kTraySize, kKey);
-    std::int32_t phase = 0;
-    const double age = CurrentMoonAge(phase);
     const MoonColors colors =
-        ColorsForAge(age, phase, Settings->MoonColor, Settings->MoonShadowColor);
+        ColorsForAge(age, principalPhase, Settings->MoonColor, Settings->MoonShadowColor);
     DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit,
              colors.shadow);
     QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
-    for (int y = 0; y < icon.height(); ++y)
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
         for (int x = 0; x < icon.width(); ++x)
-            if (icon.pixel(x, y) == key)
-                icon.setPixel(x, y, qRgba(0, 0, 0, 0));
+            if (line[x] == key)
+                line[x] = 0;
+    }
     TrayIcon->setIcon(QIcon(QPixmap::fromImage(icon)));
 }
 

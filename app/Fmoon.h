@@ -3,6 +3,7 @@
 // colour inside a raised edge, holding the moon picture and the age label.
 // Dragged by its body; docks to sibling gadgets when dropped.
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <cstdint>
@@ -65,7 +66,7 @@ public:
     void CloseQuietly();
 
     // The tray picture follows the moon picture.
-    void UpdateTrayIcon();
+    void UpdateTrayIcon(double age, std::int32_t principalPhase);
 
     // The popup menu's handler: tag 0 is the menu opening, 1 to 6 the items.
     void PMenuMainClick(int tag);
@@ -92,7 +93,9 @@ private:
     void UpdateExitSave();
 
     std::unique_ptr<WindowSystem> windows_;
-    Bitmap panel_;
+    // The painted panel, kept in the screen's format until size or colour change.
+    QImage panel_;
+    std::int32_t panelColor_ = 0;
     QPoint dragOffset_;
     bool startFailed_ = false;
     bool closed_ = false;

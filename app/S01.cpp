@@ -41,7 +41,7 @@ ks01::ks01(const std::string& exePath) {
     if (slash == std::u16string::npos)
         ExeDir = u".";
     else
-        ExeDir = slash == 0 ? u"/" : path.substr(0, slash);
+        ExeDir.assign(path, 0, slash == 0 ? 1 : slash);
     IniPath = ExeDir + u"/" + ExeBaseName + u".ini";
     HelpFile = ExeDir + u"/" + kHelpFileName;
 }
@@ -159,6 +159,6 @@ void ks01::RefreshMoon() {
     w->LabelMoon->SetCaption(text);
     w->LabelMoon->move(LabelLeft(w->width(), w->LabelMoon->width()), w->LabelMoon->y());
     w->ImageMoon->update();
-    w->UpdateTrayIcon();
+    w->UpdateTrayIcon(age, principalPhase);
     w->update();
 }

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     InstallSystemColors(app.palette());
     InstallFontSubstitutes();
+    PreferProportionalJapanese();
     // The program writes no file but its settings and its autostart entry:
     // the toolkit's own settings (the colour picker's custom colours) go
     // nowhere.

@@ -1,5 +1,6 @@
 #include "QtFonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -14,4 +15,14 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                                 QStringLiteral("Noto Sans CJK JP")});
+}
+
+void PreferProportionalJapanese() {
+    QFont f = QApplication::font();
+    QStringList families = f.families();
+    if (families.isEmpty())
+        families << f.family();
+    families << QStringLiteral("IPAPGothic");
+    f.setFamilies(families);
+    QApplication::setFont(f);
 }

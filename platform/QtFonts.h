@@ -3,3 +3,7 @@
 // with the closest metrics that the install script brings.
 
 void InstallFontSubstitutes();
+
+// Menus and message boxes: Japanese text in the proportional Gothic rather
+// than whatever fixed-pitch face the fallback would pick.
+void PreferProportionalJapanese();
