@@ -24,6 +24,7 @@
 #include "Kmoon.h"
 #include "Ktime.h"
 #include "MoonLayout.h"
+#include "Product.h"
 #include "QtBitmap.h"
 #include "QtTimer.h"
 #include "S01.h"
@@ -44,8 +45,6 @@ constexpr int kFontPixelHeight = 11;
 constexpr int kTraySize = 16;
 constexpr int kTrayRadius = 7;
 constexpr int kTrayAdjustRadius = 8; // the smallest picture's crescent rule
-
-const QString kNotice = QStringLiteral("月の満ち欠けと月齢を表示します");
 
 Display* X11Display() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -399,7 +398,7 @@ void TFQorva::PMenuMainClick(int tag) {
         break;
     case 5:
         ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +
-                    QStringLiteral("\n") + kNotice);
+                    QStringLiteral("\n") + QString::fromStdU16String(kNoticeText));
         break;
     case 6:
         close();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr char16_t kVersionText[] = u"0.3";
+#include "Product.h"
 
 constexpr std::int32_t kDefaultTop = 100;
 constexpr std::int32_t kDefaultLeft = 200;

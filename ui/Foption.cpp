@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "Kbutton.h"
+#include "Product.h"
 #include "QtBitmap.h"
 
 TFormOption* FormOption = nullptr;
@@ -19,10 +20,7 @@ namespace {
 constexpr int kClientWidth = 229;
 constexpr int kClientHeight = 277;
 constexpr int kFontPixelHeight = 11;
-constexpr char16_t kVersion[] = u"0.3";
 constexpr int kCustomColorSlots = 16;
-
-const QString kNotice = QStringLiteral("月の満ち欠けと月齢を表示します");
 
 // Japanese text falls back to the proportional Gothic, which keeps the
 // designed label widths better than a fixed-pitch one.
@@ -157,9 +155,9 @@ TFormOption::TFormOption(QWidget* owner, const OptionSettings& current, ApplyHan
 TFormOption::~TFormOption() { FormClose(); }
 
 void TFormOption::FormCreate(const OptionSettings& current) {
-    LabelVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersion));
+    LabelVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
     LabelVersion->adjustSize();
-    LabelCopyright->setText(kNotice);
+    LabelCopyright->setText(QString::fromStdU16String(kNoticeText));
     LabelCopyright->adjustSize();
 
     auto makeSwatch = [this](int left, int tag, TColor color) {

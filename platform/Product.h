@@ -1,0 +1,6 @@
+#pragma once
+// The product's version and notice line, shown by the About command and the
+// options dialog; the version is also the settings file's marker value.
+
+constexpr char16_t kVersionText[] = u"0.3";
+constexpr char16_t kNoticeText[] = u"月の満ち欠けと月齢を表示します";
