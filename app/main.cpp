@@ -33,21 +33,31 @@ public:
     }
 };
 
-void PrepareEnvironment() {
+// False when there is no display to show the window on; the toolkit would
+// abort with a less helpful message.
+bool PrepareEnvironment() {
     // Every pixel of the window is specified in device pixels.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // Docking and placement need the X11 view of the desktop; on Wayland this
     // runs through XWayland.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "qorva: no X display to show the gadget on (DISPLAY is not "
+                                 "set); start it from a desktop session\n");
+            return false;
+        }
         qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareEnvironment();
+    if (!PrepareEnvironment())
+        return 1;
     QorvaApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Qorva"));
     app.setQuitOnLastWindowClosed(false);
