@@ -448,3 +448,20 @@ TEST_F(AppWindow, AFailedSaveIsReportedWithThePathAndTheOldFileStays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AppWindow, AFailedRegistrationIsReported) {
+    // A file where the autostart folder should be: no entry can be written.
+    std::filesystem::create_directories(dir + "/config");
+    std::ofstream(dir + "/config/autostart") << "not a folder";
+    Start();
+    answerYes = true;
+    window->PMenuMainClick(3);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].first, MessageKind::Error);
+    window->PMenuMainClick(0);
+    EXPECT_FALSE(window->PMenuMain->actions()[4]->isVisible()); // still only "register"
+}
+
+} // namespace
