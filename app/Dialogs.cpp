@@ -11,7 +11,9 @@ MessageResponder responder;
 
 const QString kAppTitle = QStringLiteral("Qorva");
 
-void SetMessageResponder(MessageResponder r) { responder = std::move(r); }
+void SetMessageResponder(MessageResponder r) {
+    responder = std::move(r);
+}
 
 void ShowMessage(const QString& text) {
     if (responder) {

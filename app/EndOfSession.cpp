@@ -83,6 +83,10 @@ void ArmExitSave(const std::u16string& path, const SettingsRecord& record) {
     }
 }
 
-void UpdateExitSave(const SettingsRecord& record) { State().record = record; }
+void UpdateExitSave(const SettingsRecord& record) {
+    State().record = record;
+}
 
-void DisarmExitSave() { State().armed = false; }
+void DisarmExitSave() {
+    State().armed = false;
+}

@@ -120,8 +120,7 @@ void AutoSizeLabel::SetTextColor(std::int32_t color) {
 }
 
 TFQorva::TFQorva(const std::string& exePath)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool |
-                           Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     FQorva = this;
     setWindowTitle(QStringLiteral("Qorva"));
     QFont f(QStringLiteral("Tahoma"));
@@ -156,10 +155,14 @@ void TFQorva::CreateMenu() {
         bool visible;
     };
     const Item items[] = {
-        {1, "オプション(&O)...", true},  {0, "-", false},
-        {2, "ヘルプ(&H)...", true},      {3, "スタートアップに登録(&R)", true},
-        {4, "スタートアップの解除(&D)", true}, {5, "Qorvaについて(&A)...", false},
-        {0, "-", true},                  {6, "終了(&X)", true},
+        {1, "オプション(&O)...", true},
+        {0, "-", false},
+        {2, "ヘルプ(&H)...", true},
+        {3, "スタートアップに登録(&R)", true},
+        {4, "スタートアップの解除(&D)", true},
+        {5, "Qorvaについて(&A)...", false},
+        {0, "-", true},
+        {6, "終了(&X)", true},
     };
     for (const Item& it : items) {
         QAction* a = it.tag == 0 ? PMenuMain->addSeparator()
@@ -339,7 +342,9 @@ void TFQorva::moveEvent(QMoveEvent* e) {
     UpdateExitSave();
 }
 
-void TFQorva::contextMenuEvent(QContextMenuEvent* e) { PMenuMain->popup(e->globalPos()); }
+void TFQorva::contextMenuEvent(QContextMenuEvent* e) {
+    PMenuMain->popup(e->globalPos());
+}
 
 void TFQorva::UpdateTrayIcon(double age, std::int32_t principalPhase) {
     if (!TrayIcon || !Settings)
@@ -351,8 +356,7 @@ void TFQorva::UpdateTrayIcon(double age, std::int32_t principalPhase) {
     c.FillRect(0, 0, kTraySize, kTraySize, kKey);
     const MoonColors colors =
         ColorsForAge(age, principalPhase, Settings->MoonColor, Settings->MoonShadowColor);
-    DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit,
-             colors.shadow);
+    DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
     QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
     for (int y = 0; y < icon.height(); ++y) {
@@ -387,7 +391,8 @@ void TFQorva::PMenuMainClick(int tag) {
     }
     case 3:
         if (FileHelper &&
-            AskYesNo(this, QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
+            AskYesNo(this,
+                     QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
             if (FileHelper->RegisterStartup() == 0)
                 ShowError(QStringLiteral("スタートアップに登録できませんでした。"));
         break;

@@ -11,9 +11,12 @@ constexpr std::int32_t kGrey = 0x808080;
 
 } // namespace
 
-int EffectiveMoonHeight(std::int32_t moonHeight) { return std::clamp(moonHeight, 0, kMaxMoonHeight); }
+int EffectiveMoonHeight(std::int32_t moonHeight) {
+    return std::clamp(moonHeight, 0, kMaxMoonHeight);
+}
 
-MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth, int labelHeight) {
+MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth,
+                         int labelHeight) {
     MoonLayout l;
     const int p = PictureSize(moonHeight);
     l.windowHeight = moonHeight + 6;

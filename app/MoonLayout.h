@@ -26,13 +26,21 @@ struct MoonLayout {
 // of the sample text "00.00" in the window's font.
 MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth, int labelHeight);
 
-inline int PictureSize(int moonHeight) { return moonHeight + 2; }
-inline int MoonRadius(int moonHeight) { return moonHeight / 2; }
-inline int PictureLeft(int windowWidth, int pictureSize) { return (windowWidth - pictureSize) / 2; }
+inline int PictureSize(int moonHeight) {
+    return moonHeight + 2;
+}
+inline int MoonRadius(int moonHeight) {
+    return moonHeight / 2;
+}
+inline int PictureLeft(int windowWidth, int pictureSize) {
+    return (windowWidth - pictureSize) / 2;
+}
 inline int PictureTop(int moonHeight) {
     return moonHeight >= kPictureTopThreshold ? moonHeight / 16 : 2;
 }
-inline int LabelLeft(int windowWidth, int labelWidth) { return (windowWidth - labelWidth) / 2; }
+inline int LabelLeft(int windowWidth, int labelWidth) {
+    return (windowWidth - labelWidth) / 2;
+}
 
 // Keeps at least 100 pixels right of and below the window's top-left corner
 // on a screen of the given size; no lower bound.

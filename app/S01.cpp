@@ -21,7 +21,9 @@ constexpr char16_t kHelpFileName[] = u"qorva.html";
 constexpr char16_t kSampleText[] = u"00.00";
 constexpr char16_t kHintPrefix[] = u"月齢 ";
 
-QString Q(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString Q(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
 
 bool FileExists(const std::u16string& path) {
     std::error_code ec;
@@ -109,7 +111,9 @@ SettingsRecord ks01::Record() const {
     return r;
 }
 
-void ks01::SaveSettings() { WriteSettingsFile(IniPath, Record()); }
+void ks01::SaveSettings() {
+    WriteSettingsFile(IniPath, Record());
+}
 
 void ks01::LayoutWindow() {
     TFQorva* w = FQorva;

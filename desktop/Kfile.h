@@ -7,7 +7,7 @@
 #include "WindowSystem.h"
 
 class kfile {
-  public:
+public:
     // CSIDL_STARTUP: the folder whose entries start with the user's session.
     static constexpr int StartupFolder = 7;
 
@@ -30,7 +30,7 @@ class kfile {
     // of its top-left corner. 1 when the window was moved, else 0.
     int DockToSibling(WindowId window);
 
-  private:
+private:
     WindowSystem* windows_;
     std::string executablePath_;
 };

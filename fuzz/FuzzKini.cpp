@@ -16,7 +16,7 @@ namespace {
 // In memory where possible: every save flushes to disk, which would
 // otherwise set the pace.
 class Folder {
-  public:
+public:
     Folder() {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
@@ -33,7 +33,7 @@ class Folder {
     }
     std::u16string File(const char* name) const { return Utf8ToUtf16((path_ / name).string()); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

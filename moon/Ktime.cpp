@@ -6,7 +6,9 @@ ktime::ktime(std::unique_ptr<Timer> t) : timer(std::move(t)) {
     timer->SetOnTimer([this] { OnTimer(); });
 }
 
-ktime::~ktime() { timer->SetEnabled(false); }
+ktime::~ktime() {
+    timer->SetEnabled(false);
+}
 
 void ktime::Start() {
     timer->SetInterval(0);

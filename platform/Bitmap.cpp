@@ -5,11 +5,15 @@
 
 namespace {
 
-int StrideFor(int width) { return ((width * 3) + 3) & ~3; }
+int StrideFor(int width) {
+    return ((width * 3) + 3) & ~3;
+}
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
+Bitmap::Bitmap(int width, int height) {
+    SetSize(width, height);
+}
 
 void Bitmap::SetSize(int width, int height) {
     width = std::max(width, 0);

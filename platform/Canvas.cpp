@@ -78,7 +78,8 @@ void Canvas::FrameRect(int left, int top, int right, int bottom, TColor c) {
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
-    const int x0 = std::max(x, 0), x1 = std::min<long long>((long long)x + source.Width(), target_->Width());
+    const int x0 = std::max(x, 0),
+              x1 = std::min<long long>((long long)x + source.Width(), target_->Width());
     if (x1 <= x0)
         return;
     for (int sy = 0; sy < source.Height(); ++sy) {

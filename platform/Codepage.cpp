@@ -31,7 +31,7 @@ bool IsAscii(const std::string& codeset) {
 
 // Owns an iconv descriptor; invalid when iconv does not know the pair.
 class Converter {
-  public:
+public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (Valid())
@@ -77,7 +77,7 @@ class Converter {
         return out;
     }
 
-  private:
+private:
     iconv_t cd_;
 };
 

@@ -9,7 +9,9 @@ using TColor = std::int32_t;
 
 // System colour identifiers: the high byte 0xFF marks a system colour, the low
 // byte is its index.
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | unsigned(index)); }
+constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0xFF000000u | unsigned(index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clWindow = SystemColor(5);
@@ -26,9 +28,15 @@ constexpr int kSystemColorCount = 32;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(TColor c) {
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c) {
+    return (c >> 16) & 0xFF;
+}
 constexpr TColor RGB(int r, int g, int b) {
     return static_cast<TColor>((unsigned(r) & 0xFF) | ((unsigned(g) & 0xFF) << 8) |
                                ((unsigned(b) & 0xFF) << 16));

@@ -12,7 +12,8 @@ std::string ExecutablePath() {
     // A binary replaced while running (an update, a rebuild) reads as
     // "<path> (deleted)"; the path is still where the program lives.
     constexpr std::string_view deleted = " (deleted)";
-    if (p.size() > deleted.size() && p.compare(p.size() - deleted.size(), deleted.size(), deleted) == 0)
+    if (p.size() > deleted.size() &&
+        p.compare(p.size() - deleted.size(), deleted.size(), deleted) == 0)
         p.resize(p.size() - deleted.size());
     return p;
 }

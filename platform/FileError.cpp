@@ -13,4 +13,5 @@ std::string Reason(int errnum) {
 } // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int errnum)
-    : std::runtime_error(action + " " + path + ": " + Reason(errnum)), path_(path), errno_(errnum) {}
+    : std::runtime_error(action + " " + path + ": " + Reason(errnum)), path_(path), errno_(errnum) {
+}

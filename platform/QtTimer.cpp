@@ -7,7 +7,9 @@ QtTimer::QtTimer() {
     });
 }
 
-void QtTimer::SetInterval(int milliseconds) { timer_.setInterval(milliseconds); }
+void QtTimer::SetInterval(int milliseconds) {
+    timer_.setInterval(milliseconds);
+}
 
 void QtTimer::SetEnabled(bool enabled) {
     if (enabled)
@@ -16,4 +18,6 @@ void QtTimer::SetEnabled(bool enabled) {
         timer_.stop();
 }
 
-void QtTimer::SetOnTimer(std::function<void()> handler) { handler_ = std::move(handler); }
+void QtTimer::SetOnTimer(std::function<void()> handler) {
+    handler_ = std::move(handler);
+}

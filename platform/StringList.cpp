@@ -26,7 +26,6 @@ std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-
 // The file system's name for fileName. A NUL would cut the name short and
 // reach another file, so such a name is refused.
 std::string FileSystemPath(std::u16string_view fileName, const char* action) {

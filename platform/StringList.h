@@ -8,7 +8,7 @@
 #include <vector>
 
 class StringList {
-  public:
+public:
     int Count() const { return int(lines_.size()); }
     const std::u16string& operator[](int index) const { return lines_.at(std::size_t(index)); }
 
@@ -46,6 +46,6 @@ class StringList {
     // temporary file is removed and FileError names the target.
     void SaveToFile(std::u16string_view fileName) const;
 
-  private:
+private:
     std::vector<std::u16string> lines_;
 };

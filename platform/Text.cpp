@@ -34,7 +34,8 @@ std::u16string Utf8ToUtf16(std::string_view s) {
                 break;
             cp = (cp << 6) | (byte(i + k) & 0x3F);
         }
-        if (k <= std::size_t(extra) || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (k <= std::size_t(extra) || cp < min || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(0xFFFD);
             i += k; // skip the lead byte and the continuation bytes seen
             continue;

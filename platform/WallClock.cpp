@@ -23,6 +23,10 @@ NowFunction source = &SystemNow;
 
 } // namespace
 
-WallClockTime Now() { return source(); }
+WallClockTime Now() {
+    return source();
+}
 
-void SetNowFunction(NowFunction s) { source = s ? s : &SystemNow; }
+void SetNowFunction(NowFunction s) {
+    source = s ? s : &SystemNow;
+}

@@ -16,7 +16,7 @@ struct WindowRect {
 };
 
 class WindowSystem {
-  public:
+public:
     virtual ~WindowSystem() = default;
     // The deepest window at a screen point, 0 when there is none. Top-levels
     // that bypass the window manager (open popup menus, tooltips) are looked

@@ -14,7 +14,7 @@ namespace {
 // destroyed by its owner between two requests, and Xlib's default handler
 // would end the program.
 class ErrorTrap {
-  public:
+public:
     explicit ErrorTrap(Display* display) : display_(display) {
         // Errors of earlier requests still reach the handler they were made under.
         XSync(display_, False);
@@ -27,7 +27,7 @@ class ErrorTrap {
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
-  private:
+private:
     static int Ignore(Display*, XErrorEvent*) { return 0; }
 
     Display* display_;

@@ -7,7 +7,7 @@
 typedef struct _XDisplay Display;
 
 class X11Windows : public WindowSystem {
-  public:
+public:
     // display is not owned and must outlive this object.
     explicit X11Windows(Display* display);
 
@@ -25,7 +25,7 @@ class X11Windows : public WindowSystem {
     // becomes the one given, window manager frame included.
     void MoveWindow(WindowId window, int x, int y, int width, int height) override;
 
-  private:
+private:
     Display* display_;
 };
 

@@ -8,7 +8,7 @@
 #include "StringList.h"
 
 class kini {
-  public:
+public:
     kini() = default;
     kini(const kini&) = delete;
     kini& operator=(const kini&) = delete;
@@ -32,7 +32,7 @@ class kini {
 
     const StringList& Lines() const { return lines; }
 
-  private:
+private:
     StringList lines;
     kvar readValue{0};
 };

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class kvar {
-  public:
+public:
     enum Kind : std::int32_t {
         kvInt = 0,
         kvReal,
@@ -70,7 +70,7 @@ class kvar {
     static void* operator new(std::size_t bytes);
     static void operator delete(void* block);
 
-  private:
+private:
     static constexpr std::int32_t inlineBytes = 8;
 
     kvar& EnsureScratch();

@@ -152,7 +152,9 @@ TFormOption::TFormOption(QWidget* owner, const OptionSettings& current, ApplyHan
     }
 }
 
-TFormOption::~TFormOption() { FormClose(); }
+TFormOption::~TFormOption() {
+    FormClose();
+}
 
 void TFormOption::FormCreate(const OptionSettings& current) {
     LabelVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));

@@ -23,7 +23,7 @@ class TKButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ Caption WRITE SetCaption)
 
-  public:
+public:
     using TNotifyEvent = std::function<void(TKButton* sender)>;
     using TMouseEvent = std::function<void(TKButton* sender, Qt::MouseButton button,
                                            Qt::KeyboardModifiers shift, int x, int y)>;
@@ -108,7 +108,7 @@ class TKButton : public QWidget {
     int FitTextLength(int available);
     int FrameFactor() const;
 
-  protected:
+protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
@@ -119,7 +119,7 @@ class TKButton : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
-  private:
+private:
     void MouseDown(QMouseEvent* e, bool doubleClick);
     void MouseUp(QMouseEvent* e);
     void Click();

@@ -23,7 +23,7 @@ enum TKButtonState : int { kbNormal, kbDown, kbEnter, kbDisabled };
 
 // Text in the button's font.
 class ButtonText {
-  public:
+public:
     struct Extent {
         int cx = 0;
         int cy = 0;
@@ -39,7 +39,7 @@ class ButtonText {
 // The picture behind the Glyph property. Every change goes through Assign or
 // Modify, so the owner hears of it through OnChange.
 class GlyphBitmap {
-  public:
+public:
     const Bitmap& Picture() const { return picture_; }
     bool Empty() const { return picture_.Empty(); }
     void Assign(const Bitmap& picture);
@@ -52,7 +52,7 @@ class GlyphBitmap {
 
     std::function<void()> OnChange;
 
-  private:
+private:
     void Changed();
 
     Bitmap picture_;
@@ -83,7 +83,7 @@ struct TKButtonLook {
 // (used wherever Transparent is 1); face keeps its pixels between paints, as
 // the disabled face of a transparent button reads the previous one.
 class TKButtonFace {
-  public:
+public:
     TKButtonFace(const TKButtonLook& look, const Bitmap& back, Bitmap& face, ButtonText& text);
 
     // Sizes face to the button and composes it for state.
@@ -104,7 +104,7 @@ class TKButtonFace {
     // Frame colour factor of the contrast level (0, 64, 96, 128, 192).
     int FrameFactor() const;
 
-  private:
+private:
     void Fill(TColor c);
     void Bevel(int sunken, int kind);
     void Frame(TColor c);

@@ -10,13 +10,13 @@
 #include "KbuttonFace.h"
 
 class QtButtonText final : public ButtonText {
-  public:
+public:
     explicit QtButtonText(const QFont& font);
 
     Extent Measure(std::u16string_view text) override;
     void Draw(Bitmap& face, int x, int y, std::u16string_view text, TColor color) override;
 
-  private:
+private:
     QImage device_;
     QFont font_;
     QFontMetrics metrics_;

@@ -9,7 +9,9 @@
 namespace {
 
 WallClockTime fixedNow;
-WallClockTime FixedNow() { return fixedNow; }
+WallClockTime FixedNow() {
+    return fixedNow;
+}
 
 } // namespace
 
@@ -45,7 +47,9 @@ void AppFixture::WriteIni(const std::string& text) {
     std::ofstream(iniPath, std::ios::binary) << text;
 }
 
-void AppFixture::Start() { window = std::make_unique<TFQorva>(exePath); }
+void AppFixture::Start() {
+    window = std::make_unique<TFQorva>(exePath);
+}
 
 void AppFixture::Close() {
     window->close();

@@ -1,11 +1,11 @@
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-#include <QGuiApplication>
 #include <climits>
 #include <clocale>
 #include <filesystem>
@@ -20,10 +20,14 @@
 
 namespace {
 
-QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+QRgb Rgb(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
 
 // The window as painted, picture and label included.
-QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 class AppWindow : public AppFixture {};
 
@@ -183,9 +187,9 @@ TEST_F(AppWindow, LayoutUsesTheFontsRealLabelSize) {
         int moonHeight, width, hidden, shownLessH, labelTop, picLeft, picTop;
     };
     const Row rows[] = {
-        {16, 26, 22, 22, 20, 4, 2},   {24, 38, 30, 30, 28, 6, 2},   {32, 50, 38, 38, 36, 8, 2},
-        {40, 62, 46, 46, 44, 10, 2},  {48, 74, 57, 59, 56, 12, 3},  {56, 86, 65, 67, 64, 14, 3},
-        {64, 98, 74, 78, 74, 16, 4},  {72, 110, 82, 86, 82, 18, 4}, {80, 122, 91, 97, 92, 20, 5},
+        {16, 26, 22, 22, 20, 4, 2},  {24, 38, 30, 30, 28, 6, 2},   {32, 50, 38, 38, 36, 8, 2},
+        {40, 62, 46, 46, 44, 10, 2}, {48, 74, 57, 59, 56, 12, 3},  {56, 86, 65, 67, 64, 14, 3},
+        {64, 98, 74, 78, 74, 16, 4}, {72, 110, 82, 86, 82, 18, 4}, {80, 122, 91, 97, 92, 20, 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moonHeight);
@@ -267,7 +271,8 @@ TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
         Settings->MoonHeight = in.moonHeight;
         Settings->LayoutWindow();
         EXPECT_EQ(window->LabelMoon->text(), QString::fromLatin1(in.label));
-        EXPECT_EQ(window->ImageMoon->toolTip(), QStringLiteral("月齢 ") + QString::fromLatin1(in.label));
+        EXPECT_EQ(window->ImageMoon->toolTip(),
+                  QStringLiteral("月齢 ") + QString::fromLatin1(in.label));
 
         const double t = LocalTimeToMjd(DateToMjd(in.y, in.mo, in.d), in.h, in.mi, 0);
         const double age = MoonAgeAt(t);
@@ -325,10 +330,17 @@ TEST_F(AppWindow, PaintFillsARaisedPanel) {
 
 TEST_F(AppWindow, HandEditedValuesNeverCrash) {
     const char* files[] = {
-        "MoonHeight=0",          "MoonHeight=1",          "MoonHeight=-8",
-        "MoonHeight=100000",     "MoonHeight=2147483647", "MoonHeight=-2147483648",
-        "MoonHeight=abc",        "FormColor=-1\r\nMoonColor=2147483647\r\nMoonShadowColor=-2147483648",
-        "TimeColor=99999999999", "Top=xyz\r\nLeft=2147483647", "DispMoonAge=-7\r\nTopMost=abc",
+        "MoonHeight=0",
+        "MoonHeight=1",
+        "MoonHeight=-8",
+        "MoonHeight=100000",
+        "MoonHeight=2147483647",
+        "MoonHeight=-2147483648",
+        "MoonHeight=abc",
+        "FormColor=-1\r\nMoonColor=2147483647\r\nMoonShadowColor=-2147483648",
+        "TimeColor=99999999999",
+        "Top=xyz\r\nLeft=2147483647",
+        "DispMoonAge=-7\r\nTopMost=abc",
     };
     for (const char* extra : files) {
         SCOPED_TRACE(extra);
@@ -391,9 +403,14 @@ TEST_F(AppWindow, MenuItemsInOrder) {
         bool visible;
     };
     const Item items[] = {
-        {1, "オプション(&O)...", true},  {0, "", false},         {2, "ヘルプ(&H)...", true},
-        {3, "スタートアップに登録(&R)", true}, {4, "スタートアップの解除(&D)", true},
-        {5, "Qorvaについて(&A)...", false}, {0, "", true},          {6, "終了(&X)", true},
+        {1, "オプション(&O)...", true},
+        {0, "", false},
+        {2, "ヘルプ(&H)...", true},
+        {3, "スタートアップに登録(&R)", true},
+        {4, "スタートアップの解除(&D)", true},
+        {5, "Qorvaについて(&A)...", false},
+        {0, "", true},
+        {6, "終了(&X)", true},
     };
     const auto actions = window->PMenuMain->actions();
     ASSERT_EQ(actions.size(), 8);

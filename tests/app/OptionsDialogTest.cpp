@@ -24,7 +24,9 @@ void WhenModal(std::function<void(QWidget*)> action) {
     });
 }
 
-OptionSettings Defaults() { return OptionSettings{}; }
+OptionSettings Defaults() {
+    return OptionSettings{};
+}
 
 TEST(OptionsDialog, ControlsTextsAndPlaces) {
     TFormOption dialog(nullptr, Defaults(), nullptr);
@@ -164,7 +166,9 @@ TEST(OptionsDialog, CancelAndTheCloseBoxApplyNothing) {
     }
 }
 
-QColor Rgb(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor Rgb(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
     TFormOption dialog(nullptr, Defaults(), nullptr);

@@ -103,8 +103,9 @@ TEST(MoonLayout, HandEditedHeightsAreBroughtIntoRange) {
         std::int32_t stored;
         int effective;
     };
-    const Case cases[] = {{0, 0},       {1, 1},          {-8, 0},       {100000, kMaxMoonHeight},
-                          {INT_MAX, kMaxMoonHeight},   {INT_MIN, 0},  {80, 80}};
+    const Case cases[] = {
+        {0, 0},       {1, 1},  {-8, 0}, {100000, kMaxMoonHeight}, {INT_MAX, kMaxMoonHeight},
+        {INT_MIN, 0}, {80, 80}};
     for (const Case& c : cases)
         EXPECT_EQ(EffectiveMoonHeight(c.stored), c.effective) << c.stored;
     // Height 0: a 2 x 2 picture, radius 0, a window of 2 x 6.
@@ -124,10 +125,9 @@ TEST(MoonLayout, KeepOnScreen) {
     };
     const Case cases[] = {
         {1050, 1900, 980, 1820}, // a 1920 x 1080 screen
-        {100, 200, 100, 200},    {980, 1820, 980, 1820}, {981, 1821, 980, 1820},
-        {-40, -300, -40, -300},  // no lower bound
-        {INT_MAX, INT_MAX, 980, 1820},
-        {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {100, 200, 100, 200},          {980, 1820, 980, 1820},
+        {981, 1821, 980, 1820},        {-40, -300, -40, -300}, // no lower bound
+        {INT_MAX, INT_MAX, 980, 1820}, {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
         {100, 2500, 100, 1820}, // left on a second monitor comes back
     };
     for (const Case& c : cases) {
@@ -148,8 +148,7 @@ TEST(MoonLayout, ColoursNearPrincipalPhases) {
         {15.4664, 1, 0xFFFFFF, shadow}, // full moon
         {0.0004, 1, moon, 0x808080},    // new moon: grey shadow
         {29.45, 1, 0xFFFFFF, 0x808080}, // just before a new moon: both
-        {0.5, 0, moon, shadow},
-        {7.31, 1, 0xFFFFFF, shadow},
+        {0.5, 0, moon, shadow},         {7.31, 1, 0xFFFFFF, shadow},
         {1.0, 1, moon, shadow}, // neither above 1 nor below 1
         {28.0, 1, 0xFFFFFF, shadow},
     };

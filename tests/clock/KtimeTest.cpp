@@ -19,7 +19,9 @@ struct FakeTimer : Timer {
 };
 
 WallClockTime fakeNow;
-WallClockTime FakeNow() { return fakeNow; }
+WallClockTime FakeNow() {
+    return fakeNow;
+}
 
 WallClockTime At(int day, int h, int m, int s) {
     WallClockTime t;

@@ -33,7 +33,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 // Sets or clears an environment variable for the life of the object.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name))
             old_ = old;
@@ -41,7 +41,7 @@ class ScopedEnv {
     }
     ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
 
-  private:
+private:
     void Set(const char* value) {
         if (value)
             setenv(name_, value, 1);
@@ -96,7 +96,7 @@ std::vector<std::string> Listing(const std::string& folder) {
 }
 
 class Autostart : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qorva-autostart-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

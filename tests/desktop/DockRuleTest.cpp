@@ -15,7 +15,7 @@ struct FakeWindow {
 
 // A desktop made of rectangles; the window at a point is named by the test.
 class FakeWindows : public WindowSystem {
-  public:
+public:
     std::map<WindowId, FakeWindow> windows;
     WindowId atPoint = 0;
     std::vector<std::pair<int, int>> probes;

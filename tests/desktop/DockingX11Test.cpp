@@ -165,7 +165,7 @@ enum class Dock { ToRight, ToBottom, Stay };
 // Without a window manager: every top-level is its own client.
 
 class BareX11 : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         server_ = XServer::Start(false).release();
         ASSERT_NE(server_, nullptr);
@@ -269,7 +269,7 @@ TEST_F(BareX11, DocksAgainstTheSiblingUnderTheProbe) {
 // does, so every configure request of the test's connection is seen (even
 // one that changes nothing), and grants it.
 class RequestWatch {
-  public:
+public:
     explicit RequestWatch(const std::string& displayName)
         : watcher_(XOpenDisplay(displayName.c_str())) {
         XSelectInput(watcher_, DefaultRootWindow(watcher_), SubstructureRedirectMask);
@@ -295,7 +295,7 @@ class RequestWatch {
         return requests;
     }
 
-  private:
+private:
     Display* watcher_;
 };
 
@@ -422,7 +422,7 @@ TEST_F(BareX11, SetWindowClassKeepsOrSetsTheInstance) {
 // Under openbox: clients sit in frames with a title bar.
 
 class Openbox : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         server_ = XServer::Start(true).release();
         ASSERT_NE(server_, nullptr);

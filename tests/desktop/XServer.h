@@ -11,7 +11,7 @@
 typedef struct _XDisplay Display;
 
 class XServer {
-  public:
+public:
     // Null when no server could be started; the reason goes to stderr.
     static std::unique_ptr<XServer> Start(bool withWindowManager);
     ~XServer();
@@ -19,7 +19,7 @@ class XServer {
     Display* display() const { return display_; }
     const std::string& name() const { return name_; }
 
-  private:
+private:
     XServer() = default;
 
     std::string name_;

@@ -18,7 +18,7 @@ namespace {
 // Every test runs under the user's locale (a decimal comma under de_DE), as the
 // program does once the toolkit has started.
 class UserLocale : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { std::setlocale(LC_ALL, ""); }
 };
 const auto* const userLocale = ::testing::AddGlobalTestEnvironment(new UserLocale);
@@ -100,7 +100,7 @@ struct MomentCase {
 };
 
 class CurrentMoonAgeTest : public ::testing::TestWithParam<MomentCase> {
-  protected:
+protected:
     void SetUp() override {
         nowCalls = 0;
         SetNowFunction(&FakeNow);

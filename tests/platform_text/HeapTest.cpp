@@ -16,7 +16,7 @@ bool RecordingHook(std::size_t bytes) {
 }
 
 class HeapTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         seen.clear();
         refuse = false;

@@ -13,7 +13,7 @@
 // Switches the whole C locale for one scope, as Qt's setlocale(LC_ALL, "")
 // does for the program, and restores the previous one.
 class ScopedLocale {
-  public:
+public:
     explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
         ok_ = std::setlocale(LC_ALL, name) != nullptr;
     }
@@ -23,14 +23,14 @@ class ScopedLocale {
 
     bool Ok() const { return ok_; }
 
-  private:
+private:
     std::string previous_;
     bool ok_;
 };
 
 // A fresh folder, removed with everything in it at the end of the scope.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qorva-test-XXXXXX");
         if (!mkdtemp(pattern.data()))
@@ -47,7 +47,7 @@ class TempFolder {
     const std::filesystem::path& Path() const { return path_; }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -21,7 +21,7 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 // Records the size of every heap block taken while it lives and can make
 // allocations fail.
 class HeapWatch {
-  public:
+public:
     HeapWatch() {
         sizes().clear();
         refusing() = false;
@@ -31,7 +31,7 @@ class HeapWatch {
     const std::vector<std::size_t>& Sizes() const { return sizes(); }
     void Refuse(bool on) { refusing() = on; }
 
-  private:
+private:
     static std::vector<std::size_t>& sizes() {
         static std::vector<std::size_t> s;
         return s;

@@ -45,7 +45,7 @@ struct DrawCall {
 };
 
 class BlockText : public ButtonText {
-  public:
+public:
     Extent Measure(std::u16string_view t) override {
         measured.emplace_back(t);
         return {TextWidth(t), kLine};

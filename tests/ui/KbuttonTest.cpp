@@ -28,11 +28,11 @@ const Rings kIdleFrame = Framed(0x3A3A3A, kGrey);
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
-  public:
+public:
     explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
     int count = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint)
             ++count;

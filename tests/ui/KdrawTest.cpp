@@ -25,13 +25,13 @@ constexpr TColor kBlue = 0x984E00;
 
 // Restores a system colour that a test changes.
 class SystemColorScope {
-  public:
+public:
     SystemColorScope(TColor sys, TColor rgb) : index_(sys & 0xFF), saved_(ColorToRGB(sys)) {
         SetSystemColor(index_, rgb);
     }
     ~SystemColorScope() { SetSystemColor(index_, saved_); }
 
-  private:
+private:
     int index_;
     TColor saved_;
 };
