@@ -11,8 +11,6 @@ public:
     void SetInterval(int milliseconds) override;
     void SetEnabled(bool enabled) override;
     void SetOnTimer(std::function<void()> handler) override;
-    bool IsActive() const { return timer_.isActive(); }
-    int Interval() const { return timer_.interval(); }
 
 private:
     QTimer timer_;
