@@ -1,4 +1,4 @@
-#include "EndOfSession.h"
+#include "app/EndOfSession.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "Text.h"
+#include "base/Text.h"
 
 namespace {
 

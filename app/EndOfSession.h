@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "SettingsFile.h"
+#include "app/SettingsFile.h"
 
 // SIGTERM, SIGHUP and SIGINT call onSignal on the GUI thread (through a
 // socket pair; nothing runs inside the signal handler but a write).

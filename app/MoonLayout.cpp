@@ -1,4 +1,4 @@
-#include "MoonLayout.h"
+#include "app/MoonLayout.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,19 +1,19 @@
-#include "SettingsFile.h"
+#include "app/SettingsFile.h"
 
-#include "Kini.h"
-#include "Kvar.h"
+#include "store/IniFile.h"
+#include "store/IniValue.h"
 
 void WriteSettingsFile(const std::u16string& path, const SettingsRecord& r) {
-    kini ini;
-    ini.Write(kvar(u"Qorva"), kvar(kVersionText));
-    ini.Write(kvar(u"Top"), kvar(r.Top));
-    ini.Write(kvar(u"Left"), kvar(r.Left));
-    ini.Write(kvar(u"MoonHeight"), kvar(r.MoonHeight));
-    ini.Write(kvar(u"DispMoonAge"), kvar(r.DispMoonAge));
-    ini.Write(kvar(u"FormColor"), kvar(r.FormColor));
-    ini.Write(kvar(u"MoonColor"), kvar(r.MoonColor));
-    ini.Write(kvar(u"MoonShadowColor"), kvar(r.MoonShadowColor));
-    ini.Write(kvar(u"TimeColor"), kvar(r.TimeColor));
-    ini.Write(kvar(u"TopMost"), kvar(r.TopMost));
-    ini.Save(kvar(path.c_str()));
+    IniFile ini;
+    ini.Write(IniValue(u"Qorva"), IniValue(kVersionText));
+    ini.Write(IniValue(u"Top"), IniValue(r.Top));
+    ini.Write(IniValue(u"Left"), IniValue(r.Left));
+    ini.Write(IniValue(u"MoonHeight"), IniValue(r.MoonHeight));
+    ini.Write(IniValue(u"DispMoonAge"), IniValue(r.DispMoonAge));
+    ini.Write(IniValue(u"FormColor"), IniValue(r.FormColor));
+    ini.Write(IniValue(u"MoonColor"), IniValue(r.MoonColor));
+    ini.Write(IniValue(u"MoonShadowColor"), IniValue(r.MoonShadowColor));
+    ini.Write(IniValue(u"TimeColor"), IniValue(r.TimeColor));
+    ini.Write(IniValue(u"TopMost"), IniValue(r.TopMost));
+    ini.Save(IniValue(path.c_str()));
 }

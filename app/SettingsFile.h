@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Product.h"
+#include "base/Product.h"
 
 constexpr std::int32_t kDefaultTop = 100;
 constexpr std::int32_t kDefaultLeft = 200;

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "Dialogs.h"
-#include "EndOfSession.h"
-#include "Fmoon.h"
-#include "QtFonts.h"
-#include "QtSystemColors.h"
+#include "app/Dialogs.h"
+#include "app/EndOfSession.h"
+#include "app/MoonWindow.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/SystemColors.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         app.installTranslator(&qtTranslator);
 
     try {
-        TFQorva window;
+        MoonWindow window;
         if (window.StartFailed())
             return 0;
         InstallSignalHandlers([] {

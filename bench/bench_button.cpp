@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#include "Kbutton.h"
-#include "KbuttonFace.h"
-#include "KbuttonText.h"
+#include "ui/ShadedButton.h"
+#include "ui/ShadedButtonFace.h"
+#include "ui/ShadedButtonText.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ const char16_t* const kCaptions[] = {u"", u"Cancel", u"キャンセル"};
 
 // Fill, edge, caption: what one paint composes.
 void BM_ButtonFace(benchmark::State& state) {
-    TKButtonLook look;
+    ShadedButtonLook look;
     look.Caption = kCaptions[state.range(0)];
     Bitmap back(100, 22), face(100, 22);
     const QFont font = ButtonFont();
     for (auto _ : state) {
         QtButtonText text(font);
-        TKButtonFace(look, back, face, text).Compose(kbNormal);
+        ShadedButtonFace(look, back, face, text).Compose(kbNormal);
         benchmark::DoNotOptimize(face.Bits());
     }
 }
@@ -38,14 +38,14 @@ BENCHMARK(BM_ButtonFace)->ArgName("caption")->DenseRange(0, 2);
 
 // The pressed face of a transparent button: background copy and sunken edge.
 void BM_ButtonFaceTransparentDown(benchmark::State& state) {
-    TKButtonLook look;
+    ShadedButtonLook look;
     look.Caption = u"Cancel";
     look.Transparent = 1;
     Bitmap back(100, 22), face(100, 22);
     const QFont font = ButtonFont();
     for (auto _ : state) {
         QtButtonText text(font);
-        TKButtonFace(look, back, face, text).Compose(kbDown);
+        ShadedButtonFace(look, back, face, text).Compose(kbDown);
         benchmark::DoNotOptimize(face.Bits());
     }
 }
@@ -56,7 +56,7 @@ void BM_ButtonPaint(benchmark::State& state) {
     QWidget window;
     window.setFont(ButtonFont());
     window.resize(200, 60);
-    auto* button = new TKButton(&window);
+    auto* button = new ShadedButton(&window);
     button->move(10, 10);
     button->SetCaption(QStringLiteral("Cancel"));
     window.show();

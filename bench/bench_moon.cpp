@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Kmoon.h"
-#include "WallClock.h"
+#include "gfx/Bitmap.h"
+#include "gfx/Canvas.h"
+#include "moon/MoonAge.h"
+#include "clock/WallClock.h"
 
 namespace {
 std::int64_t allocations = 0;

@@ -11,12 +11,12 @@
 #include <string>
 #include <system_error>
 
-#include "Dialogs.h"
-#include "Fmoon.h"
-#include "S01.h"
-#include "SettingsFile.h"
-#include "Text.h"
-#include "WallClock.h"
+#include "app/Dialogs.h"
+#include "app/MoonWindow.h"
+#include "app/GadgetSettings.h"
+#include "app/SettingsFile.h"
+#include "base/Text.h"
+#include "clock/WallClock.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ private:
 
 struct Gadget {
     TempFolder folder;
-    std::unique_ptr<TFQorva> window;
+    std::unique_ptr<MoonWindow> window;
 
     explicit Gadget(int moonHeight) {
         SettingsRecord r;
         r.MoonHeight = moonHeight;
         WriteSettingsFile(Utf8ToUtf16((folder.Path() / "qorva.ini").string()), r);
-        window = std::make_unique<TFQorva>((folder.Path() / "qorva").string());
+        window = std::make_unique<MoonWindow>((folder.Path() / "qorva").string());
         if (window->StartFailed() || !Settings) {
             std::fprintf(stderr, "bench_refresh: the main window did not start\n");
             std::exit(1);

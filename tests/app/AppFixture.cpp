@@ -48,7 +48,7 @@ void AppFixture::WriteIni(const std::string& text) {
 }
 
 void AppFixture::Start() {
-    window = std::make_unique<TFQorva>(exePath);
+    window = std::make_unique<MoonWindow>(exePath);
 }
 
 void AppFixture::Close() {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
-#include "Fmoon.h"
-#include "WallClock.h"
+#include "app/Dialogs.h"
+#include "app/MoonWindow.h"
+#include "clock/WallClock.h"
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
     std::string dir;
     std::string exePath;
     std::string iniPath;
-    std::unique_ptr<TFQorva> window;
+    std::unique_ptr<MoonWindow> window;
     std::vector<std::pair<MessageKind, QString>> messages;
     bool answerYes = false;
 };

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "AppFixture.h"
-#include "Foption.h"
-#include "Kbutton.h"
-#include "S01.h"
+#include "ui/OptionsDialog.h"
+#include "ui/ShadedButton.h"
+#include "app/GadgetSettings.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ OptionSettings Defaults() {
 }
 
 TEST(OptionsDialog, ControlsTextsAndPlaces) {
-    TFormOption dialog(nullptr, Defaults(), nullptr);
+    OptionsDialog dialog(nullptr, Defaults(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(229, 277));
     EXPECT_EQ(dialog.LabelAbort->text(), QStringLiteral("Qorva"));
@@ -123,7 +123,7 @@ TEST(OptionsDialog, InitialValuesAndWhatOkWrites) {
         in.TimeColor = 0x654321;
         std::optional<OptionSettings> out;
         bool visibleDuringApply = false;
-        TFormOption dialog(nullptr, in, [&](const OptionSettings& s) {
+        OptionsDialog dialog(nullptr, in, [&](const OptionSettings& s) {
             out = s;
             visibleDuringApply = FormOption && FormOption->isVisible();
         });
@@ -152,7 +152,7 @@ TEST(OptionsDialog, InitialValuesAndWhatOkWrites) {
 TEST(OptionsDialog, CancelAndTheCloseBoxApplyNothing) {
     for (bool closeBox : {false, true}) {
         bool applied = false;
-        TFormOption dialog(nullptr, Defaults(), [&](const OptionSettings&) { applied = true; });
+        OptionsDialog dialog(nullptr, Defaults(), [&](const OptionSettings&) { applied = true; });
         WhenModal([&](QWidget*) {
             dialog.CheckBoxDispMoonAge->setChecked(false);
             dialog.ComboBoxDispSize->setCurrentIndex(8);
@@ -166,14 +166,14 @@ TEST(OptionsDialog, CancelAndTheCloseBoxApplyNothing) {
     }
 }
 
-QColor Rgb(TColor c) {
+QColor Rgb(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
-    TFormOption dialog(nullptr, Defaults(), nullptr);
+    OptionsDialog dialog(nullptr, Defaults(), nullptr);
     dialog.show();
-    TKButton* swatch = dialog.ButtonFormColor;
+    ShadedButton* swatch = dialog.ButtonFormColor;
     int openings = 0;
     auto checkAndAnswer = [&](bool accept, QColor choose) {
         WhenModal([&, accept, choose](QWidget* modal) {

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "DesktopEntry.h"
-#include "Kfile.h"
-#include "Text.h"
+#include "desktop/Autostart.h"
+#include "base/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -146,16 +146,16 @@ TEST_F(Autostart, StartupFolderFollowsXdgConfigHome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ScopedEnv env("XDG_CONFIG_HOME", c.xdg);
-        kfile k;
+        DesktopHelper k;
         EXPECT_EQ(Utf16ToUtf8(k.GetSpecialFolder(7)), c.expected);
     }
-    kfile k;
+    DesktopHelper k;
     EXPECT_EQ(k.GetSpecialFolder(0), u"");  // the desktop: not offered
     EXPECT_EQ(k.GetSpecialFolder(26), u""); // application data: not offered
 }
 
 TEST_F(Autostart, EntryIsExactlyTheDesktopEntryFormat) {
-    kfile k(nullptr, "/opt/qorva/qorva");
+    DesktopHelper k(nullptr, "/opt/qorva/qorva");
     ASSERT_EQ(k.RegisterStartup(), 1);
     const std::string entry = autostart_ + "/qorva.desktop";
     EXPECT_EQ(ReadFile(entry), PlainEntry);
@@ -167,7 +167,7 @@ TEST_F(Autostart, EntryIsExactlyTheDesktopEntryFormat) {
 }
 
 TEST_F(Autostart, ExecutableInTheRootRunsInTheRoot) {
-    kfile k;
+    DesktopHelper k;
     ASSERT_EQ(k.CreateShortcut(u"/qorva", Utf8ToUtf16(root_ + "/q.desktop")), 1);
     const auto keys = ReadEntryGroup(root_ + "/q.desktop");
     EXPECT_EQ(keys.at("Exec"), "/qorva");
@@ -187,7 +187,7 @@ TEST_F(Autostart, EntryIsNamedAfterTheExecutable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.executable);
-        kfile k(nullptr, c.executable);
+        DesktopHelper k(nullptr, c.executable);
         ASSERT_EQ(k.RegisterStartup(), 1);
         EXPECT_EQ(Listing(autostart_), std::vector<std::string>{c.entry});
         EXPECT_EQ(k.IsStartupRegistered(), 1);
@@ -199,7 +199,7 @@ TEST_F(Autostart, EntryIsNamedAfterTheExecutable) {
 TEST_F(Autostart, RunningExecutableIsTheDefault) {
     char self[PATH_MAX] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    kfile k;
+    DesktopHelper k;
     ASSERT_EQ(k.RegisterStartup(), 1);
     const auto keys = ReadEntryGroup(autostart_ + "/test_desktop.desktop");
     ASSERT_TRUE(keys.count("Exec"));
@@ -209,7 +209,7 @@ TEST_F(Autostart, RunningExecutableIsTheDefault) {
 }
 
 TEST_F(Autostart, RegisteringTwiceRewritesTheEntry) {
-    kfile k(nullptr, "/opt/qorva/qorva");
+    DesktopHelper k(nullptr, "/opt/qorva/qorva");
     ASSERT_EQ(k.RegisterStartup(), 1);
     WriteFile(autostart_ + "/qorva.desktop", "damaged");
     EXPECT_EQ(k.IsStartupRegistered(), 1);
@@ -219,7 +219,7 @@ TEST_F(Autostart, RegisteringTwiceRewritesTheEntry) {
 }
 
 TEST_F(Autostart, UnregisterDeletesOnlyAnExistingEntry) {
-    kfile k(nullptr, "/opt/qorva/qorva");
+    DesktopHelper k(nullptr, "/opt/qorva/qorva");
     EXPECT_EQ(k.UnregisterStartup(), 0); // no folder at all
     fs::create_directories(autostart_);
     EXPECT_EQ(k.UnregisterStartup(), 0); // folder without the entry
@@ -231,7 +231,7 @@ TEST_F(Autostart, UnregisterDeletesOnlyAnExistingEntry) {
 }
 
 TEST_F(Autostart, RegistrationIsWhateverFileIsThere) {
-    kfile k(nullptr, "/opt/qorva/qorva");
+    DesktopHelper k(nullptr, "/opt/qorva/qorva");
     EXPECT_EQ(k.IsStartupRegistered(), 0);
     fs::create_directories(autostart_);
     WriteFile(autostart_ + "/qorva.desktop", "not an entry at all");
@@ -241,9 +241,9 @@ TEST_F(Autostart, RegistrationIsWhateverFileIsThere) {
 }
 
 TEST_F(Autostart, RenamedExecutableHasItsOwnEntry) {
-    kfile before(nullptr, "/opt/qorva/qorva");
+    DesktopHelper before(nullptr, "/opt/qorva/qorva");
     ASSERT_EQ(before.RegisterStartup(), 1);
-    kfile after(nullptr, "/opt/qorva/moon");
+    DesktopHelper after(nullptr, "/opt/qorva/moon");
     EXPECT_EQ(after.IsStartupRegistered(), 0);
     ASSERT_EQ(after.RegisterStartup(), 1);
     EXPECT_EQ(Listing(autostart_), (std::vector<std::string>{"moon.desktop", "qorva.desktop"}));
@@ -256,13 +256,13 @@ TEST_F(Autostart, FailuresAreReported) {
     WriteFile(root_ + "/file", "");
     {
         ScopedEnv env("XDG_CONFIG_HOME", (root_ + "/file/config").c_str());
-        kfile k(nullptr, "/opt/qorva/qorva");
+        DesktopHelper k(nullptr, "/opt/qorva/qorva");
         EXPECT_EQ(k.RegisterStartup(), 0);
         EXPECT_EQ(k.IsStartupRegistered(), 0);
     }
     // A folder in the entry's place can be neither replaced nor deleted.
     fs::create_directories(autostart_ + "/qorva.desktop/inside");
-    kfile k(nullptr, "/opt/qorva/qorva");
+    DesktopHelper k(nullptr, "/opt/qorva/qorva");
     EXPECT_EQ(k.RegisterStartup(), 0);
     EXPECT_EQ(k.UnregisterStartup(), 0);
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"}); // no temporary left
@@ -270,8 +270,8 @@ TEST_F(Autostart, FailuresAreReported) {
 
     // Paths no entry can start: a control character, bytes that are not
     // UTF-8, a relative path.
-    EXPECT_EQ(kfile(nullptr, "/opt/q\x01/qorva").RegisterStartup(), 0);
-    EXPECT_EQ(kfile(nullptr, "/opt/q\xff/qorva").RegisterStartup(), 0);
+    EXPECT_EQ(DesktopHelper(nullptr, "/opt/q\x01/qorva").RegisterStartup(), 0);
+    EXPECT_EQ(DesktopHelper(nullptr, "/opt/q\xff/qorva").RegisterStartup(), 0);
     EXPECT_EQ(k.CreateShortcut(u"opt/qorva", Utf8ToUtf16(autostart_ + "/qorva.desktop")), 0);
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
 }
@@ -345,7 +345,7 @@ TEST_F(Autostart, EntryStartsExactlyTheExecutable) {
         WriteFile(exe, script);
         fs::permissions(exe, fs::perms::owner_all);
 
-        kfile k(nullptr, exe);
+        DesktopHelper k(nullptr, exe);
         ASSERT_EQ(k.RegisterStartup(), 1);
         const std::string entry = autostart_ + "/" + c.entry;
         ASSERT_TRUE(fs::exists(entry));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Kfile.h"
-#include "X11Windows.h"
+#include "desktop/Autostart.h"
+#include "platform/x11/X11Windows.h"
 #include "XServer.h"
 
 // Found by argument-dependent lookup, so next to WindowRect's namespace.
@@ -250,7 +250,7 @@ TEST_F(BareX11, DocksAgainstTheSiblingUnderTheProbe) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    kfile k(&windows);
+    DesktopHelper k(&windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         XMoveWindow(d, own_, c.ownX, c.ownY);
@@ -313,7 +313,7 @@ TEST_F(BareX11, DockingSendsOneMoveRequestEvenWhenInPlace) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    kfile k(&windows);
+    DesktopHelper k(&windows);
     RequestWatch watch(server_->name());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -378,7 +378,7 @@ TEST_F(BareX11, VanishedWindowsAreNoError) {
     foreignErrors = 0;
     XErrorHandler before = XSetErrorHandler(&CountForeignError);
     X11Windows windows(d);
-    kfile k(&windows);
+    DesktopHelper k(&windows);
     WindowRect r{1, 2, 3, 4};
     EXPECT_FALSE(windows.GetWindowRect(gone, r));
     EXPECT_EQ(windows.GetClassName(gone), u"");
@@ -481,7 +481,7 @@ TEST_F(Openbox, DocksAgainstTheFrameOfTheSiblingClient) {
         {"already in place is moved again", top.right - 1, -1, Dock::ToRight, top},
     };
     X11Windows windows(d);
-    kfile k(&windows);
+    DesktopHelper k(&windows);
     const WindowRect ownBefore = OuterRect(d, own_);
     const int ownWidth = ownBefore.right - ownBefore.left;
     const int ownHeight = ownBefore.bottom - ownBefore.top;
@@ -541,7 +541,7 @@ TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
     const WindowRect control = InsideRect(d, control_);
     const int middle = frame.top + (frame.bottom - frame.top) / 2;
     X11Windows windows(d);
-    kfile k(&windows);
+    DesktopHelper k(&windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WindowPlan plan{600, 400, 51, 31, "TFQorva"};

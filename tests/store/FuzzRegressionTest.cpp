@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FuzzKini.h"
+#include "FuzzIniFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,12 +12,12 @@
 namespace {
 
 void Replay(const std::string& bytes) {
-    FuzzKiniOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    FuzzIniFileOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 // Inputs that once went wrong, kept as files, through the fuzzer's own entry.
-TEST(FuzzKiniRegressions, ReplayEverySavedInput) {
-    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_kini";
+TEST(FuzzIniFileRegressions, ReplayEverySavedInput) {
+    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_ini_file";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -32,7 +32,7 @@ TEST(FuzzKiniRegressions, ReplayEverySavedInput) {
 }
 
 // Awkward shapes the entry must take in its stride.
-TEST(FuzzKiniRegressions, HandMadeInputs) {
+TEST(FuzzIniFileRegressions, HandMadeInputs) {
     const std::vector<std::string> inputs = {
         "",
         "\xFF\xFE",

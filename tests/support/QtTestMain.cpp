@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "QtFonts.h"
-#include "QtSystemColors.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/SystemColors.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "Pictures.h"
-#include "QtBitmap.h"
+#include "platform/qt/ImageView.h"
 
 QFont TestFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -32,7 +32,7 @@ Bitmap Shot(QWidget* widget) {
     return b;
 }
 
-void DrawTextOn(Bitmap& b, const QFont& font, int x, int y, const QString& text, TColor colour) {
+void DrawTextOn(Bitmap& b, const QFont& font, int x, int y, const QString& text, Color colour) {
     QImage view = ImageView(b);
     QPainter p(&view);
     p.setFont(font);
@@ -40,15 +40,15 @@ void DrawTextOn(Bitmap& b, const QFont& font, int x, int y, const QString& text,
     p.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
 }
 
-Bitmap TextPicture(int w, int h, TColor fill, const QFont& font, int x, int y, const QString& text,
-                   TColor colour) {
+Bitmap TextPicture(int w, int h, Color fill, const QFont& font, int x, int y, const QString& text,
+                   Color colour) {
     Bitmap b = PlainPicture(w, h, fill);
     DrawTextOn(b, font, x, y, text, colour);
     return b;
 }
 
 namespace {
-constexpr TColor kKey = 0x00FF00;
+constexpr Color kKey = 0x00FF00;
 }
 
 Bitmap TestGlyph() {

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "Bitmap.h"
-#include "Kbutton.h"
+#include "gfx/Bitmap.h"
+#include "ui/ShadedButton.h"
 
 // DejaVu Sans at 11 pixels, as the install script brings it.
 QFont TestFont();
@@ -23,10 +23,10 @@ struct ButtonWindow {
 Bitmap Shot(QWidget* widget);
 
 // Text drawn by QPainter over b, top left of its line at (x, y).
-void DrawTextOn(Bitmap& b, const QFont& font, int x, int y, const QString& text, TColor colour);
+void DrawTextOn(Bitmap& b, const QFont& font, int x, int y, const QString& text, Color colour);
 // A w x h picture of fill with text drawn by QPainter.
-Bitmap TextPicture(int w, int h, TColor fill, const QFont& font, int x, int y, const QString& text,
-                   TColor colour);
+Bitmap TextPicture(int w, int h, Color fill, const QFont& font, int x, int y, const QString& text,
+                   Color colour);
 
 // A 8 x 6 glyph: green (bottom-left, so transparent) with marked pixels;
 // PaintTestGlyph draws its visible pixels.

@@ -1,0 +1,52 @@
+#include "clock/MinuteClock.h"
+
+#include <utility>
+
+MinuteClock::MinuteClock(std::unique_ptr<Timer> t) : timer(std::move(t)) {
+    timer->SetOnTimer([this] { OnTimer(); });
+}
+
+MinuteClock::~MinuteClock() {
+    timer->SetEnabled(false);
+}
+
+void MinuteClock::Start() {
+    timer->SetInterval(0);
+    timer->SetEnabled(false);
+    clockTime = Now();
+    lastMinute = clockTime.minute;
+    lastHour = clockTime.hour;
+    timer->SetInterval(kIntervalMs);
+    timer->SetEnabled(true);
+    clockOn = 1;
+}
+
+void MinuteClock::OnTimer() {
+    current = Now();
+    if (clockOn == 1)
+        ClockTick();
+}
+
+void MinuteClock::ClockTick() {
+    clockTime = current;
+    auto fire = [](const std::function<void()>& handler) {
+        if (handler)
+            handler();
+    };
+    if (clockTime.second != lastSecond) {
+        lastSecond = clockTime.second;
+        fire(OnSecondChanged);
+    }
+    if (clockTime.day != lastDay) {
+        lastDay = clockTime.day;
+        fire(OnDayChanged);
+    }
+    if (clockTime.hour != lastHour) {
+        lastHour = clockTime.hour;
+        fire(OnHourChanged);
+    }
+    if (clockTime.minute != lastMinute) {
+        lastMinute = clockTime.minute;
+        fire(OnMinuteChanged);
+    }
+}

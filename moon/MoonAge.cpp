@@ -1,0 +1,265 @@
+#include "moon/MoonAge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <numbers>
+
+#include "clock/WallClock.h"
+
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180.0;
+constexpr double kJ2000 = 51544.5;
+// Mean rate of the Moon's longitude relative to the Sun, degrees per day.
+constexpr double kElongationRate = 12.1818;
+// One mean lunation at that rate: the step between two new-moon searches.
+constexpr double kSearchPeriod = 360.0 / kElongationRate;
+constexpr int kMaxRefinePasses = 19;
+constexpr double kNewMoonTolerance = 0.0001; // degrees of elongation
+// The local clock runs at UTC+9.
+constexpr double kLocalOffsetDays = 0.375;
+
+struct Term {
+    double amplitude; // degrees
+    double rate;      // degrees per Julian year (Sun) or century (Moon)
+    double phase;     // degrees
+};
+
+// Sine terms of the Sun's longitude. The first amplitude also shrinks by
+// 0.00005 degrees per Julian year.
+constexpr Term kSunTerms[] = {
+    {1.9146, 359.991, 357.538}, {0.02, 719.981, 355.05},  {0.0048, 19.341, 234.95},
+    {0.002, 329.64, 247.1},     {0.0018, 4452.67, 297.8}, {0.0018, 0.2, 251.3},
+    {0.0015, 450.37, 343.2},    {0.0013, 225.18, 81.4},   {0.0008, 659.29, 132.5},
+    {0.0007, 90.38, 153.3},     {0.0007, 30.35, 206.8},   {0.0006, 337.18, 29.8},
+    {0.0005, 1.5, 207.4},       {0.0005, 22.81, 291.2},   {0.0004, 315.56, 234.9},
+    {0.0004, 299.3, 157.3},     {0.0004, 720.02, 21.1},   {0.0003, 1079.97, 352.5},
+    {0.0003, 44.43, 329.7},
+};
+static_assert(std::size(kSunTerms) == 19);
+
+// Cosine terms of the Moon's longitude.
+constexpr Term kMoonTerms[] = {
+    {6.2888, 477198.868, 44.963}, {1.274, 413335.35, 10.74}, {0.6583, 890534.22, 145.7},
+    {0.2136, 954397.74, 179.93},  {0.1851, 35999.05, 87.53}, {0.1144, 966404, 276.5},
+    {0.0588, 63863.5, 124.2},     {0.0571, 377336.3, 13.2},  {0.0533, 1367733.1, 280.7},
+    {0.0458, 854535.2, 148.2},    {0.0409, 441199.8, 47.4},  {0.0347, 445267.1, 27.9},
+    {0.0304, 513197.9, 222.5},    {0.0154, 75870, 41},       {0.0125, 1443603, 52},
+    {0.011, 489205, 142},         {0.0107, 1303870, 246},    {0.01, 1431597, 315},
+    {0.0085, 826671, 111},        {0.0079, 449334, 188},     {0.0068, 926533, 323},
+    {0.0052, 31932, 107},         {0.005, 481266, 205},      {0.004, 1331734, 283},
+    {0.004, 1844932, 56},         {0.004, 133, 29},          {0.0038, 1781068, 21},
+    {0.0037, 541062, 259},        {0.0028, 1934, 145},       {0.0027, 918399, 182},
+    {0.0026, 1379739, 17},        {0.0024, 99863, 122},      {0.0023, 922466, 163},
+    {0.0022, 818536, 151},        {0.0021, 990397, 357},     {0.0021, 71998, 85},
+    {0.0021, 341337, 16},         {0.0018, 401329, 274},     {0.0016, 1856938, 152},
+    {0.0012, 1267871, 249},       {0.0011, 1920802, 186},    {0.0009, 858602, 129},
+    {0.0008, 1403732, 98},        {0.0007, 790672, 114},     {0.0007, 405201, 50},
+    {0.0007, 485333, 186},        {0.0007, 27864, 127},      {0.0006, 111869, 38},
+    {0.0006, 2258267, 156},       {0.0005, 1908795, 90},     {0.0005, 1745069, 24},
+    {0.0005, 509131, 242},        {0.0004, 39871, 223},      {0.0004, 12006, 187},
+};
+static_assert(std::size(kMoonTerms) == 54);
+
+// Terrestrial minus Universal Time in days: 64 s at J2000.0, growing by one
+// second a year.
+double DeltaT(double t) {
+    return ((t - kJ2000) / 365.2425 + 64.0) / 86400.0;
+}
+
+double ReduceDegrees(double lambda) {
+    lambda = std::fmod(lambda, 360.0);
+    if (lambda < 0.0)
+        lambda += 360.0;
+    return lambda;
+}
+
+// Moves tn onto the nearest new moon, before or after it; after the last pass
+// the estimate stands whether it converged or not.
+double RefineNewMoon(double tn) {
+    for (int pass = 0; pass < kMaxRefinePasses; ++pass) {
+        double d = MoonLongitude(tn) - SunLongitude(tn);
+        if (d > 180.0)
+            d -= 360.0;
+        else if (d <= -180.0)
+            d += 360.0;
+        if (d >= -kNewMoonTolerance && d <= kNewMoonTolerance)
+            break;
+        tn -= d / kElongationRate;
+    }
+    return tn;
+}
+
+bool InBand(double e, double low, double high) {
+    return e > low && e < high;
+}
+
+// Halves away from zero.
+long long RoundHalfAway(double v) {
+    return static_cast<long long>(v >= 0.0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5));
+}
+
+// A line from (a, y) to (b, y), end point excluded. Coordinates are clamped to
+// the picture first: the canvas would clip them anyway, and a huge radius must
+// not overflow an int.
+void Span(Canvas& canvas, long long a, long long b, long long y) {
+    if (y < 0 || y >= canvas.Target().Height())
+        return;
+    const long long width = canvas.Target().Width();
+    a = std::clamp(a, 0LL, width);
+    b = std::clamp(b, 0LL, width);
+    canvas.MoveTo(static_cast<int>(a), static_cast<int>(y));
+    canvas.LineTo(static_cast<int>(b), static_cast<int>(y));
+}
+
+enum class Phase { Waxing, Waning, Dark };
+
+Phase PhaseOf(double age) {
+    if (age > 1.0 && age < 15.0)
+        return Phase::Waxing;
+    if (age >= 15.0 && age < 29.0)
+        return Phase::Waning;
+    return Phase::Dark; // also NaN
+}
+
+// Drawing ages that keep thin crescents visible on the smallest pictures.
+struct AgeFloor {
+    int r;
+    double lower; // 1 < age < lower draws with lower
+    double upper; // upper < age < 28.01 draws with upper
+};
+constexpr AgeFloor kAgeFloors[] = {
+    {8, 2.7, 25.9}, {12, 2.0, 26.6}, {16, 1.8, 26.9}, {20, 1.6, 27.1}};
+constexpr double kWaningCrescentLimit = 28.01;
+
+// A full turn of the terminator per this many days.
+constexpr double kDrawingLunation = 29.53;
+
+} // namespace
+
+double DateToMjd(double year, double month, double day) {
+    if (month == 1.0 || month == 2.0) {
+        year -= 1.0;
+        month += 12.0;
+    }
+    return std::floor(365.25 * year) + std::floor(year * 0.0025) - std::floor(year * 0.01) +
+           std::floor(30.59 * (month - 2.0)) + day - 678912.0;
+}
+
+double LocalTimeToMjd(double mjd, double hour, double minute, double second) {
+    return mjd - kLocalOffsetDays + hour / 24.0 + minute / 1440.0 + second / 86400.0;
+}
+
+double SunLongitude(double t) {
+    const double T = (t - kJ2000 + DeltaT(t)) / 365.25;
+    double lambda = 280.4603 + 360.00769 * T;
+    for (std::size_t n = 0; n < std::size(kSunTerms); ++n) {
+        const Term& term = kSunTerms[n];
+        const double amplitude = n == 0 ? term.amplitude - 0.00005 * T : term.amplitude;
+        lambda += amplitude * std::sin((term.rate * T + term.phase) * kDegToRad);
+    }
+    return ReduceDegrees(lambda);
+}
+
+double MoonLongitude(double t) {
+    const double T = (t - kJ2000 + DeltaT(t)) / 36525.0;
+    double lambda = 218.3166 + 481267.8811 * T - 0.0015 * T * T;
+    for (const Term& term : kMoonTerms)
+        lambda += term.amplitude * std::cos((term.rate * T + term.phase) * kDegToRad);
+    return ReduceDegrees(lambda);
+}
+
+double MoonAgeAt(double t) {
+    double tn = RefineNewMoon(t);
+    const double age = t - tn;
+    if (age >= 0.0 && age <= kSearchPeriod)
+        return age;
+    // The nearest new moon was the wrong one: step whole periods and search
+    // again, so the result is the time since the most recent one.
+    if (age > kSearchPeriod) {
+        tn += kSearchPeriod;
+    } else {
+        tn -= kSearchPeriod;
+        if (age < -kSearchPeriod)
+            tn -= kSearchPeriod;
+    }
+    tn = RefineNewMoon(tn);
+    return t - tn;
+}
+
+double CurrentMoonAge(std::int32_t& principalPhase) {
+    const WallClockTime now = Now();
+    const double t =
+        LocalTimeToMjd(DateToMjd(now.year, now.month, now.day), now.hour, now.minute, now.second);
+    const double age = MoonAgeAt(t);
+    principalPhase = 0;
+    // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
+    // both quarter bands.
+    const double e = std::fabs(MoonLongitude(t) - SunLongitude(t));
+    if (e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) || InBand(e, 179.0, 181.0) ||
+        InBand(e, 269.0, 271.0))
+        principalPhase = 1;
+    return age;
+}
+
+double AdjustAgeForRadius(double age, int r) {
+    double result = age;
+    for (const AgeFloor& f : kAgeFloors) {
+        if (f.r != r)
+            continue;
+        if (age > 1.0 && age < f.lower)
+            result = f.lower;
+        if (age > f.upper && age < kWaningCrescentLimit)
+            result = f.upper;
+    }
+    return result;
+}
+
+void DrawMoon(Canvas& canvas, double age, int r, Color litColor, Color shadowColor) {
+    // r = 0 would divide 0 by 0 below.
+    if (r <= 0)
+        return;
+    const Phase phase = PhaseOf(age);
+    const double theta = std::numbers::pi * age * (2.0 / kDrawingLunation);
+    const double cosTheta = std::cos(theta);
+    const long long radius = r;
+    const long long cx = radius + 1, cy = radius + 1;
+
+    // Row offset i serves rows cy + i (upper half) and cy - i (lower half,
+    // never above cy). Once cy + i leaves the picture, so has every lower row:
+    // stopping there keeps an absurd radius as cheap as the picture is high.
+    const long long lastOffset = std::min(0LL, canvas.Target().Height() - 1 - cy);
+
+    for (long long i = -radius; i <= lastOffset; ++i) {
+        const double sinA =
+            std::sin(std::acos(static_cast<double>(i) / static_cast<double>(radius)));
+        // Half-width of the disc on this row, and the terminator's offset from
+        // the centre (needed only when something is lit, where age is finite).
+        const long long X = RoundHalfAway(static_cast<double>(radius) * sinA);
+        const long long W =
+            phase == Phase::Dark ? 0 : RoundHalfAway(cosTheta * static_cast<double>(radius) * sinA);
+        const long long y1 = cy + i, y2 = cy - i;
+        auto pair = [&](Color color, long long from, long long to) {
+            canvas.SetPenColor(color);
+            Span(canvas, from, to, y1);
+            Span(canvas, from, to, y2);
+        };
+        switch (phase) {
+        case Phase::Waxing:
+            pair(litColor, cx + W, cx + X);
+            pair(shadowColor, cx - X, cx + W);
+            break;
+        case Phase::Waning:
+            pair(litColor, cx - X, cx - W);
+            // One column left of the lit span's end: it overwrites that span's
+            // last pixel, or reaches past the disc's edge when the span is empty.
+            pair(shadowColor, cx - W - 1, cx + X);
+            break;
+        case Phase::Dark:
+            pair(shadowColor, cx - X, cx + X);
+            break;
+        }
+    }
+}

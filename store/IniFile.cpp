@@ -1,0 +1,42 @@
+#include "store/IniFile.h"
+
+#include "base/FileError.h"
+
+#include <cerrno>
+#include <string>
+
+int IniFile::Load(IniValue fileName) {
+    try {
+        lines.LoadFromFile(fileName.AsText());
+    } catch (const FileError& e) {
+        // Only a file that is not there counts as no file; any other failure
+        // must reach the user rather than pass for an empty store.
+        if (e.Errno() == ENOENT || e.Errno() == ENOTDIR)
+            return 0;
+        throw;
+    }
+    return 1;
+}
+
+int IniFile::Save(IniValue fileName) {
+    lines.SaveToFile(fileName.AsText());
+    return 1;
+}
+
+IniValue& IniFile::Read(IniValue key, IniValue def) {
+    const int index = lines.IndexOfName(key.AsText());
+    const std::u16string found = index < 0 ? std::u16string() : lines.ValueFromIndex(index);
+    readValue = found.c_str();
+    if (readValue == IniValue(u""))
+        readValue = def;
+    return readValue;
+}
+
+void IniFile::Write(IniValue key, IniValue value) {
+    const int index = lines.IndexOfName(key.AsText());
+    IniValue line = key + IniValue(u"=") + IniValue(value.AsText());
+    if (index < 0)
+        lines.Add(line.AsText());
+    else
+        lines.Put(index, line.AsText());
+}

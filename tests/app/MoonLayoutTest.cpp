@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+
+#include "app/MoonLayout.h"
+
+namespace {
+
+// Rows of the size table for the offered moon heights. The label height h is
+// a parameter; the narrow label (width 20) never widens the window.
+struct SizeRow {
+    int moonHeight;
+    int width;
+    int heightHidden;
+    int heightShownLessLabel; // window height with the label, minus h
+    int labelTop;
+    int pictureLeft;
+    int pictureTop;
+    int radius;
+};
+
+const SizeRow kSizes[] = {
+    {16, 26, 22, 22, 20, 4, 2, 8},    {24, 38, 30, 30, 28, 6, 2, 12},
+    {32, 50, 38, 38, 36, 8, 2, 16},   {40, 62, 46, 46, 44, 10, 2, 20},
+    {48, 74, 57, 59, 56, 12, 3, 24},  {56, 86, 65, 67, 64, 14, 3, 28},
+    {64, 98, 74, 78, 74, 16, 4, 32},  {72, 110, 82, 86, 82, 18, 4, 36},
+    {80, 122, 91, 97, 92, 20, 5, 40},
+};
+
+TEST(MoonLayout, EveryOfferedSizeWithTheLabelHiddenAndShown) {
+    for (int h : {13, 15}) {
+        for (const SizeRow& row : kSizes) {
+            SCOPED_TRACE(::testing::Message() << "MoonHeight " << row.moonHeight << ", h " << h);
+            const MoonLayout hidden = LayoutForMoon(row.moonHeight, 0, 20, h);
+            EXPECT_EQ(hidden.windowWidth, row.width);
+            EXPECT_EQ(hidden.windowHeight, row.heightHidden);
+            EXPECT_FALSE(hidden.labelVisible);
+
+            const MoonLayout shown = LayoutForMoon(row.moonHeight, 1, 20, h);
+            EXPECT_EQ(shown.windowWidth, row.width);
+            EXPECT_EQ(shown.windowHeight, row.heightShownLessLabel + h);
+            EXPECT_TRUE(shown.labelVisible);
+            EXPECT_EQ(shown.labelTop, row.labelTop);
+
+            const int p = PictureSize(row.moonHeight);
+            EXPECT_EQ(PictureLeft(shown.windowWidth, p), row.pictureLeft);
+            EXPECT_EQ(PictureTop(row.moonHeight), row.pictureTop);
+            EXPECT_EQ(MoonRadius(row.moonHeight), row.radius);
+        }
+    }
+}
+
+TEST(MoonLayout, MoonHeight32WithoutLabel) {
+    const MoonLayout l = LayoutForMoon(32, 0, 27, 13);
+    EXPECT_EQ(l.windowWidth, 50);
+    EXPECT_EQ(l.windowHeight, 38);
+    EXPECT_EQ(PictureSize(32), 34);
+    EXPECT_EQ(PictureLeft(50, 34), 8);
+    EXPECT_EQ(PictureTop(32), 2);
+    EXPECT_FALSE(l.labelVisible);
+}
+
+TEST(MoonLayout, MoonHeight80WithLabel) {
+    const MoonLayout l = LayoutForMoon(80, 1, 30, 13);
+    EXPECT_EQ(l.windowWidth, 122);
+    EXPECT_EQ(l.windowHeight, 110);
+    EXPECT_EQ(l.labelTop, 92);
+    EXPECT_EQ(PictureLeft(122, PictureSize(80)), 20);
+    EXPECT_EQ(PictureTop(80), 5);
+}
+
+TEST(MoonLayout, AWideLabelWidensTheWindowAndMovesThePicture) {
+    // Width 26 is not greater than 27, so the window becomes 27 + 8.
+    const MoonLayout l = LayoutForMoon(16, 1, 27, 13);
+    EXPECT_EQ(l.windowWidth, 35);
+    EXPECT_EQ(PictureLeft(35, PictureSize(16)), (35 - 18) / 2);
+    // A label exactly as wide as the window widens it too; one pixel less does not.
+    EXPECT_EQ(LayoutForMoon(16, 1, 26, 13).windowWidth, 34);
+    EXPECT_EQ(LayoutForMoon(16, 1, 25, 13).windowWidth, 26);
+    // Hidden labels never widen.
+    EXPECT_EQ(LayoutForMoon(16, 0, 27, 13).windowWidth, 26);
+}
+
+TEST(MoonLayout, OtherDispMoonAgeValuesHideTheLabelWithoutTheExtraHeight) {
+    const MoonLayout l = LayoutForMoon(48, 2, 20, 13);
+    EXPECT_FALSE(l.labelVisible);
+    EXPECT_EQ(l.windowHeight, 54); // 48 + 6, no 48 div 16
+    EXPECT_EQ(PictureTop(48), 3);
+}
+
+TEST(MoonLayout, HeightStepAbove40ButPictureTopFrom48) {
+    // 44 is above 40: the hidden-label height gets 44 div 16 = 2 more.
+    EXPECT_EQ(LayoutForMoon(44, 0, 20, 13).windowHeight, 44 + 6 + 2);
+    EXPECT_EQ(LayoutForMoon(40, 0, 20, 13).windowHeight, 46);
+    EXPECT_EQ(PictureTop(44), 2);
+    EXPECT_EQ(PictureTop(47), 2);
+    EXPECT_EQ(PictureTop(48), 3);
+}
+
+TEST(MoonLayout, HandEditedHeightsAreBroughtIntoRange) {
+    struct Case {
+        std::int32_t stored;
+        int effective;
+    };
+    const Case cases[] = {
+        {0, 0},       {1, 1},  {-8, 0}, {100000, kMaxMoonHeight}, {INT_MAX, kMaxMoonHeight},
+        {INT_MIN, 0}, {80, 80}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EffectiveMoonHeight(c.stored), c.effective) << c.stored;
+    // Height 0: a 2 x 2 picture, radius 0, a window of 2 x 6.
+    const MoonLayout zero = LayoutForMoon(0, 0, 20, 13);
+    EXPECT_EQ(zero.windowWidth, 2);
+    EXPECT_EQ(zero.windowHeight, 6);
+    EXPECT_EQ(MoonRadius(0), 0);
+    // The largest height still fits comfortably in an int.
+    const MoonLayout big = LayoutForMoon(kMaxMoonHeight, 1, 30, 13);
+    EXPECT_EQ(big.windowWidth, 2 * ((kMaxMoonHeight + 2) / 4) + kMaxMoonHeight + 2);
+}
+
+TEST(MoonLayout, KeepOnScreen) {
+    struct Case {
+        std::int32_t top, left;
+        int expectTop, expectLeft;
+    };
+    const Case cases[] = {
+        {1050, 1900, 980, 1820}, // a 1920 x 1080 screen
+        {100, 200, 100, 200},          {980, 1820, 980, 1820},
+        {981, 1821, 980, 1820},        {-40, -300, -40, -300}, // no lower bound
+        {INT_MAX, INT_MAX, 980, 1820}, {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {100, 2500, 100, 1820}, // left on a second monitor comes back
+    };
+    for (const Case& c : cases) {
+        const WindowPlace p = KeepOnScreen(c.top, c.left, 1920, 1080);
+        EXPECT_EQ(p.top, c.expectTop) << c.top;
+        EXPECT_EQ(p.left, c.expectLeft) << c.left;
+    }
+}
+
+TEST(MoonLayout, ColoursNearPrincipalPhases) {
+    constexpr std::int32_t moon = 0x00FFFF, shadow = 0x303030;
+    struct Case {
+        double age;
+        std::int32_t phase;
+        std::int32_t lit, dark;
+    };
+    const Case cases[] = {
+        {15.4664, 1, 0xFFFFFF, shadow}, // full moon
+        {0.0004, 1, moon, 0x808080},    // new moon: grey shadow
+        {29.45, 1, 0xFFFFFF, 0x808080}, // just before a new moon: both
+        {0.5, 0, moon, shadow},         {7.31, 1, 0xFFFFFF, shadow},
+        {1.0, 1, moon, shadow}, // neither above 1 nor below 1
+        {28.0, 1, 0xFFFFFF, shadow},
+    };
+    for (const Case& c : cases) {
+        const MoonColors got = ColorsForAge(c.age, c.phase, moon, shadow);
+        EXPECT_EQ(got.lit, c.lit) << c.age;
+        EXPECT_EQ(got.shadow, c.dark) << c.age;
+    }
+}
+
+TEST(MoonLayout, AgeTextUsesAFullStopInEveryLocale) {
+    std::setlocale(LC_ALL, ""); // as the toolkit does; de_DE in the locale variant
+    EXPECT_EQ(FormatAge(2.4469), u"2.45");
+    EXPECT_EQ(FormatAge(15.4664), u"15.47");
+    EXPECT_EQ(FormatAge(0.0004), u"0.00");
+    EXPECT_EQ(FormatAge(1.5), u"1.50");
+    EXPECT_EQ(FormatAge(29.8), u"29.80");
+    std::setlocale(LC_ALL, "C");
+}
+
+} // namespace

@@ -1,0 +1,484 @@
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <climits>
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "gfx/Canvas.h"
+#include "moon/MoonAge.h"
+#include "clock/MinuteClock.h"
+#include "app/GadgetSettings.h"
+#include "base/Text.h"
+
+namespace {
+
+QRgb Rgb(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
+
+// The window as painted, picture and label included.
+QImage Grab(QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class AppWindow : public AppFixture {};
+
+TEST_F(AppWindow, PathsFollowTheExecutable) {
+    GadgetSettings a("/opt/moon/qorva");
+    EXPECT_EQ(a.ExeFileName, u"qorva");
+    EXPECT_EQ(a.ExeBaseName, u"qorva");
+    EXPECT_EQ(a.ExeDir, u"/opt/moon");
+    EXPECT_EQ(a.IniPath, u"/opt/moon/qorva.ini");
+    EXPECT_EQ(a.HelpFile, u"/opt/moon/qorva.html");
+    GadgetSettings b("/opt/moon/moon2.bin");
+    EXPECT_EQ(b.ExeBaseName, u"moon2");
+    EXPECT_EQ(b.IniPath, u"/opt/moon/moon2.ini");
+    EXPECT_EQ(b.HelpFile, u"/opt/moon/qorva.html"); // the help keeps its own name
+    GadgetSettings root("/qorva");
+    EXPECT_EQ(root.ExeDir, u"/");
+    EXPECT_EQ(root.IniPath, u"//qorva.ini");
+}
+
+TEST_F(AppWindow, NoFileGivesDefaultsAndCloseWritesTheTenLines) {
+    Start();
+    ASSERT_FALSE(window->StartFailed());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Settings->MoonHeight, 40);
+    EXPECT_EQ(Settings->DispMoonAge, 1);
+    EXPECT_EQ(Settings->FormColor, 9981440);
+    EXPECT_EQ(Settings->MoonColor, 65535);
+    EXPECT_EQ(Settings->MoonShadowColor, 3158064);
+    EXPECT_EQ(Settings->TimeColor, 14215660);
+    EXPECT_EQ(Settings->TopMost, 1);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Top 100, left 200, kept on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window->y(), std::min(100, screen.height() - 100));
+    EXPECT_EQ(window->x(), std::min(200, screen.width() - 100));
+    window->move(200, 100);
+    Close();
+    EXPECT_EQ(ReadIniBytes(),
+              SavedFileBytes({u"Qorva=0.3", u"Top=100", u"Left=200", u"MoonHeight=40",
+                              u"DispMoonAge=1", u"FormColor=9981440", u"MoonColor=65535",
+                              u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=1"}));
+}
+
+TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
+    const char* cases[] = {"", "Top=5\r\n", "Qorva=0\r\n", "Qorva=abc\r\nTop=5\r\n", "Qorva=\r\n"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        messages.clear();
+        WriteIni(text);
+        Start();
+        EXPECT_TRUE(window->StartFailed());
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].second, QStringLiteral("Qorva のデータファイルではありません"));
+        EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
+        EXPECT_EQ(Settings, nullptr);
+        EXPECT_EQ(Clock, nullptr);
+        EXPECT_EQ(FileHelper, nullptr);
+        window.reset();
+        EXPECT_EQ(ReadIniBytes(), text);
+    }
+}
+
+TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {
+    for (const char* marker : {"1", "0.3", "7.5"}) {
+        WriteIni(std::string("Qorva=") + marker + "\r\nMoonHeight=24\r\n");
+        Start();
+        EXPECT_FALSE(window->StartFailed()) << marker;
+        EXPECT_EQ(Settings->MoonHeight, 24);
+        Close();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppWindow, TheWindowKeepsAHundredPixelsOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    WriteIni("Qorva=0.3\r\nTop=" + std::to_string(screen.height() - 30) +
+             "\r\nLeft=" + std::to_string(screen.width() - 20) + "\r\n");
+    Start();
+    EXPECT_EQ(window->y(), screen.height() - 100);
+    EXPECT_EQ(window->x(), screen.width() - 100);
+}
+
+TEST_F(AppWindow, ANegativeTopComesBackAtTheFirstPointerEvent) {
+    WriteIni("Qorva=0.3\r\nTop=-40\r\nLeft=-30\r\n");
+    Start();
+    EXPECT_EQ(window->y(), -40);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(window->mapToGlobal(QPoint(5, 5))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &move);
+    EXPECT_EQ(window->y(), 0);
+    EXPECT_EQ(window->x(), -30); // the left edge is left alone
+}
+
+TEST_F(AppWindow, DraggingFollowsThePointerAndARightPressDoesNotDrag) {
+    WriteIni("Qorva=0.3\r\nTop=100\r\nLeft=200\r\n");
+    Start();
+    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                    Qt::MouseButtons buttons) {
+        const QPoint local = global - window->pos();
+        QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &e);
+    };
+    send(QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(window->Dragging, 0);
+    send(QEvent::MouseButtonRelease, {210, 110}, Qt::RightButton, Qt::NoButton);
+
+    send(QEvent::MouseButtonPress, {210, 110}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(window->Dragging, 1);
+    send(QEvent::MouseMove, {260, 150}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->pos(), QPoint(250, 140));
+    send(QEvent::MouseButtonRelease, {260, 150}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window->Dragging, 0);
+    EXPECT_EQ(window->pos(), QPoint(250, 140)); // no sibling without a display server
+    Close();
+    const std::string saved = ReadIniBytes();
+    EXPECT_NE(saved.find(SavedFileBytes({u"Top=140", u"Left=250"}).substr(2)), std::string::npos);
+}
+
+TEST_F(AppWindow, TopMostZeroSurvivesARoundTripAndExtraLinesVanish) {
+    WriteIni("Qorva=0.3\r\nTopMost=0\r\n; a comment\r\nColour=red\r\n");
+    Start();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    Close();
+    const std::string saved = ReadIniBytes();
+    EXPECT_NE(saved.find(SavedFileBytes({u"TopMost=0"}).substr(2)), std::string::npos);
+    EXPECT_EQ(saved.find(SavedFileBytes({u"Colour=red"}).substr(2)), std::string::npos);
+    EXPECT_EQ(saved.find(SavedFileBytes({u"; a comment"}).substr(2)), std::string::npos);
+}
+
+TEST_F(AppWindow, TopMostTwoIsNotTopMostAndSwitchingKeepsThePlace) {
+    WriteIni("Qorva=0.3\r\nTopMost=2\r\nTop=120\r\nLeft=210\r\n");
+    Start();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->show();
+    const QRect before = window->geometry();
+    const QWindow* native = window->windowHandle();
+    Settings->TopMost = 1;
+    Settings->ApplyTopMost();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // The same native window: a new one would lose what siblings know it by.
+    EXPECT_EQ(window->windowHandle(), native);
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Window sizes for every offered height, with the label size the window's
+// font really gives to "00.00".
+TEST_F(AppWindow, LayoutUsesTheFontsRealLabelSize) {
+    Start();
+    const QFontMetrics fm(window->font());
+    const int h = fm.height();
+    const int w = fm.horizontalAdvance(QStringLiteral("00.00"));
+    struct Row {
+        int moonHeight, width, hidden, shownLessH, labelTop, picLeft, picTop;
+    };
+    const Row rows[] = {
+        {16, 26, 22, 22, 20, 4, 2},  {24, 38, 30, 30, 28, 6, 2},   {32, 50, 38, 38, 36, 8, 2},
+        {40, 62, 46, 46, 44, 10, 2}, {48, 74, 57, 59, 56, 12, 3},  {56, 86, 65, 67, 64, 14, 3},
+        {64, 98, 74, 78, 74, 16, 4}, {72, 110, 82, 86, 82, 18, 4}, {80, 122, 91, 97, 92, 20, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moonHeight);
+        Settings->MoonHeight = row.moonHeight;
+        Settings->DispMoonAge = 0;
+        Settings->LayoutWindow();
+        const int width = std::max(row.width, 0);
+        EXPECT_EQ(window->size(), QSize(width, row.hidden));
+        EXPECT_FALSE(window->LabelMoon->isVisibleTo(window.get()));
+        EXPECT_EQ(window->ImageMoon->geometry(),
+                  QRect(row.picLeft, row.picTop, row.moonHeight + 2, row.moonHeight + 2));
+
+        Settings->DispMoonAge = 1;
+        Settings->LayoutWindow();
+        const int shownWidth = row.width <= w ? w + 8 : row.width;
+        EXPECT_EQ(window->size(), QSize(shownWidth, row.shownLessH + h));
+        EXPECT_TRUE(window->LabelMoon->isVisibleTo(window.get()));
+        EXPECT_EQ(window->LabelMoon->y(), row.labelTop);
+        EXPECT_EQ(window->LabelMoon->height(), h);
+        const int labelWidth = fm.horizontalAdvance(window->LabelMoon->text());
+        EXPECT_EQ(window->LabelMoon->width(), labelWidth);
+        EXPECT_EQ(window->LabelMoon->x(), (shownWidth - labelWidth) / 2);
+    }
+}
+
+TEST_F(AppWindow, AWideLabelWidensTheWindow) {
+    WriteIni("Qorva=0.3\r\nMoonHeight=16\r\n");
+    Start();
+    QFont big = window->font();
+    big.setPixelSize(20);
+    window->setFont(big);
+    window->LabelMoon->setFont(big);
+    Settings->LayoutWindow();
+    const int w = QFontMetrics(big).horizontalAdvance(QStringLiteral("00.00"));
+    ASSERT_GE(w, 26);
+    EXPECT_EQ(window->width(), w + 8);
+    EXPECT_EQ(window->ImageMoon->x(), (w + 8 - 18) / 2);
+}
+
+TEST_F(AppWindow, DispMoonAgeTwoHidesTheLabelWithoutTheExtraRow) {
+    WriteIni("Qorva=0.3\r\nMoonHeight=48\r\nDispMoonAge=2\r\n");
+    Start();
+    EXPECT_EQ(window->size(), QSize(74, 54));
+    EXPECT_FALSE(window->LabelMoon->isVisibleTo(window.get()));
+    EXPECT_EQ(window->ImageMoon->y(), 3);
+    // A hidden label still gets the text.
+    EXPECT_FALSE(window->LabelMoon->text().isEmpty());
+}
+
+// The picture holds exactly the background and the disc of the adjusted age
+// in the colours of the rule; label and hint show the unadjusted age.
+struct Instant {
+    const char* name;
+    int y, mo, d, h, mi;
+    int moonHeight;
+    const char* label;
+    bool whiteLit;
+    bool greyShadow;
+    double drawAge; // < 0: the age itself
+};
+
+TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
+    std::setlocale(LC_ALL, ""); // the locale variant runs this under de_DE
+    const Instant instants[] = {
+        {"waxing crescent", 2020, 12, 17, 12, 0, 40, "2.45", false, false, -1},
+        {"full moon", 2020, 12, 30, 12, 28, 40, "15.47", true, false, -1},
+        {"new moon", 2020, 12, 15, 1, 17, 40, "0.00", false, true, -1},
+        {"just before new moon", 2020, 12, 15, 1, 0, 40, "29.45", true, true, -1},
+        {"thin crescent on a small picture", 2020, 12, 16, 13, 17, 24, "1.50", false, false, 2.0},
+    };
+    const Color form = 0x112233, moon = 0x00FFFF, shadow = 0x303030;
+    for (const Instant& in : instants) {
+        SCOPED_TRACE(in.name);
+        SetClock(in.y, in.mo, in.d, in.h, in.mi, 0);
+        if (!window) {
+            WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(form) + "\r\n");
+            Start();
+        }
+        Settings->MoonHeight = in.moonHeight;
+        Settings->LayoutWindow();
+        EXPECT_EQ(window->LabelMoon->text(), QString::fromLatin1(in.label));
+        EXPECT_EQ(window->ImageMoon->toolTip(),
+                  QStringLiteral("月齢 ") + QString::fromLatin1(in.label));
+
+        const double t = LocalTimeToMjd(DateToMjd(in.y, in.mo, in.d), in.h, in.mi, 0);
+        const double age = MoonAgeAt(t);
+        const int p = in.moonHeight + 2, r = in.moonHeight / 2;
+        Bitmap expected(p, p);
+        Canvas c(expected);
+        c.FillRect(0, 0, p, p, form);
+        DrawMoon(c, in.drawAge < 0 ? age : in.drawAge, r, in.whiteLit ? 0xFFFFFF : moon,
+                 in.greyShadow ? 0x808080 : shadow);
+        EXPECT_TRUE(window->ImageMoon->Picture() == expected);
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST_F(AppWindow, TheClockRefreshesAtANewMinute) {
+    SetClock(2020, 12, 30, 12, 27, 55);
+    Start();
+    EXPECT_EQ(window->LabelMoon->text(), QStringLiteral("15.47"));
+    SetClock(2021, 1, 6, 18, 0, 5); // a week later, and another minute
+    // The timer's tick, as the event loop would deliver it.
+    Clock->OnTimer();
+    EXPECT_NE(window->LabelMoon->text(), QStringLiteral("15.47"));
+}
+
+TEST_F(AppWindow, PaintFillsARaisedPanel) {
+    struct Case {
+        Color fill;
+        QRgb light, dark, inside;
+    };
+    const Case cases[] = {
+        {0x984E00, Rgb(159, 188, 216), Rgb(0, 29, 57), Rgb(0, 78, 152)},
+        {0xFFFFFF, Rgb(255, 255, 255), Rgb(95, 95, 95), Rgb(255, 255, 255)},
+        {0x000000, Rgb(159, 159, 159), Rgb(0, 0, 0), Rgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(c.fill) + "\r\n");
+        Start();
+        const QImage img = Grab(window.get());
+        const int w = img.width(), h = img.height();
+        ASSERT_EQ(QSize(w, h), window->size());
+        EXPECT_EQ(img.pixel(0, 0), c.light);
+        EXPECT_EQ(img.pixel(w - 2, 0), c.light);
+        EXPECT_EQ(img.pixel(0, h - 2), c.light);
+        EXPECT_EQ(img.pixel(w - 1, 0), c.dark);
+        EXPECT_EQ(img.pixel(0, h - 1), c.dark);
+        EXPECT_EQ(img.pixel(w - 1, h - 1), c.dark);
+        EXPECT_EQ(img.pixel(w / 2, h - 1), c.dark);
+        EXPECT_EQ(img.pixel(1, 1), c.inside);
+        EXPECT_EQ(img.pixel(w - 2, h - 2), c.inside);
+        // The picture's own background is the window colour too.
+        EXPECT_EQ(img.pixel(window->ImageMoon->x(), window->ImageMoon->y()), c.inside);
+        Close();
+    }
+}
+
+TEST_F(AppWindow, HandEditedValuesNeverCrash) {
+    const char* files[] = {
+        "MoonHeight=0",
+        "MoonHeight=1",
+        "MoonHeight=-8",
+        "MoonHeight=100000",
+        "MoonHeight=2147483647",
+        "MoonHeight=-2147483648",
+        "MoonHeight=abc",
+        "FormColor=-1\r\nMoonColor=2147483647\r\nMoonShadowColor=-2147483648",
+        "TimeColor=99999999999",
+        "Top=xyz\r\nLeft=2147483647",
+        "DispMoonAge=-7\r\nTopMost=abc",
+    };
+    for (const char* extra : files) {
+        SCOPED_TRACE(extra);
+        WriteIni(std::string("Qorva=0.3\r\n") + extra + "\r\n");
+        Start();
+        ASSERT_FALSE(window->StartFailed());
+        // Bounded whatever the file says.
+        EXPECT_LE(window->width(), 4 * 2048);
+        EXPECT_LE(window->height(), 4 * 2048);
+        Grab(window.get());
+        Settings->RefreshMoon();
+        Close();
+    }
+}
+
+TEST_F(AppWindow, MenuOffersExactlyOneStartupCommand) {
+    Start();
+    QAction* setItem = nullptr;
+    QAction* deleteItem = nullptr;
+    for (QAction* a : window->PMenuMain->actions()) {
+        if (a->data().toInt() == 3)
+            setItem = a;
+        if (a->data().toInt() == 4)
+            deleteItem = a;
+    }
+    ASSERT_TRUE(setItem && deleteItem);
+    window->PMenuMainClick(0);
+    EXPECT_TRUE(setItem->isVisible());
+    EXPECT_FALSE(deleteItem->isVisible());
+
+    answerYes = false;
+    window->PMenuMainClick(3); // No: nothing happens
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second,
+              QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？"));
+    window->PMenuMainClick(0);
+    EXPECT_TRUE(setItem->isVisible());
+
+    answerYes = true;
+    window->PMenuMainClick(3);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/config/autostart/qorva.desktop"));
+    window->PMenuMainClick(0);
+    EXPECT_FALSE(setItem->isVisible());
+    EXPECT_TRUE(deleteItem->isVisible());
+
+    window->PMenuMainClick(4);
+    EXPECT_EQ(messages.back().second,
+              QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/config/autostart/qorva.desktop"));
+    window->PMenuMainClick(0);
+    EXPECT_TRUE(setItem->isVisible());
+    EXPECT_FALSE(deleteItem->isVisible());
+}
+
+TEST_F(AppWindow, MenuItemsInOrder) {
+    Start();
+    struct Item {
+        int tag;
+        const char* caption;
+        bool visible;
+    };
+    const Item items[] = {
+        {1, "オプション(&O)...", true},
+        {0, "", false},
+        {2, "ヘルプ(&H)...", true},
+        {3, "スタートアップに登録(&R)", true},
+        {4, "スタートアップの解除(&D)", true},
+        {5, "Qorvaについて(&A)...", false},
+        {0, "", true},
+        {6, "終了(&X)", true},
+    };
+    const auto actions = window->PMenuMain->actions();
+    ASSERT_EQ(actions.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->data().toInt(), items[i].tag);
+        EXPECT_EQ(actions[i]->isSeparator(), items[i].tag == 0);
+        if (items[i].tag != 0) {
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
+        }
+        if (items[i].tag != 3 && items[i].tag != 4) {
+            EXPECT_EQ(actions[i]->isVisible(), items[i].visible);
+        }
+    }
+}
+
+TEST_F(AppWindow, HelpWithoutItsDocumentNamesThePath) {
+    Start();
+    window->PMenuMainClick(2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(messages[0].second.contains(QString::fromStdString(dir + "/qorva.html")));
+}
+
+TEST_F(AppWindow, AboutShowsTheVersion) {
+    Start();
+    window->PMenuMainClick(5);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].second.startsWith(QStringLiteral("Qorva Version 0.3\n")));
+}
+
+TEST_F(AppWindow, ExitClosesAndSaves) {
+    Start();
+    window->PMenuMainClick(6);
+    EXPECT_TRUE(std::filesystem::exists(iniPath));
+    EXPECT_EQ(Settings, nullptr);
+    EXPECT_EQ(Clock, nullptr);
+    window.reset();
+}
+
+TEST_F(AppWindow, AFailedSaveIsReportedWithThePathAndTheOldFileStays) {
+    WriteIni("Qorva=0.3\r\nMoonHeight=24\r\n");
+    Start();
+    const std::string old = ReadIniBytes();
+    // A settings path inside a missing folder cannot be written.
+    Settings->IniPath = Utf8ToUtf16(dir + "/missing/qorva.ini");
+    Close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, MessageKind::Error);
+    EXPECT_TRUE(messages[0].second.contains(QString::fromStdString(dir + "/missing/qorva.ini")));
+    EXPECT_EQ(ReadIniBytes(), old);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppWindow, AFailedRegistrationIsReported) {
+    // A file where the autostart folder should be: no entry can be written.
+    std::filesystem::create_directories(dir + "/config");
+    std::ofstream(dir + "/config/autostart") << "not a folder";
+    Start();
+    answerYes = true;
+    window->PMenuMainClick(3);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].first, MessageKind::Error);
+    window->PMenuMainClick(0);
+    EXPECT_FALSE(window->PMenuMain->actions()[4]->isVisible()); // still only "register"
+}
+
+} // namespace

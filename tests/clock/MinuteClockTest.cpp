@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "clock/MinuteClock.h"
+
+namespace {
+
+struct FakeTimer : Timer {
+    int interval = -1;
+    bool enabled = false;
+    std::function<void()> handler;
+    bool* destroyedEnabled = nullptr;
+    void SetInterval(int ms) override { interval = ms; }
+    void SetEnabled(bool e) override { enabled = e; }
+    void SetOnTimer(std::function<void()> h) override { handler = std::move(h); }
+    void Fire() { handler(); }
+};
+
+WallClockTime fakeNow;
+WallClockTime FakeNow() {
+    return fakeNow;
+}
+
+WallClockTime At(int day, int h, int m, int s) {
+    WallClockTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = day;
+    t.hour = h;
+    t.minute = m;
+    t.second = s;
+    return t;
+}
+
+class Clock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetNowFunction(&FakeNow);
+        auto t = std::make_unique<FakeTimer>();
+        timer = t.get();
+        clock = std::make_unique<MinuteClock>(std::move(t));
+        clock->OnSecondChanged = [this] { events.push_back("second"); };
+        clock->OnDayChanged = [this] { events.push_back("day"); };
+        clock->OnHourChanged = [this] { events.push_back("hour"); };
+        clock->OnMinuteChanged = [this] {
+            events.push_back("minute");
+            ++refreshes;
+        };
+    }
+    void TearDown() override { SetNowFunction(nullptr); }
+
+    void StartAt(WallClockTime t) {
+        fakeNow = t;
+        clock->Start();
+    }
+    // Ticks at the given time; answers whether it refreshed the Moon.
+    bool TickAt(WallClockTime t) {
+        const int before = refreshes;
+        fakeNow = t;
+        timer->Fire();
+        return refreshes > before;
+    }
+
+    FakeTimer* timer = nullptr;
+    std::unique_ptr<MinuteClock> clock;
+    std::vector<std::string> events;
+    int refreshes = 0;
+};
+
+TEST_F(Clock, BeforeStartATickOnlyReadsTheTime) {
+    EXPECT_EQ(clock->ClockOn(), 0);
+    EXPECT_EQ(clock->LastSecond(), -1);
+    EXPECT_EQ(clock->LastMinute(), -1);
+    EXPECT_EQ(clock->LastHour(), -1);
+    EXPECT_EQ(clock->LastDay(), -1);
+    EXPECT_FALSE(TickAt(At(17, 12, 0, 0)));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(clock->Current().hour, 12);
+    EXPECT_EQ(clock->LastMinute(), -1);
+}
+
+TEST_F(Clock, StartArmsATenSecondTimerAndRecordsMinuteAndHourOnly) {
+    StartAt(At(17, 12, 34, 55));
+    EXPECT_EQ(timer->interval, 10000);
+    EXPECT_TRUE(timer->enabled);
+    EXPECT_EQ(clock->ClockOn(), 1);
+    EXPECT_EQ(clock->LastMinute(), 34);
+    EXPECT_EQ(clock->LastHour(), 12);
+    EXPECT_EQ(clock->LastSecond(), -1);
+    EXPECT_EQ(clock->LastDay(), -1);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Clock, StartJustBeforeAMinuteRefreshesAtTheFirstTickThenOncePerMinute) {
+    StartAt(At(17, 12, 34, 55));
+    EXPECT_TRUE(TickAt(At(17, 12, 35, 5)));
+    // second and day were never seen, so their handlers run on the first tick
+    EXPECT_EQ(events, (std::vector<std::string>{"second", "day", "minute"}));
+    for (int s = 15; s <= 55; s += 10)
+        EXPECT_FALSE(TickAt(At(17, 12, 35, s))) << "12:35:" << s;
+    EXPECT_TRUE(TickAt(At(17, 12, 36, 5)));
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(Clock, StartEarlyInAMinuteWaitsForTheNextMinute) {
+    StartAt(At(17, 12, 34, 20));
+    EXPECT_FALSE(TickAt(At(17, 12, 34, 30)));
+    EXPECT_FALSE(TickAt(At(17, 12, 34, 40)));
+    EXPECT_FALSE(TickAt(At(17, 12, 34, 50)));
+    EXPECT_TRUE(TickAt(At(17, 12, 35, 0)));
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Clock, ClockSetBackAnHourWithinTheSameMinuteDoesNotRefresh) {
+    StartAt(At(17, 12, 34, 0));
+    EXPECT_FALSE(TickAt(At(17, 12, 34, 10)));
+    events.clear();
+    EXPECT_FALSE(TickAt(At(17, 11, 34, 20)));
+    EXPECT_EQ(events, (std::vector<std::string>{"second", "hour"}));
+    EXPECT_EQ(clock->LastHour(), 11);
+}
+
+TEST_F(Clock, PassingMidnightRefreshesOnce) {
+    StartAt(At(17, 23, 59, 50));
+    EXPECT_FALSE(TickAt(At(17, 23, 59, 58)));
+    events.clear();
+    EXPECT_TRUE(TickAt(At(18, 0, 0, 8)));
+    EXPECT_EQ(events, (std::vector<std::string>{"second", "day", "hour", "minute"}));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(clock->LastDay(), 18);
+}
+
+TEST(ClockLifetime, DestroyingTheClockStopsItsTimer) {
+    bool enabledAtDeath = true;
+    struct WatchedTimer : FakeTimer {
+        bool* watch;
+        explicit WatchedTimer(bool* w) : watch(w) {}
+        ~WatchedTimer() override { *watch = enabled; }
+    };
+    {
+        MinuteClock clock(std::make_unique<WatchedTimer>(&enabledAtDeath));
+        clock.Start();
+    }
+    EXPECT_FALSE(enabledAtDeath);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "gfx/Bitmap.h"
+#include "gfx/Canvas.h"
+
+namespace {
+
+// Every pixel as a string of one character per pixel, rows separated by '\n':
+// '.' for the background colour, a key character for each other colour.
+std::string Picture(const Bitmap& b, Color background, Color a, char ca) {
+    std::string s;
+    for (int y = 0; y < b.Height(); ++y) {
+        for (int x = 0; x < b.Width(); ++x) {
+            const Color c = b.Pixel(x, y);
+            s += c == background ? '.' : c == a ? ca : '?';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TEST(Bitmap, RowsAreBlueGreenRedAndPadded) {
+    Bitmap b(3, 2);
+    EXPECT_EQ(b.BytesPerLine(), 12); // 9 bytes rounded up to 4
+    b.SetPixel(1, 1, 0x123456);      // red 0x56, green 0x34, blue 0x12
+    const std::uint8_t* row = b.Row(1);
+    EXPECT_EQ(row[3], 0x12);
+    EXPECT_EQ(row[4], 0x34);
+    EXPECT_EQ(row[5], 0x56);
+    EXPECT_EQ(b.Pixel(1, 1), 0x123456);
+}
+
+TEST(Bitmap, AccessOutsideIsClipped) {
+    Bitmap b(2, 2);
+    b.SetPixel(-1, 0, 0);
+    b.SetPixel(2, 0, 0);
+    b.SetPixel(0, 2, 0);
+    EXPECT_EQ(b.Pixel(-1, 0), -1);
+    EXPECT_EQ(b.Row(2), nullptr);
+    EXPECT_EQ(b.Row(-1), nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(b.Pixel(x, y), 0xFFFFFF);
+}
+
+TEST(Bitmap, ResizeKeepsTheOverlapAndNegativeSizesAreEmpty) {
+    Bitmap b(2, 2);
+    b.SetPixel(1, 1, 0x010203);
+    b.SetSize(3, 3);
+    EXPECT_EQ(b.Pixel(1, 1), 0x010203);
+    EXPECT_EQ(b.Pixel(2, 2), 0xFFFFFF);
+    b.SetSize(-5, 4);
+    EXPECT_TRUE(b.Empty());
+    EXPECT_EQ(b.Width(), 0);
+}
+
+TEST(Canvas, LineToLeavesOutTheEndPoint) {
+    Bitmap b(6, 3);
+    Canvas c(b);
+    c.FillRect(0, 0, 6, 3, clWhite);
+    c.SetPenColor(clBlack);
+    c.MoveTo(1, 0);
+    c.LineTo(4, 0); // pixels 1, 2, 3
+    c.MoveTo(3, 1);
+    c.LineTo(3, 1); // nothing
+    c.MoveTo(-2, 2);
+    c.LineTo(9, 2); // clipped to the whole row
+    EXPECT_EQ(Picture(b, clWhite, clBlack, '#'), ".###..\n"
+                                                 "......\n"
+                                                 "######\n");
+    EXPECT_EQ(c.PenX(), 9);
+}
+
+TEST(Canvas, FillAndFrameRectAreClippedAndExclusive) {
+    Bitmap b(5, 4);
+    Canvas c(b);
+    c.FillRect(-3, -3, 50, 50, clWhite);
+    c.FrameRect(1, 0, 4, 3, clBlack);
+    EXPECT_EQ(Picture(b, clWhite, clBlack, '#'), ".###.\n"
+                                                 ".#.#.\n"
+                                                 ".###.\n"
+                                                 ".....\n");
+    c.FillRect(3, 2, 9, 9, clBlack);
+    EXPECT_EQ(Picture(b, clWhite, clBlack, '#'), ".###.\n"
+                                                 ".#.#.\n"
+                                                 ".####\n"
+                                                 "...##\n");
+}
+
+TEST(Canvas, SystemColoursAreResolvedWhenDrawn) {
+    SetSystemColor(clBtnFace & 0xFF, 0x0A0B0C);
+    Bitmap b(1, 1);
+    Canvas c(b);
+    c.FillRect(0, 0, 1, 1, clBtnFace);
+    EXPECT_EQ(b.Pixel(0, 0), 0x0A0B0C);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "ui/ShadedButton.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "ui/ShadedButtonText.h"
+#include "gfx/Shading.h"
+#include "platform/qt/ImageView.h"
+
+namespace {
+
+constexpr int kInitialWidth = 100;
+constexpr int kInitialHeight = 22;
+
+ButtonHover EnterOfStyle(ButtonStyle style, ButtonHover current) {
+    switch (style) {
+    case ysNormal:
+        return yeNormal;
+    case ysSingle:
+    case ysFlat:
+        return yeSingle;
+    case ysFrame:
+        return yeFrame;
+    }
+    return current;
+}
+
+// Handlers are copied before the call: one may replace itself, or delete the
+// button, while it runs.
+template <typename Handler, typename... Args>
+bool Fire(ShadedButton* self, const Handler& handler, Args... args) {
+    if (!handler)
+        return true;
+    QPointer<ShadedButton> alive(self);
+    Handler copy = handler;
+    copy(self, args...);
+    return !alive.isNull();
+}
+
+} // namespace
+
+ShadedButton::ShadedButton(QWidget* owner) : QWidget(owner) {
+    // The face covers every pixel: no background erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // OnMouseMove fires with no button held, too.
+    setMouseTracking(true);
+    resize(kInitialWidth, kInitialHeight);
+    // Take the owner's font and keep it: from now on the button's font no
+    // longer follows the owner's.
+    QFont own = font();
+    own.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(own);
+    look_.FontColor = clBlack;
+    face_.SetSize(width(), height());
+    back_.SetSize(width(), height());
+    glyph_.OnChange = [this] { update(); };
+}
+
+ShadedButton::~ShadedButton() {
+    glyph_.OnChange = nullptr;
+}
+
+void ShadedButton::SetStyle(ButtonStyle style) {
+    look_.Style = style;
+    look_.Enter = EnterOfStyle(style, look_.Enter);
+    update();
+}
+
+void ShadedButton::SetEnter(ButtonHover enter) {
+    look_.Enter = enter;
+    update();
+}
+
+void ShadedButton::SetContrast(ButtonContrast contrast) {
+    look_.Contrast = contrast;
+    update();
+}
+
+void ShadedButton::SetAlignment(TextAlignment alignment) {
+    look_.Alignment = alignment;
+    update();
+}
+
+void ShadedButton::SetRound(int round) {
+    round_ = round;
+    update();
+}
+
+void ShadedButton::SetMargin(int margin) {
+    look_.Margin = margin;
+    update();
+}
+
+void ShadedButton::SetSpacing(int spacing) {
+    look_.Spacing = spacing;
+    update();
+}
+
+void ShadedButton::SetTransparent(int transparent) {
+    look_.Transparent = transparent != 0 ? 1 : 0;
+    update();
+}
+
+void ShadedButton::SetSelect(int select) {
+    select_ = select != 0 ? 1 : 0;
+    update();
+}
+
+void ShadedButton::SetFaceColor(Color color) {
+    look_.FaceColor = color;
+    update();
+}
+
+void ShadedButton::SetEnterTextColor(Color color) {
+    look_.EnterTextColor = color;
+    update();
+}
+
+void ShadedButton::SetEnterShade(int shade) {
+    look_.EnterShade = shade;
+    update();
+}
+
+void ShadedButton::SetEnterFaceColor(Color color) {
+    look_.EnterFaceColor = color;
+    update();
+}
+
+void ShadedButton::SetEnterFrameColor(Color color) {
+    enterFrameColor_ = color;
+    update();
+}
+
+void ShadedButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void ShadedButton::SetFontColor(Color color) {
+    look_.FontColor = color;
+    update();
+}
+
+int ShadedButton::FitTextLength(int available) {
+    const ShadedButtonLook look = CurrentLook();
+    QtButtonText text(font());
+    return ShadedButtonFace(look, back_, face_, text).FitTextLength(available);
+}
+
+int ShadedButton::FrameFactor() const {
+    return ::FrameFactor(look_.Contrast);
+}
+
+bool ShadedButton::event(QEvent* e) {
+    // QWidget drops mouse input while disabled, but a disabled button still
+    // reports it through OnMouseDown, OnMouseMove and OnMouseUp.
+    if (!isEnabled()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            mousePressEvent(static_cast<QMouseEvent*>(e));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            mouseDoubleClickEvent(static_cast<QMouseEvent*>(e));
+            return true;
+        case QEvent::MouseButtonRelease:
+            mouseReleaseEvent(static_cast<QMouseEvent*>(e));
+            return true;
+        case QEvent::MouseMove:
+            mouseMoveEvent(static_cast<QMouseEvent*>(e));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void ShadedButton::changeEvent(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::EnabledChange:
+        state_ = isEnabled() ? kbNormal : kbDisabled;
+        update();
+        break;
+    case QEvent::FontChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(e);
+}
+
+void ShadedButton::enterEvent(QEnterEvent*) {
+    if (state_ == kbDisabled)
+        return;
+    if (!Fire(this, OnMouseEnter))
+        return;
+    state_ = kbEnter;
+    update();
+}
+
+void ShadedButton::leaveEvent(QEvent*) {
+    if (state_ == kbDisabled)
+        return;
+    if (!Fire(this, OnMouseLeave))
+        return;
+    state_ = select_ == 1 ? kbEnter : kbNormal;
+    update();
+}
+
+void ShadedButton::mousePressEvent(QMouseEvent* e) {
+    MouseDown(e, false);
+}
+
+void ShadedButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    MouseDown(e, true);
+}
+
+void ShadedButton::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    Fire(this, OnMouseMove, e->modifiers(), p.x(), p.y());
+}
+
+void ShadedButton::mouseReleaseEvent(QMouseEvent* e) {
+    // The click that a plain left press gets on release inside comes before
+    // OnMouseUp; it clears the pending click, so MouseUp does not click again.
+    const bool left = e->button() == Qt::LeftButton;
+    const bool clickInside = left && clickArmed_ && rect().contains(e->position().toPoint());
+    if (left)
+        clickArmed_ = false;
+    if (clickInside) {
+        QPointer<ShadedButton> alive(this);
+        Click();
+        if (!alive)
+            return;
+    }
+    MouseUp(e);
+}
+
+void ShadedButton::MouseDown(QMouseEvent* e, bool doubleClick) {
+    if (e->button() == Qt::LeftButton)
+        clickArmed_ = !doubleClick;
+    const QPoint p = e->position().toPoint();
+    if (!Fire(this, OnMouseDown, e->button(), e->modifiers(), p.x(), p.y()))
+        return;
+    if (state_ == kbDisabled || e->button() != Qt::LeftButton)
+        return;
+    pressed_ = 1;
+    state_ = kbDown;
+    update();
+}
+
+void ShadedButton::MouseUp(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    if (!Fire(this, OnMouseUp, e->button(), e->modifiers(), p.x(), p.y()))
+        return;
+    if (state_ == kbDisabled)
+        return;
+    state_ = kbEnter;
+    update();
+    if (pressed_ == 1)
+        Click();
+}
+
+void ShadedButton::Click() {
+    if (state_ == kbDisabled)
+        return;
+    if (!Fire(this, OnClick))
+        return;
+    pressed_ = 0;
+}
+
+void ShadedButton::paintEvent(QPaintEvent*) {
+    const QWidget* parent = parentWidget();
+    const QColor parentColor = parent ? parent->palette().color(parent->backgroundRole())
+                                      : palette().color(QPalette::Window);
+    CaptureBackground(x(), y(), width(), height(), FromQColor(parentColor), underGlyph_, back_);
+    const ShadedButtonLook look = CurrentLook();
+    QtButtonText text(font());
+    ShadedButtonFace(look, back_, face_, text).Compose(state_);
+    QPainter(this).drawImage(0, 0, ImageView(std::as_const(face_)));
+}
+
+ShadedButtonLook ShadedButton::CurrentLook() const {
+    ShadedButtonLook look = look_;
+    look.Width = width();
+    look.Height = height();
+    look.Caption = caption_.toStdU16String();
+    look.Glyph = &glyph_;
+    return look;
+}
