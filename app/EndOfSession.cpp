@@ -27,7 +27,7 @@ struct ExitSave {
     bool armed = false;
     bool registered = false;
     std::u16string path;
-    SettingsRecord record;
+    GadgetSettings settings;
 };
 
 ExitSave& State() {
@@ -42,7 +42,7 @@ void SaveAtExit() {
         return;
     s.armed = false;
     try {
-        WriteSettingsFile(s.path, s.record);
+        SaveSettings(s.path, s.settings);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qorva: %s\n", e.what());
     } catch (...) {
@@ -72,10 +72,10 @@ void InstallSignalHandlers(std::function<void()> onSignal) {
         sigaction(sig, &sa, nullptr);
 }
 
-void ArmExitSave(const std::u16string& path, const SettingsRecord& record) {
+void ArmExitSave(const std::u16string& path, const GadgetSettings& settings) {
     ExitSave& s = State();
     s.path = path;
-    s.record = record;
+    s.settings = settings;
     s.armed = true;
     if (!s.registered) {
         std::atexit(&SaveAtExit);
@@ -83,8 +83,8 @@ void ArmExitSave(const std::u16string& path, const SettingsRecord& record) {
     }
 }
 
-void UpdateExitSave(const SettingsRecord& record) {
-    State().record = record;
+void UpdateExitSave(const GadgetSettings& settings) {
+    State().settings = settings;
 }
 
 void DisarmExitSave() {

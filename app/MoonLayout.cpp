@@ -12,7 +12,10 @@ constexpr std::int32_t kGrey = 0x808080;
 } // namespace
 
 int EffectiveMoonHeight(std::int32_t moonHeight) {
-    return std::clamp(moonHeight, 0, kMaxMoonHeight);
+    for (const SettingKey& k : kSettingKeys)
+        if (k.member == &GadgetSettings::moonHeight)
+            return std::clamp(moonHeight, k.low, k.high);
+    return moonHeight;
 }
 
 MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth,
@@ -49,12 +52,12 @@ WindowPlace KeepOnScreen(std::int32_t top, std::int32_t left, int screenWidth, i
     return w;
 }
 
-MoonColors ColorsForAge(double age, std::int32_t principalPhase, std::int32_t moonColor,
+MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
                         std::int32_t moonShadowColor) {
     MoonColors c{moonColor, moonShadowColor};
-    if (principalPhase == 1 && age > 1)
+    if (principalPhase && age > 1)
         c.lit = kWhite;
-    if (principalPhase == 1 && (age > 28 || age < 1))
+    if (principalPhase && (age > 28 || age < 1))
         c.shadow = kGrey;
     return c;
 }

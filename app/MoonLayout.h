@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// A hand-edited MoonHeight is brought into this range before any arithmetic:
-// below 0 there is nothing to draw, and above the upper bound the picture would
-// only cost memory (2050 x 2050 already covers any screen's height).
-constexpr int kMaxMoonHeight = 2048;
+#include "settings/GadgetSettings.h"
+
+// A hand-edited MoonHeight is brought into its range (see kSettingKeys) before
+// any arithmetic: below 0 there is nothing to draw, and above the upper bound
+// the picture would only cost memory (2050 x 2050 covers any screen's height).
 int EffectiveMoonHeight(std::int32_t moonHeight);
 
 constexpr int kLabelHiddenHeightStep = 40; // heights above this get extra room
@@ -57,7 +58,7 @@ struct MoonColors {
     std::int32_t lit = 0;
     std::int32_t shadow = 0;
 };
-MoonColors ColorsForAge(double age, std::int32_t principalPhase, std::int32_t moonColor,
+MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
                         std::int32_t moonShadowColor);
 
 // "%.2f" with a full stop whatever the locale.

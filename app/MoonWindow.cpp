@@ -8,34 +8,32 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolTip>
 #include <QUrl>
-#include <QtGui/qguiapplication_platform.h>
+#include <QWindow>
 #include <cstdio>
 #include <exception>
 
-#include "gfx/Canvas.h"
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
-#include "ui/OptionsDialog.h"
-#include "gfx/Shading.h"
-#include "desktop/Autostart.h"
-#include "moon/MoonAge.h"
-#include "clock/MinuteClock.h"
 #include "app/MoonLayout.h"
 #include "base/Product.h"
+#include "base/Text.h"
+#include "clock/MinuteClock.h"
+#include "clock/WallClock.h"
+#include "desktop/Autostart.h"
+#include "gfx/Canvas.h"
+#include "gfx/Shading.h"
+#include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
 #include "platform/qt/ImageView.h"
 #include "platform/qt/QtTimer.h"
-#include "app/GadgetSettings.h"
-#include "app/SettingsFile.h"
+#include "platform/x11/GadgetWindows.h"
 #include "platform/x11/WindowState.h"
 #include "platform/x11/X11Windows.h"
-
-MoonWindow* FQorva = nullptr;
-MinuteClock* Clock = nullptr;
-DesktopHelper* FileHelper = nullptr;
-GadgetSettings* Settings = nullptr;
+#include "ui/OptionsDialog.h"
 
 namespace {
 
@@ -45,45 +43,23 @@ constexpr int kFontPixelHeight = 11;
 constexpr int kTraySize = 16;
 constexpr int kTrayRadius = 7;
 constexpr int kTrayAdjustRadius = 8; // the smallest picture's crescent rule
+constexpr char16_t kSampleText[] = u"00.00";
+constexpr char16_t kHintPrefix[] = u"月齢 ";
 
-Display* X11Display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
+QString Q(const std::u16string& s) {
+    return QString::fromStdU16String(s);
 }
 
-// The window system as docking sees it, except that our own window is asked
-// for and moved through the toolkit, which owns its geometry.
-class GadgetWindows : public WindowSystem {
-public:
-    GadgetWindows(Display* display, QWidget* self) : x11_(display), self_(self) {}
-    WindowId WindowFromPoint(int x, int y,
-                             std::span<const std::u16string_view> keepClasses) override {
-        return x11_.WindowFromPoint(x, y, keepClasses);
-    }
-    WindowId GetParent(WindowId w) override { return x11_.GetParent(w); }
-    std::u16string GetClassName(WindowId w) override { return x11_.GetClassName(w); }
-    bool GetWindowRect(WindowId w, WindowRect& r) override {
-        if (w != self_->winId())
-            return x11_.GetWindowRect(w, r);
-        const QRect g = self_->frameGeometry();
-        r = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-        return true;
-    }
-    void MoveWindow(WindowId w, int x, int y, int width, int height) override {
-        if (w != self_->winId()) {
-            x11_.MoveWindow(w, x, y, width, height);
-            return;
-        }
-        self_->move(x, y);
-        self_->update();
-    }
+QString Q(const std::string& utf8) {
+    return QString::fromStdU16String(Utf8ToUtf16(utf8));
+}
 
-private:
-    X11Windows x11_;
-    QWidget* self_;
-};
+// The Moon now, from the wall clock read once.
+MoonState MoonNow() {
+    const WallClockTime now = Now();
+    return MoonStateAt(
+        LocalTimeToMjd(DateToMjd(now.year, now.month, now.day), now.hour, now.minute, now.second));
+}
 
 } // namespace
 
@@ -97,7 +73,7 @@ void MoonPicture::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, ImageView(picture_));
 }
 
-AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
+AgeLabel::AgeLabel(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);
     setTextFormat(Qt::PlainText);
@@ -107,21 +83,21 @@ AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
     setContentsMargins(0, 0, 0, 0);
 }
 
-void AutoSizeLabel::SetCaption(const QString& text) {
+void AgeLabel::SetCaption(const QString& text) {
     setText(text);
     const QFontMetrics fm(font());
     resize(fm.horizontalAdvance(text), fm.height());
 }
 
-void AutoSizeLabel::SetTextColor(std::int32_t color) {
+void AgeLabel::SetTextColor(Color color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(color));
     setPalette(p);
 }
 
-MoonWindow::MoonWindow(const std::string& exePath)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
-    FQorva = this;
+MoonWindow::MoonWindow(const std::string& executablePath)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
+      paths_(AppPaths::ForExecutable(executablePath)) {
     setWindowTitle(QStringLiteral("Qorva"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(kFontPixelHeight);
@@ -130,120 +106,109 @@ MoonWindow::MoonWindow(const std::string& exePath)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    ImageMoon = new MoonPicture(this);
-    ImageMoon->setGeometry(0, 0, 40, 40);
-    LabelMoon = new AutoSizeLabel(this);
-    LabelMoon->setGeometry(20, 99, 51, 13);
-    LabelMoon->setText(QStringLiteral("LabelMoon"));
+    picture_ = new MoonPicture(this);
+    picture_->setGeometry(0, 0, 40, 40);
+    label_ = new AgeLabel(this);
+    label_->setGeometry(20, 99, 51, 13);
     CreateMenu();
 
-    FormCreate(exePath);
+    Start();
 }
 
 MoonWindow::~MoonWindow() {
     if (!closed_ && !startFailed_)
-        FormClose();
-    if (FQorva == this)
-        FQorva = nullptr;
+        SaveAndRelease();
 }
 
 void MoonWindow::CreateMenu() {
-    PMenuMain = new QMenu(this);
-    struct Item {
-        int tag;
-        const char* caption;
-        bool visible;
+    menu_ = new QMenu(this);
+    auto add = [this](const char* caption, void (MoonWindow::*command)()) {
+        QAction* a = menu_->addAction(QString::fromUtf8(caption));
+        connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        return a;
     };
-    const Item items[] = {
-        {1, "オプション(&O)...", true},
-        {0, "-", false},
-        {2, "ヘルプ(&H)...", true},
-        {3, "スタートアップに登録(&R)", true},
-        {4, "スタートアップの解除(&D)", true},
-        {5, "Qorvaについて(&A)...", false},
-        {0, "-", true},
-        {6, "終了(&X)", true},
-    };
-    for (const Item& it : items) {
-        QAction* a = it.tag == 0 ? PMenuMain->addSeparator()
-                                 : PMenuMain->addAction(QString::fromUtf8(it.caption));
-        a->setData(it.tag);
-        a->setVisible(it.visible);
-        if (it.tag != 0)
-            connect(a, &QAction::triggered, this, [this, tag = it.tag] { PMenuMainClick(tag); });
-        if (it.tag == 3)
-            setShortcut_ = a;
-        if (it.tag == 4)
-            deleteShortcut_ = a;
-    }
-    connect(PMenuMain, &QMenu::aboutToShow, this, [this] { PMenuMainClick(0); });
+    actions_.options = add("オプション(&O)...", &MoonWindow::RunOptionsDialog);
+    menu_->addSeparator()->setVisible(false);
+    actions_.help = add("ヘルプ(&H)...", &MoonWindow::OpenHelp);
+    actions_.registerStartup = add("スタートアップに登録(&R)", &MoonWindow::RegisterStartup);
+    actions_.unregisterStartup = add("スタートアップの解除(&D)", &MoonWindow::UnregisterStartup);
+    actions_.about = add("Qorvaについて(&A)...", &MoonWindow::ShowAbout);
+    actions_.about->setVisible(false);
+    menu_->addSeparator();
+    actions_.exit = menu_->addAction(QString::fromUtf8("終了(&X)"));
+    connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menu_, &QMenu::aboutToShow, this, &MoonWindow::UpdateMenu);
 
-    TrayIcon = new QSystemTrayIcon(this);
-    TrayIcon->setContextMenu(PMenuMain);
+    tray_ = new QSystemTrayIcon(this);
+    tray_->setContextMenu(menu_);
 }
 
-void MoonWindow::FormCreate(const std::string& exePath) {
+void MoonWindow::Start() {
     try {
-        Clock = new MinuteClock(std::make_unique<QtTimer>());
-        Clock->OnMinuteChanged = [] {
-            if (Settings)
-                Settings->RefreshMoon();
-        };
-        Clock->Start();
-        if (Display* display = X11Display())
-            windows_ = std::make_unique<GadgetWindows>(display, this);
-        FileHelper = new DesktopHelper(windows_.get(), exePath);
-        Settings = new GadgetSettings(exePath);
-        if (Settings->LoadSettings() == 1) {
-            Settings->LayoutWindow();
-            Dragging = 0;
-            ArmExitSave(Settings->IniPath, Settings->Record());
-            TrayIcon->show();
+        clock_ = std::make_unique<MinuteClock>(std::make_unique<QtTimer>());
+        clock_->OnMinuteChanged = [this] { Refresh(); };
+        clock_->Start();
+        windows_ = MakeGadgetWindows(this);
+        desktop_ = std::make_unique<DesktopHelper>(windows_.get(), paths_.executable);
+        if (LoadSettingsAndPlace()) {
+            Relayout();
+            dragging_ = false;
+            ArmExitSave(Utf8ToUtf16(paths_.settingsFile), Snapshot());
+            tray_->show();
             return;
         }
     } catch (...) {
-        ReleaseObjects();
+        ReleaseHelpers();
         startFailed_ = true;
         throw;
     }
     ShowMessage(QStringLiteral("Qorva を終了します"));
-    ReleaseObjects();
+    ReleaseHelpers();
     startFailed_ = true;
 }
 
-void MoonWindow::ReleaseObjects() {
-    delete Clock;
-    Clock = nullptr;
-    delete FileHelper;
-    FileHelper = nullptr;
-    delete Settings;
-    Settings = nullptr;
+bool MoonWindow::LoadSettingsAndPlace() {
+    GadgetSettings loaded = GadgetSettings::Defaults();
+    if (LoadSettings(Utf8ToUtf16(paths_.settingsFile), loaded) == LoadResult::Foreign) {
+        ShowMessage(QStringLiteral("Qorva のデータファイルではありません"));
+        return false;
+    }
+    settings_ = loaded;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const WindowPlace place =
+        KeepOnScreen(settings_.top, settings_.left, screen.width(), screen.height());
+    move(place.left, place.top);
+    ApplyTopMost();
+    return true;
 }
 
-void MoonWindow::FormClose() {
+void MoonWindow::ReleaseHelpers() {
+    clock_.reset();
+    desktop_.reset();
+}
+
+void MoonWindow::SaveAndRelease() {
     closed_ = true;
-    if (Settings) {
-        try {
-            Settings->SaveSettings();
-        } catch (const std::exception& e) {
-            if (quiet_)
-                std::fprintf(stderr, "qorva: %s\n", e.what());
-            else
-                ShowError(QStringLiteral("設定を保存できませんでした。\n") +
-                          QString::fromUtf8(e.what()));
-        }
+    try {
+        SaveSettings(Utf8ToUtf16(paths_.settingsFile), Snapshot());
+    } catch (const std::exception& e) {
+        if (quiet_)
+            std::fprintf(stderr, "qorva: %s\n", e.what());
+        else
+            ShowError(QStringLiteral("設定を保存できませんでした。\n") +
+                      QString::fromUtf8(e.what()));
     }
     DisarmExitSave();
-    ReleaseObjects();
-    if (TrayIcon)
-        TrayIcon->hide();
+    ReleaseHelpers();
+    if (tray_)
+        tray_->hide();
 }
 
-void MoonWindow::WMEndSession() {
-    if (!Settings)
+void MoonWindow::SaveForSessionEnd() {
+    if (startFailed_ || closed_)
         return;
     try {
-        Settings->SaveSettings();
+        SaveSettings(Utf8ToUtf16(paths_.settingsFile), Snapshot());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qorva: %s\n", e.what());
     }
@@ -256,19 +221,95 @@ void MoonWindow::CloseQuietly() {
 
 void MoonWindow::closeEvent(QCloseEvent* e) {
     if (!closed_ && !startFailed_)
-        FormClose();
+        SaveAndRelease();
     e->accept();
     QCoreApplication::quit();
 }
 
+GadgetSettings MoonWindow::Snapshot() const {
+    GadgetSettings s = settings_;
+    s.top = y();
+    s.left = x();
+    return s;
+}
+
 void MoonWindow::UpdateExitSave() {
-    if (Settings)
-        ::UpdateExitSave(Settings->Record());
+    if (!startFailed_ && !closed_)
+        ::UpdateExitSave(Snapshot());
+}
+
+void MoonWindow::ApplyTopMost() {
+    const bool on = settings_.StaysOnTop();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (flags != windowFlags()) {
+        QWindow* handle = windowHandle();
+        if (handle && testAttribute(Qt::WA_WState_Created)) {
+            // Switched on the live window, which keeps its place, size, class
+            // and state: changing the widget's flags would recreate it.
+            overrideWindowFlags(flags);
+            handle->setFlags(flags);
+        } else {
+            setWindowFlags(flags);
+        }
+    }
+    if (on && isVisible())
+        raise();
+    winId(); // creates the native window if it does not exist yet
+}
+
+void MoonWindow::Relayout() {
+    panelFill_ = settings_.formColor;
+    const int height = EffectiveMoonHeight(settings_.moonHeight);
+    label_->hide();
+    int labelWidth = 0;
+    int labelHeight = 0;
+    if (settings_.ShowsAge()) {
+        label_->SetCaption(Q(std::u16string(kSampleText)));
+        labelWidth = label_->width();
+        labelHeight = label_->height();
+    }
+    const MoonLayout layout = LayoutForMoon(height, settings_.showAge, labelWidth, labelHeight);
+    setFixedSize(layout.windowWidth, layout.windowHeight);
+    if (layout.labelVisible) {
+        label_->move(label_->x(), layout.labelTop);
+        label_->SetTextColor(settings_.timeColor);
+        label_->show();
+    }
+    Refresh();
+    UpdateExitSave();
+}
+
+void MoonWindow::Refresh() {
+    const int height = EffectiveMoonHeight(settings_.moonHeight);
+    const int p = PictureSize(height);
+    const int r = MoonRadius(height);
+
+    picture_->show();
+    picture_->resize(p, p);
+    Bitmap& picture = picture_->Picture();
+    picture.SetSize(p, p);
+    Canvas canvas(picture);
+    canvas.FillRect(0, 0, p, p, settings_.formColor);
+    picture_->move(PictureLeft(width(), p), PictureTop(height));
+
+    const MoonState moon = MoonNow();
+    const MoonColors colors =
+        ColorsForAge(moon.age, moon.principalPhase, settings_.moonColor, settings_.moonShadowColor);
+    DrawMoon(canvas, AdjustAgeForRadius(moon.age, r), r, colors.lit, colors.shadow);
+
+    const QString text = Q(FormatAge(moon.age));
+    picture_->setToolTip(Q(std::u16string(kHintPrefix)) + text);
+    label_->SetCaption(text);
+    label_->move(LabelLeft(width(), label_->width()), label_->y());
+    picture_->update();
+    UpdateTrayIcon(moon.age, moon.principalPhase);
+    update();
 }
 
 void MoonWindow::ApplyWindowClass() {
     // Sibling gadgets find us by this class; dialogs and menus keep theirs.
-    if (Display* display = X11Display()) {
+    if (Display* display = ToolkitDisplay()) {
         SetWindowClass(display, winId(), kWindowClass, kWindowInstance);
         SetSkipTaskbar(display, winId());
     }
@@ -282,9 +323,8 @@ bool MoonWindow::event(QEvent* e) {
     case QEvent::ToolTip: {
         // The picture lets the pointer through, so its hint is shown from here.
         auto* help = static_cast<QHelpEvent*>(e);
-        if (ImageMoon->isVisible() && ImageMoon->geometry().contains(help->pos()))
-            QToolTip::showText(help->globalPos(), ImageMoon->toolTip(), this,
-                               ImageMoon->geometry());
+        if (picture_->isVisible() && picture_->geometry().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), picture_->toolTip(), this, picture_->geometry());
         else
             QToolTip::hideText();
         return true;
@@ -296,12 +336,12 @@ bool MoonWindow::event(QEvent* e) {
 }
 
 void MoonWindow::paintEvent(QPaintEvent*) {
-    if (panel_.size() != size() || panelColor_ != FillColor) {
+    if (panel_.size() != size() || panelColor_ != panelFill_) {
         Bitmap panel(width(), height());
         Canvas canvas(panel);
-        PaintRaisedPanel(canvas, width(), height(), FillColor);
+        PaintRaisedPanel(canvas, width(), height(), panelFill_);
         panel_ = ImageView(panel).convertToFormat(QImage::Format_RGB32);
-        panelColor_ = FillColor;
+        panelColor_ = panelFill_;
     }
     QPainter p(this);
     p.drawImage(0, 0, panel_);
@@ -309,28 +349,28 @@ void MoonWindow::paintEvent(QPaintEvent*) {
 
 void MoonWindow::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
-        Dragging = 1;
+        dragging_ = true;
         dragOffset_ = e->globalPosition().toPoint() - pos();
     }
-    AfterPointerEvent();
+    KeepTopOnScreen();
 }
 
 void MoonWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (Dragging == 1 && (e->buttons() & Qt::LeftButton))
+    if (dragging_ && (e->buttons() & Qt::LeftButton))
         move(e->globalPosition().toPoint() - dragOffset_);
-    AfterPointerEvent();
+    KeepTopOnScreen();
 }
 
 void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && Dragging == 1) {
-        Dragging = 0;
-        if (FileHelper)
-            FileHelper->DockToSibling(winId());
+    if (e->button() == Qt::LeftButton && dragging_) {
+        dragging_ = false;
+        if (desktop_)
+            desktop_->DockToSibling(winId());
     }
-    AfterPointerEvent();
+    KeepTopOnScreen();
 }
 
-void MoonWindow::AfterPointerEvent() {
+void MoonWindow::KeepTopOnScreen() {
     // A window dragged above the screen comes back to its top edge; the left
     // edge is left alone.
     if (y() < 0)
@@ -343,11 +383,11 @@ void MoonWindow::moveEvent(QMoveEvent* e) {
 }
 
 void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
-    PMenuMain->popup(e->globalPos());
+    menu_->popup(e->globalPos());
 }
 
-void MoonWindow::UpdateTrayIcon(double age, std::int32_t principalPhase) {
-    if (!TrayIcon || !Settings)
+void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
+    if (!tray_ || startFailed_)
         return;
     // Drawn on a key colour that becomes transparent.
     constexpr Color kKey = 0xFF00FF;
@@ -355,7 +395,7 @@ void MoonWindow::UpdateTrayIcon(double age, std::int32_t principalPhase) {
     Canvas c(b);
     c.FillRect(0, 0, kTraySize, kTraySize, kKey);
     const MoonColors colors =
-        ColorsForAge(age, principalPhase, Settings->MoonColor, Settings->MoonShadowColor);
+        ColorsForAge(age, principalPhase, settings_.moonColor, settings_.moonShadowColor);
     DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
     QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
@@ -365,73 +405,60 @@ void MoonWindow::UpdateTrayIcon(double age, std::int32_t principalPhase) {
             if (line[x] == key)
                 line[x] = 0;
     }
-    TrayIcon->setIcon(QIcon(QPixmap::fromImage(icon)));
+    tray_->setIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
-void MoonWindow::PMenuMainClick(int tag) {
-    switch (tag) {
-    case 0: {
-        const bool registered = FileHelper && FileHelper->IsStartupRegistered() == 1;
-        setShortcut_->setVisible(!registered);
-        deleteShortcut_->setVisible(registered);
-        break;
+void MoonWindow::UpdateMenu() {
+    const bool registered = desktop_ && desktop_->IsStartupRegistered() == 1;
+    actions_.registerStartup->setVisible(!registered);
+    actions_.unregisterStartup->setVisible(registered);
+}
+
+void MoonWindow::OpenHelp() {
+    const QString path = Q(paths_.helpFile);
+    if (!QFileInfo::exists(path)) {
+        ShowError(QStringLiteral("ヘルプファイルが見つかりません。\n") + path);
+        return;
     }
-    case 1:
-        RunOptionsDialog();
-        break;
-    case 2: {
-        const QString path = Settings ? QString::fromStdU16String(Settings->HelpFile) : QString();
-        if (!QFileInfo::exists(path)) {
-            ShowError(QStringLiteral("ヘルプファイルが見つかりません。\n") + path);
-            break;
-        }
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            ShowError(QStringLiteral("ヘルプファイルを開けませんでした。\n") + path);
-        break;
-    }
-    case 3:
-        if (FileHelper &&
-            AskYesNo(this,
-                     QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
-            if (FileHelper->RegisterStartup() == 0)
-                ShowError(QStringLiteral("スタートアップに登録できませんでした。"));
-        break;
-    case 4:
-        if (FileHelper &&
-            AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
-            FileHelper->UnregisterStartup();
-        break;
-    case 5:
-        ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +
-                    QStringLiteral("\n") + QString::fromStdU16String(kNoticeText));
-        break;
-    case 6:
-        close();
-        break;
-    default:
-        break;
-    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowError(QStringLiteral("ヘルプファイルを開けませんでした。\n") + path);
+}
+
+void MoonWindow::RegisterStartup() {
+    if (desktop_ &&
+        AskYesNo(this, QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
+        if (desktop_->RegisterStartup() == 0)
+            ShowError(QStringLiteral("スタートアップに登録できませんでした。"));
+}
+
+void MoonWindow::UnregisterStartup() {
+    if (desktop_ &&
+        AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
+        desktop_->UnregisterStartup();
+}
+
+void MoonWindow::ShowAbout() {
+    ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +
+                QStringLiteral("\n") + QString::fromStdU16String(kNoticeText));
 }
 
 void MoonWindow::RunOptionsDialog() {
-    if (!Settings)
+    if (startFailed_ || closed_)
         return;
     OptionSettings current;
-    current.DispMoonAge = Settings->DispMoonAge;
-    current.MoonHeight = Settings->MoonHeight;
-    current.TopMost = Settings->TopMost;
-    current.FormColor = Settings->FormColor;
-    current.TimeColor = Settings->TimeColor;
-    OptionsDialog dialog(nullptr, current, [](const OptionSettings& chosen) {
-        if (!Settings)
-            return;
-        Settings->DispMoonAge = chosen.DispMoonAge;
-        Settings->MoonHeight = chosen.MoonHeight;
-        Settings->TopMost = chosen.TopMost;
-        Settings->FormColor = chosen.FormColor;
-        Settings->TimeColor = chosen.TimeColor;
-        Settings->LayoutWindow();
-        Settings->ApplyTopMost();
+    current.DispMoonAge = settings_.showAge;
+    current.MoonHeight = settings_.moonHeight;
+    current.TopMost = settings_.topMost;
+    current.FormColor = settings_.formColor;
+    current.TimeColor = settings_.timeColor;
+    OptionsDialog dialog(nullptr, current, [this](const OptionSettings& chosen) {
+        settings_.showAge = chosen.DispMoonAge;
+        settings_.moonHeight = chosen.MoonHeight;
+        settings_.topMost = chosen.TopMost;
+        settings_.formColor = chosen.FormColor;
+        settings_.timeColor = chosen.TimeColor;
+        Relayout();
+        ApplyTopMost();
     });
     FormOption = &dialog;
     dialog.exec();

@@ -1,25 +1,26 @@
 #pragma once
 // The gadget's window: borderless, without a task-bar button, filled with one
 // colour inside a raised edge, holding the moon picture and the age label.
-// Dragged by its body; docks to sibling gadgets when dropped.
+// Dragged by its body; docks to sibling gadgets when dropped. It owns its
+// settings, clock, menu, tray icon and desktop helpers.
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "gfx/Bitmap.h"
+#include "app/AppPaths.h"
 #include "base/ExecutablePath.h"
-#include "desktop/WindowSystem.h"
+#include "gfx/Bitmap.h"
+#include "settings/GadgetSettings.h"
 
 class QMenu;
 class QAction;
 class QSystemTrayIcon;
 class MinuteClock;
 class DesktopHelper;
-class GadgetSettings;
+class WindowSystem;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
 class MoonPicture : public QWidget {
@@ -36,40 +37,59 @@ private:
 
 // A label that takes exactly the size of its text in its font, with no
 // background of its own.
-class AutoSizeLabel : public QLabel {
+class AgeLabel : public QLabel {
 public:
-    explicit AutoSizeLabel(QWidget* parent);
+    explicit AgeLabel(QWidget* parent);
     void SetCaption(const QString& text);
-    void SetTextColor(std::int32_t color);
+    void SetTextColor(Color color);
 };
 
 class MoonWindow : public QWidget {
 public:
-    explicit MoonWindow(const std::string& exePath = ExecutablePath());
+    explicit MoonWindow(const std::string& executablePath = ExecutablePath());
     ~MoonWindow() override;
 
-    MoonPicture* ImageMoon = nullptr;
-    AutoSizeLabel* LabelMoon = nullptr;
-    QMenu* PMenuMain = nullptr;
-    QSystemTrayIcon* TrayIcon = nullptr;
-
-    std::int32_t FillColor = 0x984E00;
-    std::int32_t Dragging = 0;
+    // One action per menu command.
+    struct MenuActions {
+        QAction* options = nullptr;
+        QAction* help = nullptr;
+        QAction* registerStartup = nullptr;
+        QAction* unregisterStartup = nullptr;
+        QAction* about = nullptr;
+        QAction* exit = nullptr;
+    };
 
     // True when start-up found a foreign settings file and the program ends.
     bool StartFailed() const { return startFailed_; }
 
+    GadgetSettings& Settings() { return settings_; }
+    AppPaths& Paths() { return paths_; }
+    MinuteClock& Clock() { return *clock_; }
+    MoonPicture* Picture() const { return picture_; }
+    AgeLabel* Label() const { return label_; }
+    QMenu* Menu() const { return menu_; }
+    const MenuActions& Actions() const { return actions_; }
+    bool IsDragging() const { return dragging_; }
+    // The clock and the desktop helper go when the window closes or fails to
+    // start: nothing ticks or saves afterwards.
+    bool HelpersReleased() const { return !clock_ && !desktop_; }
+    // The colour the raised panel is painted in.
+    Color PanelColor() const { return panelFill_; }
+
+    // Sizes the window and its parts after the settings, then refreshes.
+    void Relayout();
+    // Draws the moon and its age for the current time.
+    void Refresh();
+    // Keeps the window above the others, or not, as the settings say.
+    void ApplyTopMost();
+    // Shows the register or the unregister item, whichever applies.
+    void UpdateMenu();
+
     // Log-off or shut-down: save without closing.
-    void WMEndSession();
+    void SaveForSessionEnd();
     // A termination signal: close and save, reporting a failed save on the
     // error stream instead of a box nobody may be there to answer.
     void CloseQuietly();
-
-    // The tray picture follows the moon picture.
-    void UpdateTrayIcon(double age, std::int32_t principalPhase);
-
-    // The popup menu's handler: tag 0 is the menu opening, 1 to 6 the items.
-    void PMenuMainClick(int tag);
 
 protected:
     bool event(QEvent* e) override;
@@ -82,29 +102,42 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void FormCreate(const std::string& exePath);
-    void FormClose();
-    // The clock, the desktop helper and the settings, in that order.
-    void ReleaseObjects();
+    void Start();
+    bool LoadSettingsAndPlace();
+    void SaveAndRelease();
+    void ReleaseHelpers();
     void CreateMenu();
     void RunOptionsDialog();
-    void AfterPointerEvent();
+    void OpenHelp();
+    void RegisterStartup();
+    void UnregisterStartup();
+    void ShowAbout();
+    void KeepTopOnScreen();
     void ApplyWindowClass();
+    void UpdateTrayIcon(double age, bool principalPhase);
+    // The settings with the window's place, as a save writes them.
+    GadgetSettings Snapshot() const;
     void UpdateExitSave();
 
+    AppPaths paths_;
+    GadgetSettings settings_ = GadgetSettings::Defaults();
+    std::unique_ptr<MinuteClock> clock_;
     std::unique_ptr<WindowSystem> windows_;
+    std::unique_ptr<DesktopHelper> desktop_;
+
+    MoonPicture* picture_ = nullptr;
+    AgeLabel* label_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    MenuActions actions_;
+
+    Color panelFill_ = kGadgetFormColor;
     // The painted panel, kept in the screen's format until size or colour change.
     QImage panel_;
-    std::int32_t panelColor_ = 0;
+    Color panelColor_ = 0;
+    bool dragging_ = false;
     QPoint dragOffset_;
     bool startFailed_ = false;
     bool closed_ = false;
     bool quiet_ = false;
-    QAction* setShortcut_ = nullptr;
-    QAction* deleteShortcut_ = nullptr;
 };
-
-extern MoonWindow* FQorva;
-extern MinuteClock* Clock;
-extern DesktopHelper* FileHelper;
-extern GadgetSettings* Settings;

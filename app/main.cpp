@@ -80,14 +80,9 @@ int main(int argc, char** argv) {
         MoonWindow window;
         if (window.StartFailed())
             return 0;
-        InstallSignalHandlers([] {
-            if (FQorva)
-                FQorva->CloseQuietly();
-        });
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
-            if (FQorva)
-                FQorva->WMEndSession();
-        });
+        InstallSignalHandlers([&window] { window.CloseQuietly(); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                         [&window](QSessionManager&) { window.SaveForSessionEnd(); });
         window.show();
         app.exec();
     } catch (const std::exception& ex) {

@@ -13,10 +13,9 @@
 
 #include "app/Dialogs.h"
 #include "app/MoonWindow.h"
-#include "app/GadgetSettings.h"
-#include "app/SettingsFile.h"
 #include "base/Text.h"
 #include "clock/WallClock.h"
+#include "settings/GadgetSettings.h"
 
 namespace {
 
@@ -53,11 +52,11 @@ struct Gadget {
     std::unique_ptr<MoonWindow> window;
 
     explicit Gadget(int moonHeight) {
-        SettingsRecord r;
-        r.MoonHeight = moonHeight;
-        WriteSettingsFile(Utf8ToUtf16((folder.Path() / "qorva.ini").string()), r);
+        GadgetSettings s = GadgetSettings::Defaults();
+        s.moonHeight = moonHeight;
+        SaveSettings(Utf8ToUtf16((folder.Path() / "qorva.ini").string()), s);
         window = std::make_unique<MoonWindow>((folder.Path() / "qorva").string());
-        if (window->StartFailed() || !Settings) {
+        if (window->StartFailed()) {
             std::fprintf(stderr, "bench_refresh: the main window did not start\n");
             std::exit(1);
         }
@@ -67,7 +66,7 @@ struct Gadget {
 void BM_RefreshMoon(benchmark::State& state) {
     Gadget g(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        Settings->RefreshMoon();
+        g.window->Refresh();
 }
 BENCHMARK(BM_RefreshMoon)->Arg(80)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +76,7 @@ void BM_RefreshMoonPainted(benchmark::State& state) {
     g.window->show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        Settings->RefreshMoon();
+        g.window->Refresh();
         QCoreApplication::processEvents();
     }
 }

@@ -25,6 +25,11 @@ constexpr Color clBtnText = SystemColor(18);
 constexpr Color clBtnHighlight = SystemColor(20);
 constexpr int kSystemColorCount = 32;
 
+// The gadget's own blue and the light grey of its age: the default window and
+// text colours, also offered first among the colour dialog's custom colours.
+constexpr Color kGadgetFormColor = 0x984E00;
+constexpr Color kGadgetTimeColor = 0xD8E9EC;
+
 constexpr Color clBlack = 0x000000;
 constexpr Color clWhite = 0xFFFFFF;
 

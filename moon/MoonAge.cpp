@@ -6,8 +6,6 @@
 #include <iterator>
 #include <numbers>
 
-#include "clock/WallClock.h"
-
 namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
@@ -18,7 +16,7 @@ constexpr double kElongationRate = 12.1818;
 constexpr double kSearchPeriod = 360.0 / kElongationRate;
 constexpr int kMaxRefinePasses = 19;
 constexpr double kNewMoonTolerance = 0.0001; // degrees of elongation
-// The local clock runs at UTC+9.
+// The clock fields are read at UTC+9.
 constexpr double kLocalOffsetDays = 0.375;
 
 struct Term {
@@ -96,47 +94,6 @@ bool InBand(double e, double low, double high) {
     return e > low && e < high;
 }
 
-// Halves away from zero.
-long long RoundHalfAway(double v) {
-    return static_cast<long long>(v >= 0.0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5));
-}
-
-// A line from (a, y) to (b, y), end point excluded. Coordinates are clamped to
-// the picture first: the canvas would clip them anyway, and a huge radius must
-// not overflow an int.
-void Span(Canvas& canvas, long long a, long long b, long long y) {
-    if (y < 0 || y >= canvas.Target().Height())
-        return;
-    const long long width = canvas.Target().Width();
-    a = std::clamp(a, 0LL, width);
-    b = std::clamp(b, 0LL, width);
-    canvas.MoveTo(static_cast<int>(a), static_cast<int>(y));
-    canvas.LineTo(static_cast<int>(b), static_cast<int>(y));
-}
-
-enum class Phase { Waxing, Waning, Dark };
-
-Phase PhaseOf(double age) {
-    if (age > 1.0 && age < 15.0)
-        return Phase::Waxing;
-    if (age >= 15.0 && age < 29.0)
-        return Phase::Waning;
-    return Phase::Dark; // also NaN
-}
-
-// Drawing ages that keep thin crescents visible on the smallest pictures.
-struct AgeFloor {
-    int r;
-    double lower; // 1 < age < lower draws with lower
-    double upper; // upper < age < 28.01 draws with upper
-};
-constexpr AgeFloor kAgeFloors[] = {
-    {8, 2.7, 25.9}, {12, 2.0, 26.6}, {16, 1.8, 26.9}, {20, 1.6, 27.1}};
-constexpr double kWaningCrescentLimit = 28.01;
-
-// A full turn of the terminator per this many days.
-constexpr double kDrawingLunation = 29.53;
-
 } // namespace
 
 double DateToMjd(double year, double month, double day) {
@@ -189,77 +146,13 @@ double MoonAgeAt(double t) {
     return t - tn;
 }
 
-double CurrentMoonAge(std::int32_t& principalPhase) {
-    const WallClockTime now = Now();
-    const double t =
-        LocalTimeToMjd(DateToMjd(now.year, now.month, now.day), now.hour, now.minute, now.second);
-    const double age = MoonAgeAt(t);
-    principalPhase = 0;
+MoonState MoonStateAt(double t) {
+    MoonState state;
+    state.age = MoonAgeAt(t);
     // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
     // both quarter bands.
     const double e = std::fabs(MoonLongitude(t) - SunLongitude(t));
-    if (e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) || InBand(e, 179.0, 181.0) ||
-        InBand(e, 269.0, 271.0))
-        principalPhase = 1;
-    return age;
-}
-
-double AdjustAgeForRadius(double age, int r) {
-    double result = age;
-    for (const AgeFloor& f : kAgeFloors) {
-        if (f.r != r)
-            continue;
-        if (age > 1.0 && age < f.lower)
-            result = f.lower;
-        if (age > f.upper && age < kWaningCrescentLimit)
-            result = f.upper;
-    }
-    return result;
-}
-
-void DrawMoon(Canvas& canvas, double age, int r, Color litColor, Color shadowColor) {
-    // r = 0 would divide 0 by 0 below.
-    if (r <= 0)
-        return;
-    const Phase phase = PhaseOf(age);
-    const double theta = std::numbers::pi * age * (2.0 / kDrawingLunation);
-    const double cosTheta = std::cos(theta);
-    const long long radius = r;
-    const long long cx = radius + 1, cy = radius + 1;
-
-    // Row offset i serves rows cy + i (upper half) and cy - i (lower half,
-    // never above cy). Once cy + i leaves the picture, so has every lower row:
-    // stopping there keeps an absurd radius as cheap as the picture is high.
-    const long long lastOffset = std::min(0LL, canvas.Target().Height() - 1 - cy);
-
-    for (long long i = -radius; i <= lastOffset; ++i) {
-        const double sinA =
-            std::sin(std::acos(static_cast<double>(i) / static_cast<double>(radius)));
-        // Half-width of the disc on this row, and the terminator's offset from
-        // the centre (needed only when something is lit, where age is finite).
-        const long long X = RoundHalfAway(static_cast<double>(radius) * sinA);
-        const long long W =
-            phase == Phase::Dark ? 0 : RoundHalfAway(cosTheta * static_cast<double>(radius) * sinA);
-        const long long y1 = cy + i, y2 = cy - i;
-        auto pair = [&](Color color, long long from, long long to) {
-            canvas.SetPenColor(color);
-            Span(canvas, from, to, y1);
-            Span(canvas, from, to, y2);
-        };
-        switch (phase) {
-        case Phase::Waxing:
-            pair(litColor, cx + W, cx + X);
-            pair(shadowColor, cx - X, cx + W);
-            break;
-        case Phase::Waning:
-            pair(litColor, cx - X, cx - W);
-            // One column left of the lit span's end: it overwrites that span's
-            // last pixel, or reaches past the disc's edge when the span is empty.
-            pair(shadowColor, cx - W - 1, cx + X);
-            break;
-        case Phase::Dark:
-            pair(shadowColor, cx - X, cx + X);
-            break;
-        }
-    }
+    state.principalPhase = e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) ||
+                           InBand(e, 179.0, 181.0) || InBand(e, 269.0, 271.0);
+    return state;
 }

@@ -12,11 +12,13 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "app/AppPaths.h"
+#include "base/Text.h"
+#include "clock/MinuteClock.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
-#include "clock/MinuteClock.h"
-#include "app/GadgetSettings.h"
-#include "base/Text.h"
+#include "moon/MoonDrawing.h"
+#include "settings/GadgetSettings.h"
 
 namespace {
 
@@ -31,33 +33,33 @@ QImage Grab(QWidget* w) {
 
 class AppWindow : public AppFixture {};
 
-TEST_F(AppWindow, PathsFollowTheExecutable) {
-    GadgetSettings a("/opt/moon/qorva");
-    EXPECT_EQ(a.ExeFileName, u"qorva");
-    EXPECT_EQ(a.ExeBaseName, u"qorva");
-    EXPECT_EQ(a.ExeDir, u"/opt/moon");
-    EXPECT_EQ(a.IniPath, u"/opt/moon/qorva.ini");
-    EXPECT_EQ(a.HelpFile, u"/opt/moon/qorva.html");
-    GadgetSettings b("/opt/moon/moon2.bin");
-    EXPECT_EQ(b.ExeBaseName, u"moon2");
-    EXPECT_EQ(b.IniPath, u"/opt/moon/moon2.ini");
-    EXPECT_EQ(b.HelpFile, u"/opt/moon/qorva.html"); // the help keeps its own name
-    GadgetSettings root("/qorva");
-    EXPECT_EQ(root.ExeDir, u"/");
-    EXPECT_EQ(root.IniPath, u"//qorva.ini");
+TEST(AppPaths, FollowTheExecutable) {
+    const AppPaths a = AppPaths::ForExecutable("/opt/moon/qorva");
+    EXPECT_EQ(a.fileName, "qorva");
+    EXPECT_EQ(a.baseName, "qorva");
+    EXPECT_EQ(a.folder, "/opt/moon");
+    EXPECT_EQ(a.settingsFile, "/opt/moon/qorva.ini");
+    EXPECT_EQ(a.helpFile, "/opt/moon/qorva.html");
+    const AppPaths b = AppPaths::ForExecutable("/opt/moon/moon2.bin");
+    EXPECT_EQ(b.baseName, "moon2");
+    EXPECT_EQ(b.settingsFile, "/opt/moon/moon2.ini");
+    EXPECT_EQ(b.helpFile, "/opt/moon/qorva.html"); // the help keeps its own name
+    const AppPaths root = AppPaths::ForExecutable("/qorva");
+    EXPECT_EQ(root.folder, "/");
+    EXPECT_EQ(root.settingsFile, "//qorva.ini");
 }
 
 TEST_F(AppWindow, NoFileGivesDefaultsAndCloseWritesTheTenLines) {
     Start();
     ASSERT_FALSE(window->StartFailed());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Settings->MoonHeight, 40);
-    EXPECT_EQ(Settings->DispMoonAge, 1);
-    EXPECT_EQ(Settings->FormColor, 9981440);
-    EXPECT_EQ(Settings->MoonColor, 65535);
-    EXPECT_EQ(Settings->MoonShadowColor, 3158064);
-    EXPECT_EQ(Settings->TimeColor, 14215660);
-    EXPECT_EQ(Settings->TopMost, 1);
+    EXPECT_EQ(window->Settings().moonHeight, 40);
+    EXPECT_EQ(window->Settings().showAge, 1);
+    EXPECT_EQ(window->Settings().formColor, 9981440);
+    EXPECT_EQ(window->Settings().moonColor, 65535);
+    EXPECT_EQ(window->Settings().moonShadowColor, 3158064);
+    EXPECT_EQ(window->Settings().timeColor, 14215660);
+    EXPECT_EQ(window->Settings().topMost, 1);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Top 100, left 200, kept on the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -82,9 +84,7 @@ TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[0].second, QStringLiteral("Qorva のデータファイルではありません"));
         EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
-        EXPECT_EQ(Settings, nullptr);
-        EXPECT_EQ(Clock, nullptr);
-        EXPECT_EQ(FileHelper, nullptr);
+        EXPECT_TRUE(window->HelpersReleased());
         window.reset();
         EXPECT_EQ(ReadIniBytes(), text);
     }
@@ -95,7 +95,7 @@ TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {
         WriteIni(std::string("Qorva=") + marker + "\r\nMoonHeight=24\r\n");
         Start();
         EXPECT_FALSE(window->StartFailed()) << marker;
-        EXPECT_EQ(Settings->MoonHeight, 24);
+        EXPECT_EQ(window->Settings().moonHeight, 24);
         Close();
     }
     EXPECT_TRUE(messages.empty());
@@ -131,15 +131,15 @@ TEST_F(AppWindow, DraggingFollowsThePointerAndARightPressDoesNotDrag) {
         QCoreApplication::sendEvent(window.get(), &e);
     };
     send(QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton);
-    EXPECT_EQ(window->Dragging, 0);
+    EXPECT_EQ(window->IsDragging(), 0);
     send(QEvent::MouseButtonRelease, {210, 110}, Qt::RightButton, Qt::NoButton);
 
     send(QEvent::MouseButtonPress, {210, 110}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(window->Dragging, 1);
+    EXPECT_EQ(window->IsDragging(), 1);
     send(QEvent::MouseMove, {260, 150}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(window->pos(), QPoint(250, 140));
     send(QEvent::MouseButtonRelease, {260, 150}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(window->Dragging, 0);
+    EXPECT_EQ(window->IsDragging(), 0);
     EXPECT_EQ(window->pos(), QPoint(250, 140)); // no sibling without a display server
     Close();
     const std::string saved = ReadIniBytes();
@@ -166,8 +166,8 @@ TEST_F(AppWindow, TopMostTwoIsNotTopMostAndSwitchingKeepsThePlace) {
     window->show();
     const QRect before = window->geometry();
     const QWindow* native = window->windowHandle();
-    Settings->TopMost = 1;
-    Settings->ApplyTopMost();
+    window->Settings().topMost = 1;
+    window->ApplyTopMost();
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     // The same native window: a new one would lose what siblings know it by.
@@ -193,25 +193,25 @@ TEST_F(AppWindow, LayoutUsesTheFontsRealLabelSize) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moonHeight);
-        Settings->MoonHeight = row.moonHeight;
-        Settings->DispMoonAge = 0;
-        Settings->LayoutWindow();
+        window->Settings().moonHeight = row.moonHeight;
+        window->Settings().showAge = 0;
+        window->Relayout();
         const int width = std::max(row.width, 0);
         EXPECT_EQ(window->size(), QSize(width, row.hidden));
-        EXPECT_FALSE(window->LabelMoon->isVisibleTo(window.get()));
-        EXPECT_EQ(window->ImageMoon->geometry(),
+        EXPECT_FALSE(window->Label()->isVisibleTo(window.get()));
+        EXPECT_EQ(window->Picture()->geometry(),
                   QRect(row.picLeft, row.picTop, row.moonHeight + 2, row.moonHeight + 2));
 
-        Settings->DispMoonAge = 1;
-        Settings->LayoutWindow();
+        window->Settings().showAge = 1;
+        window->Relayout();
         const int shownWidth = row.width <= w ? w + 8 : row.width;
         EXPECT_EQ(window->size(), QSize(shownWidth, row.shownLessH + h));
-        EXPECT_TRUE(window->LabelMoon->isVisibleTo(window.get()));
-        EXPECT_EQ(window->LabelMoon->y(), row.labelTop);
-        EXPECT_EQ(window->LabelMoon->height(), h);
-        const int labelWidth = fm.horizontalAdvance(window->LabelMoon->text());
-        EXPECT_EQ(window->LabelMoon->width(), labelWidth);
-        EXPECT_EQ(window->LabelMoon->x(), (shownWidth - labelWidth) / 2);
+        EXPECT_TRUE(window->Label()->isVisibleTo(window.get()));
+        EXPECT_EQ(window->Label()->y(), row.labelTop);
+        EXPECT_EQ(window->Label()->height(), h);
+        const int labelWidth = fm.horizontalAdvance(window->Label()->text());
+        EXPECT_EQ(window->Label()->width(), labelWidth);
+        EXPECT_EQ(window->Label()->x(), (shownWidth - labelWidth) / 2);
     }
 }
 
@@ -221,22 +221,22 @@ TEST_F(AppWindow, AWideLabelWidensTheWindow) {
     QFont big = window->font();
     big.setPixelSize(20);
     window->setFont(big);
-    window->LabelMoon->setFont(big);
-    Settings->LayoutWindow();
+    window->Label()->setFont(big);
+    window->Relayout();
     const int w = QFontMetrics(big).horizontalAdvance(QStringLiteral("00.00"));
     ASSERT_GE(w, 26);
     EXPECT_EQ(window->width(), w + 8);
-    EXPECT_EQ(window->ImageMoon->x(), (w + 8 - 18) / 2);
+    EXPECT_EQ(window->Picture()->x(), (w + 8 - 18) / 2);
 }
 
 TEST_F(AppWindow, DispMoonAgeTwoHidesTheLabelWithoutTheExtraRow) {
     WriteIni("Qorva=0.3\r\nMoonHeight=48\r\nDispMoonAge=2\r\n");
     Start();
     EXPECT_EQ(window->size(), QSize(74, 54));
-    EXPECT_FALSE(window->LabelMoon->isVisibleTo(window.get()));
-    EXPECT_EQ(window->ImageMoon->y(), 3);
+    EXPECT_FALSE(window->Label()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->Picture()->y(), 3);
     // A hidden label still gets the text.
-    EXPECT_FALSE(window->LabelMoon->text().isEmpty());
+    EXPECT_FALSE(window->Label()->text().isEmpty());
 }
 
 // The picture holds exactly the background and the disc of the adjusted age
@@ -268,10 +268,10 @@ TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
             WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(form) + "\r\n");
             Start();
         }
-        Settings->MoonHeight = in.moonHeight;
-        Settings->LayoutWindow();
-        EXPECT_EQ(window->LabelMoon->text(), QString::fromLatin1(in.label));
-        EXPECT_EQ(window->ImageMoon->toolTip(),
+        window->Settings().moonHeight = in.moonHeight;
+        window->Relayout();
+        EXPECT_EQ(window->Label()->text(), QString::fromLatin1(in.label));
+        EXPECT_EQ(window->Picture()->toolTip(),
                   QStringLiteral("月齢 ") + QString::fromLatin1(in.label));
 
         const double t = LocalTimeToMjd(DateToMjd(in.y, in.mo, in.d), in.h, in.mi, 0);
@@ -282,7 +282,7 @@ TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
         c.FillRect(0, 0, p, p, form);
         DrawMoon(c, in.drawAge < 0 ? age : in.drawAge, r, in.whiteLit ? 0xFFFFFF : moon,
                  in.greyShadow ? 0x808080 : shadow);
-        EXPECT_TRUE(window->ImageMoon->Picture() == expected);
+        EXPECT_TRUE(window->Picture()->Picture() == expected);
     }
     std::setlocale(LC_ALL, "C");
 }
@@ -290,11 +290,11 @@ TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
 TEST_F(AppWindow, TheClockRefreshesAtANewMinute) {
     SetClock(2020, 12, 30, 12, 27, 55);
     Start();
-    EXPECT_EQ(window->LabelMoon->text(), QStringLiteral("15.47"));
+    EXPECT_EQ(window->Label()->text(), QStringLiteral("15.47"));
     SetClock(2021, 1, 6, 18, 0, 5); // a week later, and another minute
     // The timer's tick, as the event loop would deliver it.
-    Clock->OnTimer();
-    EXPECT_NE(window->LabelMoon->text(), QStringLiteral("15.47"));
+    window->Clock().OnTimer();
+    EXPECT_NE(window->Label()->text(), QStringLiteral("15.47"));
 }
 
 TEST_F(AppWindow, PaintFillsARaisedPanel) {
@@ -323,7 +323,7 @@ TEST_F(AppWindow, PaintFillsARaisedPanel) {
         EXPECT_EQ(img.pixel(1, 1), c.inside);
         EXPECT_EQ(img.pixel(w - 2, h - 2), c.inside);
         // The picture's own background is the window colour too.
-        EXPECT_EQ(img.pixel(window->ImageMoon->x(), window->ImageMoon->y()), c.inside);
+        EXPECT_EQ(img.pixel(window->Picture()->x(), window->Picture()->y()), c.inside);
         Close();
     }
 }
@@ -351,77 +351,74 @@ TEST_F(AppWindow, HandEditedValuesNeverCrash) {
         EXPECT_LE(window->width(), 4 * 2048);
         EXPECT_LE(window->height(), 4 * 2048);
         Grab(window.get());
-        Settings->RefreshMoon();
+        window->Refresh();
         Close();
     }
 }
 
 TEST_F(AppWindow, MenuOffersExactlyOneStartupCommand) {
     Start();
-    QAction* setItem = nullptr;
-    QAction* deleteItem = nullptr;
-    for (QAction* a : window->PMenuMain->actions()) {
-        if (a->data().toInt() == 3)
-            setItem = a;
-        if (a->data().toInt() == 4)
-            deleteItem = a;
-    }
-    ASSERT_TRUE(setItem && deleteItem);
-    window->PMenuMainClick(0);
+    QAction* setItem = window->Actions().registerStartup;
+    QAction* deleteItem = window->Actions().unregisterStartup;
+    ASSERT_TRUE(window->Menu()->actions().contains(setItem));
+    ASSERT_TRUE(window->Menu()->actions().contains(deleteItem));
+    window->UpdateMenu();
     EXPECT_TRUE(setItem->isVisible());
     EXPECT_FALSE(deleteItem->isVisible());
 
     answerYes = false;
-    window->PMenuMainClick(3); // No: nothing happens
+    window->Actions().registerStartup->trigger(); // No: nothing happens
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second,
               QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？"));
-    window->PMenuMainClick(0);
+    window->UpdateMenu();
     EXPECT_TRUE(setItem->isVisible());
 
     answerYes = true;
-    window->PMenuMainClick(3);
+    window->Actions().registerStartup->trigger();
     EXPECT_TRUE(std::filesystem::exists(dir + "/config/autostart/qorva.desktop"));
-    window->PMenuMainClick(0);
+    window->UpdateMenu();
     EXPECT_FALSE(setItem->isVisible());
     EXPECT_TRUE(deleteItem->isVisible());
 
-    window->PMenuMainClick(4);
+    window->Actions().unregisterStartup->trigger();
     EXPECT_EQ(messages.back().second,
               QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/config/autostart/qorva.desktop"));
-    window->PMenuMainClick(0);
+    window->UpdateMenu();
     EXPECT_TRUE(setItem->isVisible());
     EXPECT_FALSE(deleteItem->isVisible());
 }
 
 TEST_F(AppWindow, MenuItemsInOrder) {
     Start();
+    const MoonWindow::MenuActions& named = window->Actions();
     struct Item {
-        int tag;
+        QAction* action; // null for a separator
         const char* caption;
         bool visible;
+        bool startupItem; // shown or hidden as registration says
     };
     const Item items[] = {
-        {1, "オプション(&O)...", true},
-        {0, "", false},
-        {2, "ヘルプ(&H)...", true},
-        {3, "スタートアップに登録(&R)", true},
-        {4, "スタートアップの解除(&D)", true},
-        {5, "Qorvaについて(&A)...", false},
-        {0, "", true},
-        {6, "終了(&X)", true},
+        {named.options, "オプション(&O)...", true, false},
+        {nullptr, "", false, false},
+        {named.help, "ヘルプ(&H)...", true, false},
+        {named.registerStartup, "スタートアップに登録(&R)", true, true},
+        {named.unregisterStartup, "スタートアップの解除(&D)", true, true},
+        {named.about, "Qorvaについて(&A)...", false, false},
+        {nullptr, "", true, false},
+        {named.exit, "終了(&X)", true, false},
     };
-    const auto actions = window->PMenuMain->actions();
+    const auto actions = window->Menu()->actions();
     ASSERT_EQ(actions.size(), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(actions[i]->data().toInt(), items[i].tag);
-        EXPECT_EQ(actions[i]->isSeparator(), items[i].tag == 0);
-        if (items[i].tag != 0) {
+        EXPECT_EQ(actions[i]->isSeparator(), items[i].action == nullptr);
+        if (items[i].action) {
+            EXPECT_EQ(actions[i], items[i].action);
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
         }
-        if (items[i].tag != 3 && items[i].tag != 4) {
+        if (!items[i].startupItem) {
             EXPECT_EQ(actions[i]->isVisible(), items[i].visible);
         }
     }
@@ -429,7 +426,7 @@ TEST_F(AppWindow, MenuItemsInOrder) {
 
 TEST_F(AppWindow, HelpWithoutItsDocumentNamesThePath) {
     Start();
-    window->PMenuMainClick(2);
+    window->Actions().help->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, MessageKind::Error);
     EXPECT_TRUE(messages[0].second.contains(QString::fromStdString(dir + "/qorva.html")));
@@ -437,17 +434,16 @@ TEST_F(AppWindow, HelpWithoutItsDocumentNamesThePath) {
 
 TEST_F(AppWindow, AboutShowsTheVersion) {
     Start();
-    window->PMenuMainClick(5);
+    window->Actions().about->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].second.startsWith(QStringLiteral("Qorva Version 0.3\n")));
 }
 
 TEST_F(AppWindow, ExitClosesAndSaves) {
     Start();
-    window->PMenuMainClick(6);
+    window->Actions().exit->trigger();
     EXPECT_TRUE(std::filesystem::exists(iniPath));
-    EXPECT_EQ(Settings, nullptr);
-    EXPECT_EQ(Clock, nullptr);
+    EXPECT_TRUE(window->HelpersReleased());
     window.reset();
 }
 
@@ -456,7 +452,7 @@ TEST_F(AppWindow, AFailedSaveIsReportedWithThePathAndTheOldFileStays) {
     Start();
     const std::string old = ReadIniBytes();
     // A settings path inside a missing folder cannot be written.
-    Settings->IniPath = Utf8ToUtf16(dir + "/missing/qorva.ini");
+    window->Paths().settingsFile = dir + "/missing/qorva.ini";
     Close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, MessageKind::Error);
@@ -474,11 +470,11 @@ TEST_F(AppWindow, AFailedRegistrationIsReported) {
     std::ofstream(dir + "/config/autostart") << "not a folder";
     Start();
     answerYes = true;
-    window->PMenuMainClick(3);
+    window->Actions().registerStartup->trigger();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].first, MessageKind::Error);
-    window->PMenuMainClick(0);
-    EXPECT_FALSE(window->PMenuMain->actions()[4]->isVisible()); // still only "register"
+    window->UpdateMenu();
+    EXPECT_FALSE(window->Menu()->actions()[4]->isVisible()); // still only "register"
 }
 
 } // namespace

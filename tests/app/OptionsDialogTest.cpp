@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "AppFixture.h"
+#include "settings/GadgetSettings.h"
 #include "ui/OptionsDialog.h"
 #include "ui/ShadedButton.h"
-#include "app/GadgetSettings.h"
 
 namespace {
 
@@ -222,10 +222,10 @@ TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
         FormOption->CheckBoxTopMost->setChecked(false);
         FormOption->ButtonCancel->click();
     });
-    window->PMenuMainClick(1);
+    window->Actions().options->trigger();
     EXPECT_EQ(FormOption, nullptr);
-    EXPECT_EQ(Settings->MoonHeight, 40);
-    EXPECT_EQ(Settings->TopMost, 1);
+    EXPECT_EQ(window->Settings().moonHeight, 40);
+    EXPECT_EQ(window->Settings().topMost, 1);
     EXPECT_EQ(window->size(), QSize(62, 46));
 
     QSize sizeWhileOpen;
@@ -236,12 +236,12 @@ TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
         FormOption->ButtonOk->click();
         sizeWhileOpen = window->size();
     });
-    window->PMenuMainClick(1);
+    window->Actions().options->trigger();
     EXPECT_EQ(sizeWhileOpen, QSize(122, 91));
-    EXPECT_EQ(Settings->MoonHeight, 80);
-    EXPECT_EQ(Settings->TopMost, 0);
-    EXPECT_EQ(Settings->FormColor, 0x112233);
-    EXPECT_EQ(window->FillColor, 0x112233);
+    EXPECT_EQ(window->Settings().moonHeight, 80);
+    EXPECT_EQ(window->Settings().topMost, 0);
+    EXPECT_EQ(window->Settings().formColor, 0x112233);
+    EXPECT_EQ(window->PanelColor(), 0x112233);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The file is written only at the next save.
     EXPECT_EQ(ReadIniBytes(), "Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");

@@ -1,0 +1,81 @@
+#pragma once
+// What the user sets: the window's place and the seven display fields, as
+// plain data, with the one table that names their keys, order and defaults.
+// Plain code, so a save can also run at process exit when the toolkit is gone.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "gfx/Color.h"
+
+// Every field is the 32-bit number the file stores. A hand-edited value is
+// kept as written (and written back so); it is brought into range only where
+// it is used.
+struct GadgetSettings {
+    std::int32_t top = 0;
+    std::int32_t left = 0;
+    std::int32_t moonHeight = 0;
+    std::int32_t showAge = 0; // 1 shows the age under the picture
+    Color formColor = 0;
+    Color moonColor = 0;
+    Color moonShadowColor = 0;
+    Color timeColor = 0;
+    std::int32_t topMost = 0; // 1 keeps the window above the others
+
+    bool ShowsAge() const { return showAge == 1; }
+    bool StaysOnTop() const { return topMost == 1; }
+
+    // The values a missing file or key stands for.
+    static GadgetSettings Defaults();
+
+    friend bool operator==(const GadgetSettings&, const GadgetSettings&) = default;
+};
+
+constexpr std::int32_t kMaxMoonHeight = 2048;
+
+// One row per key, in the file's order (after the marker).
+struct SettingKey {
+    std::u16string_view name;
+    std::int32_t GadgetSettings::*member;
+    std::int32_t defaultValue;
+    // Where the value is brought into range before use; the file keeps it as
+    // written.
+    std::int32_t low = INT32_MIN;
+    std::int32_t high = INT32_MAX;
+    // Offered in the options dialog (the moon colours are set by hand only).
+    bool inOptionsDialog = false;
+};
+
+inline constexpr SettingKey kSettingKeys[] = {
+    {u"Top", &GadgetSettings::top, 100},
+    {u"Left", &GadgetSettings::left, 200},
+    // Pictures past the largest screen only cost memory: 0 to 2048 reaches the
+    // toolkit.
+    {u"MoonHeight", &GadgetSettings::moonHeight, 40, 0, kMaxMoonHeight, true},
+    {u"DispMoonAge", &GadgetSettings::showAge, 1, INT32_MIN, INT32_MAX, true},
+    {u"FormColor", &GadgetSettings::formColor, kGadgetFormColor, INT32_MIN, INT32_MAX, true},
+    {u"MoonColor", &GadgetSettings::moonColor, 0x00FFFF},
+    {u"MoonShadowColor", &GadgetSettings::moonShadowColor, 0x303030},
+    {u"TimeColor", &GadgetSettings::timeColor, kGadgetTimeColor, INT32_MIN, INT32_MAX, true},
+    {u"TopMost", &GadgetSettings::topMost, 1, INT32_MIN, INT32_MAX, true},
+};
+
+// The key that marks a file as ours; its value is the version that wrote it.
+inline constexpr std::u16string_view kMarkerKey = u"Qorva";
+
+// Copies the fields the options dialog offers from one record to another.
+void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to);
+
+enum class LoadResult {
+    Loaded,  // from the file, or the defaults when there is none
+    Foreign, // a file is there but is not ours: it must be left alone
+};
+
+// Reads the settings file at path into settings (defaults for missing keys).
+// Throws FileError when a file is there but cannot be read.
+LoadResult LoadSettings(const std::u16string& path, GadgetSettings& settings);
+
+// Replaces the file with the marker and the keys in their order; throws
+// FileError naming the path and the reason, leaving the old file intact.
+void SaveSettings(const std::u16string& path, const GadgetSettings& settings);
