@@ -56,9 +56,7 @@ QString Q(const std::string& utf8) {
 
 // The Moon now, from the wall clock read once.
 MoonState MoonNow() {
-    const WallClockTime now = Now();
-    return MoonStateAt(
-        LocalTimeToMjd(DateToMjd(now.year, now.month, now.day), now.hour, now.minute, now.second));
+    return MoonStateAtInstant(NowInstant());
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "clock/WallClock.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
-#include "clock/WallClock.h"
 
 namespace {
 std::int64_t allocations = 0;
@@ -34,28 +34,23 @@ std::int64_t allocations = 0;
 
 namespace {
 
-// 2020-12-17 12:00 local: an ordinary day, away from any principal phase.
-WallClockTime FixedNow() {
-    return {2020, 12, 17, 12, 0, 0};
-}
+// 2020-12-17 12:00 Japan time (03:00 UTC): an ordinary day, away from any
+// principal phase.
+constexpr std::int64_t kFixedInstant = 1608174000;
 
-void BM_CurrentMoonAge(benchmark::State& state) {
-    std::int32_t flag = 0;
+void BM_MoonNow(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(CurrentMoonAge(flag));
+        benchmark::DoNotOptimize(MoonStateAtInstant(NowInstant()));
 }
-BENCHMARK(BM_CurrentMoonAge)->Name("CurrentMoonAge/systemClock");
+BENCHMARK(BM_MoonNow)->Name("MoonStateAtInstant/systemClock");
 
-void BM_CurrentMoonAgeFixed(benchmark::State& state) {
-    SetNowFunction(&FixedNow);
-    std::int32_t flag = 0;
+void BM_MoonAtFixedInstant(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(CurrentMoonAge(flag));
-    SetNowFunction(nullptr);
+        benchmark::DoNotOptimize(MoonStateAtInstant(kFixedInstant));
 }
-BENCHMARK(BM_CurrentMoonAgeFixed)->Name("CurrentMoonAge/2020-12-17T12:00");
+BENCHMARK(BM_MoonAtFixedInstant)->Name("MoonStateAtInstant/2020-12-17T12:00+09:00");
 
-// One evaluation of both series: the unit CurrentMoonAge is measured in.
+// One evaluation of both series: the unit the moon age is measured in.
 void BM_LongitudePair(benchmark::State& state) {
     double t = LocalTimeToMjd(DateToMjd(2020, 12, 17), 12, 0, 0);
     for (auto _ : state) {

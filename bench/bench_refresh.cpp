@@ -19,9 +19,10 @@
 
 namespace {
 
-// A fixed evening, so every run draws the same waxing gibbous moon.
-WallClockTime FixedEvening() {
-    return {2020, 12, 26, 20, 0, 0};
+// A fixed evening (2020-12-26 20:00 Japan time, 11:00 UTC), so every run
+// draws the same waxing gibbous moon.
+Instant FixedEvening() {
+    return 1608980400;
 }
 
 // The window keeps its settings file beside the executable path it is given:
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_refresh: %s\n", text.toLocal8Bit().constData());
         return false;
     });
-    SetNowFunction(&FixedEvening);
+    SetInstantSource(&FixedEvening);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

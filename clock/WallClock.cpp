@@ -5,28 +5,70 @@
 
 namespace {
 
-WallClockTime SystemNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+Instant SystemNow() {
+    return static_cast<Instant>(std::time(nullptr));
+}
+
+InstantSource source = &SystemNow;
+
+WallClockTime Fields(const std::tm& tm) {
     WallClockTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = std::min(local.tm_sec, 59);
+    t.year = tm.tm_year + 1900;
+    t.month = tm.tm_mon + 1;
+    t.day = tm.tm_mday;
+    t.hour = tm.tm_hour;
+    t.minute = tm.tm_min;
+    t.second = std::min(tm.tm_sec, 59);
     return t;
 }
 
-NowFunction source = &SystemNow;
+std::tm Tm(const WallClockTime& f) {
+    std::tm tm{};
+    tm.tm_year = f.year - 1900;
+    tm.tm_mon = f.month - 1;
+    tm.tm_mday = f.day;
+    tm.tm_hour = f.hour;
+    tm.tm_min = f.minute;
+    tm.tm_sec = f.second;
+    tm.tm_isdst = -1;
+    return tm;
+}
 
 } // namespace
 
-WallClockTime Now() {
+Instant NowInstant() {
     return source();
 }
 
-void SetNowFunction(NowFunction s) {
+void SetInstantSource(InstantSource s) {
     source = s ? s : &SystemNow;
+}
+
+WallClockTime LocalTime(Instant t) {
+    const std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    return Fields(tm);
+}
+
+Instant FromLocalTime(const WallClockTime& fields) {
+    std::tm tm = Tm(fields);
+    return static_cast<Instant>(std::mktime(&tm));
+}
+
+WallClockTime TimeAtOffset(Instant t, int offsetSeconds) {
+    const std::time_t tt = static_cast<std::time_t>(t + offsetSeconds);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    return Fields(tm);
+}
+
+Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds) {
+    std::tm tm = Tm(fields);
+    tm.tm_isdst = 0;
+    return static_cast<Instant>(timegm(&tm)) - offsetSeconds;
+}
+
+WallClockTime Now() {
+    return LocalTime(NowInstant());
 }

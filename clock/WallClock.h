@@ -1,6 +1,9 @@
 #pragma once
-// The wall clock as whole-number fields of the local time. One replaceable
-// source, so tests can set the time.
+// The wall clock: the current instant from one replaceable source (so tests
+// can set the time), and its whole-number fields in the machine's time zone
+// or at a fixed offset from UTC.
+
+#include <cstdint>
 
 struct WallClockTime {
     int year = 0;
@@ -11,10 +14,21 @@ struct WallClockTime {
     int second = 0; // 0-59 (a leap second reads as 59)
 };
 
-using NowFunction = WallClockTime (*)();
+// Seconds since 1970-01-01 00:00 UTC.
+using Instant = std::int64_t;
+using InstantSource = Instant (*)();
 
-// The local date and time now, from the installed source.
-WallClockTime Now();
-
+// The current instant, from the installed source.
+Instant NowInstant();
 // Replaces the source; nullptr restores the system clock.
-void SetNowFunction(NowFunction source);
+void SetInstantSource(InstantSource source);
+
+// The fields of an instant in the machine's time zone, and back.
+WallClockTime LocalTime(Instant t);
+Instant FromLocalTime(const WallClockTime& fields);
+// The fields of an instant at offsetSeconds east of UTC, and back.
+WallClockTime TimeAtOffset(Instant t, int offsetSeconds);
+Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds);
+
+// The local date and time now: LocalTime(NowInstant()).
+WallClockTime Now();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <iterator>
 #include <numbers>
 
@@ -18,6 +19,7 @@ constexpr int kMaxRefinePasses = 19;
 constexpr double kNewMoonTolerance = 0.0001; // degrees of elongation
 // The clock fields are read at UTC+9.
 constexpr double kLocalOffsetDays = 0.375;
+constexpr std::int64_t kLocalOffsetSeconds = 9 * 3600;
 
 struct Term {
     double amplitude; // degrees
@@ -155,4 +157,16 @@ MoonState MoonStateAt(double t) {
     state.principalPhase = e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) ||
                            InBand(e, 179.0, 181.0) || InBand(e, 269.0, 271.0);
     return state;
+}
+
+double TimeArgumentAt(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds + kLocalOffsetSeconds);
+    std::tm f{};
+    gmtime_r(&t, &f);
+    return LocalTimeToMjd(DateToMjd(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday), f.tm_hour, f.tm_min,
+                          std::min(f.tm_sec, 59));
+}
+
+MoonState MoonStateAtInstant(std::int64_t unixSeconds) {
+    return MoonStateAt(TimeArgumentAt(unixSeconds));
 }

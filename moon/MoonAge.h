@@ -6,6 +6,8 @@
 // 0 <= λ < 360. The moon age is in days since the most recent new moon.
 // Clock fields are those of Japan Standard Time (UTC+9).
 
+#include <cstdint>
+
 // Gregorian date at 0 h as a Modified Julian Date; the arguments hold whole
 // numbers (month 1-12). Dates are not validated.
 double DateToMjd(double year, double month, double day);
@@ -27,3 +29,9 @@ struct MoonState {
     bool principalPhase = false;
 };
 MoonState MoonStateAt(double t);
+
+// The same at an instant in seconds since 1970-01-01 00:00 UTC, whose time
+// argument is taken from its Japan Standard Time fields to the second: the
+// result does not depend on the machine's time zone.
+double TimeArgumentAt(std::int64_t unixSeconds);
+MoonState MoonStateAtInstant(std::int64_t unixSeconds);

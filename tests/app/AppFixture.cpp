@@ -8,16 +8,18 @@
 
 namespace {
 
-WallClockTime fixedNow;
-WallClockTime FixedNow() {
+constexpr int kJapanOffset = 9 * 3600;
+
+Instant fixedNow = 0;
+Instant FixedNow() {
     return fixedNow;
 }
 
 } // namespace
 
 void AppFixture::SetClock(int year, int month, int day, int hour, int minute, int second) {
-    fixedNow = {year, month, day, hour, minute, second};
-    SetNowFunction(&FixedNow);
+    fixedNow = FromTimeAtOffset({year, month, day, hour, minute, second}, kJapanOffset);
+    SetInstantSource(&FixedNow);
 }
 
 void AppFixture::SetUp() {
@@ -38,7 +40,7 @@ void AppFixture::TearDown() {
     if (window)
         Close();
     SetMessageResponder(nullptr);
-    SetNowFunction(nullptr);
+    SetInstantSource(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

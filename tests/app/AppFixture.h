@@ -25,6 +25,7 @@ protected:
     void Close();
     std::string ReadIniBytes() const;
 
+    // Sets the clock to an instant given in Japan Standard Time.
     static void SetClock(int year, int month, int day, int hour, int minute, int second);
 
     std::string dir;

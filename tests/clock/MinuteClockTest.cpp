@@ -19,8 +19,8 @@ struct FakeTimer : Timer {
 };
 
 WallClockTime fakeNow;
-WallClockTime FakeNow() {
-    return fakeNow;
+Instant FakeNow() {
+    return FromLocalTime(fakeNow);
 }
 
 WallClockTime At(int day, int h, int m, int s) {
@@ -37,7 +37,7 @@ WallClockTime At(int day, int h, int m, int s) {
 class Clock : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetNowFunction(&FakeNow);
+        SetInstantSource(&FakeNow);
         auto t = std::make_unique<FakeTimer>();
         timer = t.get();
         clock = std::make_unique<MinuteClock>(std::move(t));
@@ -49,7 +49,7 @@ protected:
             ++refreshes;
         };
     }
-    void TearDown() override { SetNowFunction(nullptr); }
+    void TearDown() override { SetInstantSource(nullptr); }
 
     void StartAt(WallClockTime t) {
         fakeNow = t;

@@ -605,7 +605,7 @@ class Gadget:
             "DISPLAY": s.x.display,
             "HOME": s.home, "XDG_CONFIG_HOME": s.config_home, "XDG_RUNTIME_DIR": s.runtime_dir,
             # English standard buttons: &Yes / &No.
-            "LANG": "C", "LC_ALL": "C", "TZ": "UTC",
+            "LANG": "C", "LC_ALL": "C", "TZ": "Asia/Tokyo",
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         }

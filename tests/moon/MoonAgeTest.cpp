@@ -189,4 +189,51 @@ TEST(MoonAgeAt, RisesOneDayPerDayForTenYears) {
     EXPECT_LE(newMoons, 124);
 }
 
+// ---- Instants, whatever the machine's time zone ----
+
+struct InstantCase {
+    const char* name;
+    std::int64_t unixSeconds;
+    int year, month, day, hour, minute, second; // the same instant in Japan time (UTC+9)
+};
+
+// Each instant plus nine hours gives its Japan fields.
+constexpr InstantCase kInstants[] = {
+    {"ordinaryDay", 1797465600, 2026, 12, 17, 9, 0, 0}, // 2026-12-17 00:00 UTC
+    // Either side of the United States' spring change (07:00 UTC) ...
+    {"beforeUsSpring", 1772953199, 2026, 3, 8, 15, 59, 59},
+    {"afterUsSpring", 1772953200, 2026, 3, 8, 16, 0, 0},
+    // ... of Europe's autumn change (01:00 UTC) ...
+    {"beforeEuAutumn", 1792889999, 2026, 10, 25, 9, 59, 59},
+    {"afterEuAutumn", 1792890000, 2026, 10, 25, 10, 0, 0},
+    // ... and of Lord Howe Island's half-hour change (15:00 UTC).
+    {"beforeLordHowe", 1775314799, 2026, 4, 4, 23, 59, 59},
+    {"afterLordHowe", 1775314800, 2026, 4, 5, 0, 0, 0},
+};
+
+TEST(MoonStateAtInstant, IsTheJapanTimeStateInEveryTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    for (const char* zone : {"Asia/Tokyo", "UTC", "America/New_York", "Europe/Berlin",
+                             "Asia/Kolkata", "Australia/Lord_Howe"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const InstantCase& c : kInstants) {
+            SCOPED_TRACE(std::string(zone) + " " + c.name);
+            const double t =
+                LocalTimeToMjd(DateToMjd(c.year, c.month, c.day), c.hour, c.minute, c.second);
+            EXPECT_EQ(TimeArgumentAt(c.unixSeconds), t);
+            const MoonState expected = MoonStateAt(t);
+            const MoonState got = MoonStateAtInstant(c.unixSeconds);
+            EXPECT_EQ(got.age, expected.age);
+            EXPECT_EQ(got.principalPhase, expected.principalPhase);
+        }
+    }
+    if (saved)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 } // namespace
