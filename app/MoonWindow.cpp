@@ -21,6 +21,7 @@
 #include "ui/OptionsDialog.h"
 #include "gfx/Shading.h"
 #include "desktop/Autostart.h"
+#include "desktop/Docking.h"
 #include "moon/MoonAge.h"
 #include "clock/MinuteClock.h"
 #include "app/MoonLayout.h"
@@ -34,7 +35,8 @@
 
 MoonWindow* FQorva = nullptr;
 MinuteClock* Clock = nullptr;
-DesktopHelper* FileHelper = nullptr;
+Autostart* StartupEntry = nullptr;
+Docking* WindowDocking = nullptr;
 GadgetSettings* Settings = nullptr;
 
 namespace {
@@ -192,7 +194,8 @@ void MoonWindow::FormCreate(const std::string& exePath) {
         Clock->Start();
         if (Display* display = X11Display())
             windows_ = std::make_unique<GadgetWindows>(display, this);
-        FileHelper = new DesktopHelper(windows_.get(), exePath);
+        StartupEntry = new Autostart(exePath);
+        WindowDocking = new Docking(windows_.get());
         Settings = new GadgetSettings(exePath);
         if (Settings->LoadSettings() == 1) {
             Settings->LayoutWindow();
@@ -214,8 +217,10 @@ void MoonWindow::FormCreate(const std::string& exePath) {
 void MoonWindow::ReleaseObjects() {
     delete Clock;
     Clock = nullptr;
-    delete FileHelper;
-    FileHelper = nullptr;
+    delete StartupEntry;
+    StartupEntry = nullptr;
+    delete WindowDocking;
+    WindowDocking = nullptr;
     delete Settings;
     Settings = nullptr;
 }
@@ -324,8 +329,8 @@ void MoonWindow::mouseMoveEvent(QMouseEvent* e) {
 void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && Dragging == 1) {
         Dragging = 0;
-        if (FileHelper)
-            FileHelper->DockToSibling(winId());
+        if (WindowDocking)
+            WindowDocking->DockToSibling(winId());
     }
     AfterPointerEvent();
 }
@@ -371,7 +376,7 @@ void MoonWindow::UpdateTrayIcon(double age, std::int32_t principalPhase) {
 void MoonWindow::PMenuMainClick(int tag) {
     switch (tag) {
     case 0: {
-        const bool registered = FileHelper && FileHelper->IsStartupRegistered() == 1;
+        const bool registered = StartupEntry && StartupEntry->IsRegistered();
         setShortcut_->setVisible(!registered);
         deleteShortcut_->setVisible(registered);
         break;
@@ -390,16 +395,16 @@ void MoonWindow::PMenuMainClick(int tag) {
         break;
     }
     case 3:
-        if (FileHelper &&
+        if (StartupEntry &&
             AskYesNo(this,
                      QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
-            if (FileHelper->RegisterStartup() == 0)
+            if (!StartupEntry->Register().IsOk())
                 ShowError(QStringLiteral("スタートアップに登録できませんでした。"));
         break;
     case 4:
-        if (FileHelper &&
+        if (StartupEntry &&
             AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
-            FileHelper->UnregisterStartup();
+            StartupEntry->Unregister();
         break;
     case 5:
         ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +

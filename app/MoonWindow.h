@@ -10,15 +10,16 @@
 #include <memory>
 #include <string>
 
-#include "gfx/Bitmap.h"
 #include "base/ExecutablePath.h"
 #include "desktop/WindowSystem.h"
+#include "gfx/Bitmap.h"
 
 class QMenu;
 class QAction;
 class QSystemTrayIcon;
 class MinuteClock;
-class DesktopHelper;
+class Autostart;
+class Docking;
 class GadgetSettings;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
@@ -84,7 +85,7 @@ protected:
 private:
     void FormCreate(const std::string& exePath);
     void FormClose();
-    // The clock, the desktop helper and the settings, in that order.
+    // The clock, the autostart entry, docking and the settings, in that order.
     void ReleaseObjects();
     void CreateMenu();
     void RunOptionsDialog();
@@ -106,5 +107,6 @@ private:
 
 extern MoonWindow* FQorva;
 extern MinuteClock* Clock;
-extern DesktopHelper* FileHelper;
+extern Autostart* StartupEntry;
+extern Docking* WindowDocking;
 extern GadgetSettings* Settings;

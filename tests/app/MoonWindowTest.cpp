@@ -84,7 +84,8 @@ TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
         EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
         EXPECT_EQ(Settings, nullptr);
         EXPECT_EQ(Clock, nullptr);
-        EXPECT_EQ(FileHelper, nullptr);
+        EXPECT_EQ(StartupEntry, nullptr);
+        EXPECT_EQ(WindowDocking, nullptr);
         window.reset();
         EXPECT_EQ(ReadIniBytes(), text);
     }
