@@ -24,6 +24,7 @@
 #include "clock/MinuteClock.h"
 #include "clock/WallClock.h"
 #include "desktop/Autostart.h"
+#include "desktop/Docking.h"
 #include "gfx/Canvas.h"
 #include "gfx/Shading.h"
 #include "moon/MoonAge.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr char kWindowClass[] = "TFQorva";
 constexpr char kWindowInstance[] = "qorva";
 constexpr int kFontPixelHeight = 11;
 constexpr int kTraySize = 16;
@@ -147,7 +147,8 @@ void MoonWindow::Start() {
         clock_->OnMinuteChanged = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
-        desktop_ = std::make_unique<DesktopHelper>(windows_.get(), paths_.executable);
+        autostart_ = std::make_unique<Autostart>(paths_.executable);
+        docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
             Relayout();
             dragging_ = false;
@@ -182,7 +183,8 @@ bool MoonWindow::LoadSettingsAndPlace() {
 
 void MoonWindow::ReleaseHelpers() {
     clock_.reset();
-    desktop_.reset();
+    autostart_.reset();
+    docking_.reset();
 }
 
 void MoonWindow::SaveAndRelease() {
@@ -308,7 +310,7 @@ void MoonWindow::Refresh() {
 void MoonWindow::ApplyWindowClass() {
     // Sibling gadgets find us by this class; dialogs and menus keep theirs.
     if (Display* display = ToolkitDisplay()) {
-        SetWindowClass(display, winId(), kWindowClass, kWindowInstance);
+        SetWindowClass(display, winId(), kGadgetWindowClass, kWindowInstance);
         SetSkipTaskbar(display, winId());
     }
 }
@@ -362,8 +364,8 @@ void MoonWindow::mouseMoveEvent(QMouseEvent* e) {
 void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
-        if (desktop_)
-            desktop_->DockToSibling(winId());
+        if (docking_)
+            docking_->DockToSibling(winId());
     }
     KeepTopOnScreen();
 }
@@ -407,7 +409,7 @@ void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
 }
 
 void MoonWindow::UpdateMenu() {
-    const bool registered = desktop_ && desktop_->IsStartupRegistered() == 1;
+    const bool registered = autostart_ && autostart_->IsRegistered();
     actions_.registerStartup->setVisible(!registered);
     actions_.unregisterStartup->setVisible(registered);
 }
@@ -423,16 +425,20 @@ void MoonWindow::OpenHelp() {
 }
 
 void MoonWindow::RegisterStartup() {
-    if (desktop_ &&
-        AskYesNo(this, QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
-        if (desktop_->RegisterStartup() == 0)
-            ShowError(QStringLiteral("スタートアップに登録できませんでした。"));
+    if (!autostart_ ||
+        !AskYesNo(this, QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
+        return;
+    if (const Status s = autostart_->Register(); !s)
+        ShowError(QStringLiteral("スタートアップに登録できませんでした。\n") +
+                  QString::fromStdString(s.Reason()));
 }
 
 void MoonWindow::UnregisterStartup() {
-    if (desktop_ &&
-        AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
-        desktop_->UnregisterStartup();
+    if (!autostart_ ||
+        !AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
+        return;
+    if (const Status s = autostart_->Unregister(); !s)
+        std::fprintf(stderr, "qorva: %s\n", s.Reason().c_str());
 }
 
 void MoonWindow::ShowAbout() {

@@ -19,7 +19,8 @@ class QMenu;
 class QAction;
 class QSystemTrayIcon;
 class MinuteClock;
-class DesktopHelper;
+class Autostart;
+class Docking;
 class WindowSystem;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
@@ -72,7 +73,7 @@ public:
     bool IsDragging() const { return dragging_; }
     // The clock and the desktop helper go when the window closes or fails to
     // start: nothing ticks or saves afterwards.
-    bool HelpersReleased() const { return !clock_ && !desktop_; }
+    bool HelpersReleased() const { return !clock_ && !autostart_ && !docking_; }
     // The colour the raised panel is painted in.
     Color PanelColor() const { return panelFill_; }
 
@@ -123,7 +124,8 @@ private:
     GadgetSettings settings_ = GadgetSettings::Defaults();
     std::unique_ptr<MinuteClock> clock_;
     std::unique_ptr<WindowSystem> windows_;
-    std::unique_ptr<DesktopHelper> desktop_;
+    std::unique_ptr<Autostart> autostart_;
+    std::unique_ptr<Docking> docking_;
 
     MoonPicture* picture_ = nullptr;
     AgeLabel* label_ = nullptr;

@@ -9,16 +9,12 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileError.h"
+#include "base/Paths.h"
 
 namespace {
 
 constexpr std::size_t kMaxTempBaseBytes = 200; // keeps the temporary name under NAME_MAX
 constexpr int kMaxLinkHops = 40;               // as the kernel's own limit
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Follows symbolic links to the file they name, so that the rename replaces
 // that file and not the link.
@@ -69,9 +65,8 @@ std::string TempSuffix(unsigned attempt) {
 void WriteFileAtomically(const std::string& target, std::string_view bytes,
                          std::optional<mode_t> newMode) {
     const std::string path = ResolveLinks(target);
-    const std::size_t slash = path.rfind('/');
     const std::string dir = FolderOf(path);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string base = FileNameOf(path);
     if (base.empty())
         throw FileError("Cannot create file", target, path.empty() ? ENOENT : EISDIR);
 

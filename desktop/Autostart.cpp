@@ -1,15 +1,10 @@
 #include "desktop/Autostart.h"
 
-#include "base/AtomicFile.h"
-#include "base/FileError.h"
-
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <optional>
+#include <exception>
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -17,16 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/ExecutablePath.h"
+#include "base/FileError.h"
+#include "base/Paths.h"
 #include "base/Text.h"
 
 namespace {
-
-// Window classes of the maker's desktop gadgets, this program's own included.
-constexpr std::array<std::u16string_view, 8> SiblingClasses = {
-    u"TFDorix",  u"TFPalvet", u"TFQorva", u"TFBrel",
-    u"TFFenlow", u"TFZib",    u"TFMurel", u"TFTovarind",
-};
 
 constexpr const char* EntryExtension = ".desktop";
 
@@ -65,26 +57,9 @@ std::string ConfigHome() {
     return StripTrailingSlashes(home) + "/.config";
 }
 
-std::string FileName(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The folder part of a path; the root keeps its slash.
-std::string Folder(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file name with its extension (from the last dot on) replaced.
+// The executable's name with its extension (from the last dot on) replaced.
 std::string EntryName(const std::string& executable) {
-    std::string name = FileName(executable);
-    const auto dot = name.rfind('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name + EntryExtension;
+    return BaseNameOf(executable) + EntryExtension;
 }
 
 // Tab, newline and carriage return have string escapes; other control
@@ -156,16 +131,28 @@ std::string ExecLine(const std::string& executable) {
     return "/bin/sh -c " + QuoteArgument("exec \"$0\"") + " " + QuoteArgument(executable);
 }
 
-std::optional<std::string> EntryText(const std::string& executable) {
-    if (executable.empty() || executable[0] != '/' || !Representable(executable))
-        return std::nullopt;
+// Why no entry can start executable; empty when one can.
+std::string Unstartable(const std::string& executable) {
+    if (executable[0] != '/')
+        return "the path is not absolute";
+    if (!Representable(executable))
+        return "the path holds a control character";
+    // A path that is not UTF-8 cannot be written into an entry that would
+    // start it; refuse instead of writing one that points elsewhere.
+    if (Utf16ToUtf8(Utf8ToUtf16(executable)) != executable)
+        return "the path is not UTF-8";
+    return {};
+}
+
+// The entry for an executable Unstartable accepts.
+std::string EntryText(const std::string& executable) {
     // Version 1.4: the newest one every desktop-file-validate in use accepts.
     return "[Desktop Entry]\n"
            "Version=1.4\n"
            "Type=Application\n"
            "Name=Qorva\n"
            "Exec=" +
-           EscapeValue(ExecLine(executable)) + "\n" + "Path=" + EscapeValue(Folder(executable)) +
+           EscapeValue(ExecLine(executable)) + "\n" + "Path=" + EscapeValue(FolderOf(executable)) +
            "\n";
 }
 
@@ -176,29 +163,19 @@ bool IsFolder(const std::string& path) {
 
 // Creates the missing folders of path, private to the user as the base
 // directory rules ask.
-bool MakeFolders(const std::string& path) {
+Status MakeFolders(const std::string& path) {
     if (IsFolder(path))
-        return true;
-    const auto slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash)))
-        return false;
-    return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && IsFolder(path));
-}
-
-// The entry is replaced atomically: a crash leaves the old entry or the new
-// one, never half of one.
-bool WriteAtomically(const std::string& path, const std::string& text) {
-    try {
-        WriteFileAtomically(path, text, 0644);
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
-bool Exists(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
+        return Status::Ok();
+    const std::string parent = FolderOf(path);
+    if (parent != "." && parent != "/")
+        if (Status made = MakeFolders(parent); !made)
+            return made;
+    if (mkdir(path.c_str(), 0700) == 0)
+        return Status::Ok();
+    const int err = errno;
+    if (err == EEXIST && IsFolder(path))
+        return Status::Ok();
+    return Status::Failure(FileError("Cannot create folder", path, err).what());
 }
 
 // The autostart folder as the file system spells it; empty when there is no
@@ -208,96 +185,70 @@ std::string AutostartFolder() {
     return config.empty() ? std::string() : config + "/autostart";
 }
 
-std::string Executable(const std::string& chosen) {
-    return chosen.empty() ? ExecutablePath() : chosen;
-}
-
 // The entry's path in the autostart folder; empty when either is unknown.
-std::string EntryPath(const std::string& executable) {
+std::string EntryPathOf(const std::string& executable) {
     const std::string folder = AutostartFolder();
     if (executable.empty() || folder.empty())
         return {};
     return folder + "/" + EntryName(executable);
 }
 
-// 1 when the entry starting executable was written at path, else 0.
-int WriteEntry(const std::string& executable, const std::string& path) {
-    try {
-        const auto text = EntryText(executable);
-        if (path.empty() || !text || !MakeFolders(Folder(path)))
-            return 0;
-        return WriteAtomically(path, *text) ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
+// Why EntryPathOf(executable) is empty.
+Status NoEntryPath(const std::string& executable) {
+    if (executable.empty())
+        return Status::Failure("Cannot find the path of the running program");
+    return Status::Failure("Cannot find the autostart folder: there is no home folder");
 }
 
 } // namespace
 
-DesktopHelper::DesktopHelper(WindowSystem* windows, std::string executablePath)
-    : windows_(windows), executablePath_(std::move(executablePath)) {}
+Autostart::Autostart(std::string executablePath) : executablePath_(std::move(executablePath)) {}
 
-std::u16string DesktopHelper::GetSpecialFolder(int folder) {
-    return folder == StartupFolder ? Utf8ToUtf16(AutostartFolder()) : std::u16string();
+std::string Autostart::Executable() const {
+    return executablePath_.empty() ? ExecutablePath() : executablePath_;
 }
 
-int DesktopHelper::CreateShortcut(const std::u16string& target, const std::u16string& link) {
-    return WriteEntry(Utf16ToUtf8(target), Utf16ToUtf8(link));
+std::string Autostart::EntryPath() const {
+    return EntryPathOf(Executable());
 }
 
-int DesktopHelper::RegisterStartup() {
-    const std::string executable = Executable(executablePath_);
-    // A path that is not UTF-8 cannot be written into an entry that would
-    // start it; refuse instead of writing one that points elsewhere.
-    if (Utf16ToUtf8(Utf8ToUtf16(executable)) != executable)
-        return 0;
-    return WriteEntry(executable, EntryPath(executable));
+std::string Autostart::Folder() const {
+    return AutostartFolder();
 }
 
-int DesktopHelper::UnregisterStartup() {
-    const std::string entry = EntryPath(Executable(executablePath_));
-    if (entry.empty() || !Exists(entry))
-        return 0;
-    return std::remove(entry.c_str()) == 0 ? 1 : 0;
+Status Autostart::Register() {
+    try {
+        const std::string executable = Executable();
+        const std::string entry = EntryPathOf(executable);
+        if (entry.empty())
+            return NoEntryPath(executable);
+        if (const std::string why = Unstartable(executable); !why.empty())
+            return Status::Failure("Cannot start " + executable + " at login: " + why);
+        if (Status made = MakeFolders(FolderOf(entry)); !made)
+            return made;
+        // Replaced atomically: a crash leaves the old entry or the new one,
+        // never half of one.
+        WriteFileAtomically(entry, EntryText(executable), 0644);
+        return Status::Ok();
+    } catch (const std::exception& e) {
+        // FileError's message names the entry and the system's reason.
+        return Status::Failure(e.what());
+    }
 }
 
-int DesktopHelper::IsStartupRegistered() {
-    const std::string entry = EntryPath(Executable(executablePath_));
-    return !entry.empty() && Exists(entry) ? 1 : 0;
+Status Autostart::Unregister() {
+    const std::string executable = Executable();
+    const std::string entry = EntryPathOf(executable);
+    if (entry.empty())
+        return NoEntryPath(executable);
+    struct stat st;
+    if (lstat(entry.c_str(), &st) != 0 || std::remove(entry.c_str()) != 0)
+        return Status::Failure(FileError("Cannot delete file", entry, errno).what());
+    return Status::Ok();
 }
 
-int DesktopHelper::DockToSibling(WindowId window) {
-    if (!windows_)
-        return 0;
-    WindowRect own;
-    if (!windows_->GetWindowRect(window, own))
-        return 0;
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-
-    // The pixel diagonally above and left of the corner; only the row is kept
-    // on screen, so a window at the left edge finds nothing.
-    const int probeX = own.left - 1;
-    const int probeY = std::max(own.top - 1, 0);
-    const WindowId hit = windows_->WindowFromPoint(probeX, probeY, SiblingClasses);
-    if (!hit)
-        return 0;
-
-    // One step up only: a control directly on a sibling counts, one inside a
-    // further container does not.
-    const WindowId parent = windows_->GetParent(hit);
-    const WindowId candidate = parent ? parent : hit;
-    const std::u16string name = windows_->GetClassName(candidate);
-    if (std::find(SiblingClasses.begin(), SiblingClasses.end(), name) == SiblingClasses.end())
-        return 0;
-
-    WindowRect sibling;
-    if (!windows_->GetWindowRect(candidate, sibling))
-        return 0;
-    const int middle = sibling.top + (sibling.bottom - sibling.top) / 2;
-    if (middle >= own.top)
-        windows_->MoveWindow(window, sibling.right, sibling.top, width, height);
-    else
-        windows_->MoveWindow(window, sibling.left, sibling.bottom, width, height);
-    return 1;
+bool Autostart::IsRegistered() const {
+    const std::string entry = EntryPath();
+    struct stat st;
+    return !entry.empty() && lstat(entry.c_str(), &st) == 0;
 }

@@ -1,36 +1,32 @@
 #pragma once
-// Desktop integration: the autostart entry that starts the program at login,
-// and docking the gadget window beside a sibling gadget.
+// The autostart entry: a desktop entry in the user's autostart folder that
+// starts the program when the user's session starts.
 
 #include <string>
 
-#include "desktop/WindowSystem.h"
+#include "base/Status.h"
 
-class DesktopHelper {
+class Autostart {
 public:
-    // CSIDL_STARTUP: the folder whose entries start with the user's session.
-    static constexpr int StartupFolder = 7;
-
-    // windows may be null (no X11 connection): docking then never happens.
     // executablePath replaces the running executable's path when not empty.
-    explicit DesktopHelper(WindowSystem* windows = nullptr, std::string executablePath = {});
+    explicit Autostart(std::string executablePath = {});
 
-    // The folder's path; empty for a folder this platform does not have.
-    std::u16string GetSpecialFolder(int folder);
+    // Writes (or rewrites) the entry that starts the executable in its folder.
+    Status Register();
+    // Deletes the entry; a failure when there is none.
+    Status Unregister();
+    // Whether any file is at the entry's path.
+    bool IsRegistered() const;
 
-    // Writes a desktop entry at link that starts target in target's directory.
-    // 1 when the entry was written, else 0.
-    int CreateShortcut(const std::u16string& target, const std::u16string& link);
-
-    int RegisterStartup();     // 1 when the entry was written, else 0
-    int UnregisterStartup();   // 1 when the entry was deleted, else 0
-    int IsStartupRegistered(); // 1 when a file is at the entry's path, else 0
-
-    // Snaps window against the sibling gadget under the pixel above and left
-    // of its top-left corner. 1 when the window was moved, else 0.
-    int DockToSibling(WindowId window);
+    // The entry's path, named after the executable; empty when the executable
+    // or the autostart folder is unknown.
+    std::string EntryPath() const;
+    // $XDG_CONFIG_HOME/autostart (or ~/.config/autostart); empty when there
+    // is no home to put it in.
+    std::string Folder() const;
 
 private:
-    WindowSystem* windows_;
+    std::string Executable() const;
+
     std::string executablePath_;
 };

@@ -473,6 +473,10 @@ TEST_F(AppWindow, AFailedRegistrationIsReported) {
     window->Actions().registerStartup->trigger();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].first, MessageKind::Error);
+    // The reason names the file in the way.
+    EXPECT_TRUE(
+        messages[1].second.startsWith(QStringLiteral("スタートアップに登録できませんでした。\n")));
+    EXPECT_TRUE(messages[1].second.contains(QString::fromStdString(dir + "/config/autostart")));
     window->UpdateMenu();
     EXPECT_FALSE(window->Menu()->actions()[4]->isVisible()); // still only "register"
 }

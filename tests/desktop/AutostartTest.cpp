@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +15,8 @@
 #include <unistd.h>
 
 #include "DesktopEntry.h"
+#include "base/Status.h"
 #include "desktop/Autostart.h"
-#include "base/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +84,13 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::string& fo
     return r;
 }
 
+// A failure shows its reason.
+::testing::AssertionResult Ok(const Status& status) {
+    if (status.IsOk())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << status.Reason();
+}
+
 int Mode(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -95,7 +104,7 @@ std::vector<std::string> Listing(const std::string& folder) {
     return names;
 }
 
-class Autostart : public ::testing::Test {
+class AutostartEntry : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qorva-autostart-XXXXXX").string();
@@ -129,7 +138,7 @@ const std::string PlainEntry = "[Desktop Entry]\n"
                                "Exec=/opt/qorva/qorva\n"
                                "Path=/opt/qorva\n";
 
-TEST_F(Autostart, StartupFolderFollowsXdgConfigHome) {
+TEST_F(AutostartEntry, StartupFolderFollowsXdgConfigHome) {
     struct Case {
         const char* label;
         const char* xdg; // null: unset
@@ -146,17 +155,14 @@ TEST_F(Autostart, StartupFolderFollowsXdgConfigHome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ScopedEnv env("XDG_CONFIG_HOME", c.xdg);
-        DesktopHelper k;
-        EXPECT_EQ(Utf16ToUtf8(k.GetSpecialFolder(7)), c.expected);
+        EXPECT_EQ(Autostart().Folder(), c.expected);
+        EXPECT_EQ(Autostart("/opt/qorva/qorva").EntryPath(), c.expected + "/qorva.desktop");
     }
-    DesktopHelper k;
-    EXPECT_EQ(k.GetSpecialFolder(0), u"");  // the desktop: not offered
-    EXPECT_EQ(k.GetSpecialFolder(26), u""); // application data: not offered
 }
 
-TEST_F(Autostart, EntryIsExactlyTheDesktopEntryFormat) {
-    DesktopHelper k(nullptr, "/opt/qorva/qorva");
-    ASSERT_EQ(k.RegisterStartup(), 1);
+TEST_F(AutostartEntry, EntryIsExactlyTheDesktopEntryFormat) {
+    Autostart k("/opt/qorva/qorva");
+    ASSERT_TRUE(Ok(k.Register()));
     const std::string entry = autostart_ + "/qorva.desktop";
     EXPECT_EQ(ReadFile(entry), PlainEntry);
     EXPECT_EQ(Mode(entry), 0644);
@@ -166,15 +172,15 @@ TEST_F(Autostart, EntryIsExactlyTheDesktopEntryFormat) {
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
 }
 
-TEST_F(Autostart, ExecutableInTheRootRunsInTheRoot) {
-    DesktopHelper k;
-    ASSERT_EQ(k.CreateShortcut(u"/qorva", Utf8ToUtf16(root_ + "/q.desktop")), 1);
-    const auto keys = ReadEntryGroup(root_ + "/q.desktop");
+TEST_F(AutostartEntry, ExecutableInTheRootRunsInTheRoot) {
+    Autostart k("/qorva");
+    ASSERT_TRUE(Ok(k.Register()));
+    const auto keys = ReadEntryGroup(autostart_ + "/qorva.desktop");
     EXPECT_EQ(keys.at("Exec"), "/qorva");
     EXPECT_EQ(keys.at("Path"), "/");
 }
 
-TEST_F(Autostart, EntryIsNamedAfterTheExecutable) {
+TEST_F(AutostartEntry, EntryIsNamedAfterTheExecutable) {
     struct Case {
         const char* executable;
         const char* entry;
@@ -187,20 +193,21 @@ TEST_F(Autostart, EntryIsNamedAfterTheExecutable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.executable);
-        DesktopHelper k(nullptr, c.executable);
-        ASSERT_EQ(k.RegisterStartup(), 1);
+        Autostart k(c.executable);
+        ASSERT_TRUE(Ok(k.Register()));
         EXPECT_EQ(Listing(autostart_), std::vector<std::string>{c.entry});
-        EXPECT_EQ(k.IsStartupRegistered(), 1);
-        EXPECT_EQ(k.UnregisterStartup(), 1);
+        EXPECT_EQ(k.EntryPath(), autostart_ + "/" + c.entry);
+        EXPECT_TRUE(k.IsRegistered());
+        EXPECT_TRUE(Ok(k.Unregister()));
         EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
     }
 }
 
-TEST_F(Autostart, RunningExecutableIsTheDefault) {
+TEST_F(AutostartEntry, RunningExecutableIsTheDefault) {
     char self[PATH_MAX] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    DesktopHelper k;
-    ASSERT_EQ(k.RegisterStartup(), 1);
+    Autostart k;
+    ASSERT_TRUE(Ok(k.Register()));
     const auto keys = ReadEntryGroup(autostart_ + "/test_desktop.desktop");
     ASSERT_TRUE(keys.count("Exec"));
     const auto exec = UnescapeValue(keys.at("Exec"));
@@ -208,72 +215,108 @@ TEST_F(Autostart, RunningExecutableIsTheDefault) {
     EXPECT_EQ(SplitExec(*exec), std::vector<std::string>{self});
 }
 
-TEST_F(Autostart, RegisteringTwiceRewritesTheEntry) {
-    DesktopHelper k(nullptr, "/opt/qorva/qorva");
-    ASSERT_EQ(k.RegisterStartup(), 1);
+TEST_F(AutostartEntry, RegisteringTwiceRewritesTheEntry) {
+    Autostart k("/opt/qorva/qorva");
+    ASSERT_TRUE(Ok(k.Register()));
     WriteFile(autostart_ + "/qorva.desktop", "damaged");
-    EXPECT_EQ(k.IsStartupRegistered(), 1);
-    ASSERT_EQ(k.RegisterStartup(), 1);
+    EXPECT_TRUE(k.IsRegistered());
+    ASSERT_TRUE(Ok(k.Register()));
     EXPECT_EQ(ReadFile(autostart_ + "/qorva.desktop"), PlainEntry);
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
 }
 
-TEST_F(Autostart, UnregisterDeletesOnlyAnExistingEntry) {
-    DesktopHelper k(nullptr, "/opt/qorva/qorva");
-    EXPECT_EQ(k.UnregisterStartup(), 0); // no folder at all
+TEST_F(AutostartEntry, UnregisterDeletesOnlyAnExistingEntry) {
+    Autostart k("/opt/qorva/qorva");
+    EXPECT_FALSE(k.Unregister().IsOk()); // no folder at all
     fs::create_directories(autostart_);
-    EXPECT_EQ(k.UnregisterStartup(), 0); // folder without the entry
-    ASSERT_EQ(k.RegisterStartup(), 1);
-    EXPECT_EQ(k.UnregisterStartup(), 1);
+    EXPECT_FALSE(k.Unregister().IsOk()); // folder without the entry
+    ASSERT_TRUE(Ok(k.Register()));
+    EXPECT_TRUE(Ok(k.Unregister()));
     EXPECT_FALSE(fs::exists(autostart_ + "/qorva.desktop"));
-    EXPECT_EQ(k.IsStartupRegistered(), 0);
-    EXPECT_EQ(k.UnregisterStartup(), 0);
+    EXPECT_FALSE(k.IsRegistered());
+    EXPECT_FALSE(k.Unregister().IsOk());
 }
 
-TEST_F(Autostart, RegistrationIsWhateverFileIsThere) {
-    DesktopHelper k(nullptr, "/opt/qorva/qorva");
-    EXPECT_EQ(k.IsStartupRegistered(), 0);
+TEST_F(AutostartEntry, RegistrationIsWhateverFileIsThere) {
+    Autostart k("/opt/qorva/qorva");
+    EXPECT_FALSE(k.IsRegistered());
     fs::create_directories(autostart_);
     WriteFile(autostart_ + "/qorva.desktop", "not an entry at all");
-    EXPECT_EQ(k.IsStartupRegistered(), 1);
+    EXPECT_TRUE(k.IsRegistered());
     fs::remove(autostart_ + "/qorva.desktop");
-    EXPECT_EQ(k.IsStartupRegistered(), 0);
+    EXPECT_FALSE(k.IsRegistered());
 }
 
-TEST_F(Autostart, RenamedExecutableHasItsOwnEntry) {
-    DesktopHelper before(nullptr, "/opt/qorva/qorva");
-    ASSERT_EQ(before.RegisterStartup(), 1);
-    DesktopHelper after(nullptr, "/opt/qorva/moon");
-    EXPECT_EQ(after.IsStartupRegistered(), 0);
-    ASSERT_EQ(after.RegisterStartup(), 1);
+TEST_F(AutostartEntry, RenamedExecutableHasItsOwnEntry) {
+    Autostart before("/opt/qorva/qorva");
+    ASSERT_TRUE(Ok(before.Register()));
+    Autostart after("/opt/qorva/moon");
+    EXPECT_FALSE(after.IsRegistered());
+    ASSERT_TRUE(Ok(after.Register()));
     EXPECT_EQ(Listing(autostart_), (std::vector<std::string>{"moon.desktop", "qorva.desktop"}));
-    EXPECT_EQ(after.UnregisterStartup(), 1);
-    EXPECT_EQ(before.IsStartupRegistered(), 1);
+    EXPECT_TRUE(Ok(after.Unregister()));
+    EXPECT_TRUE(before.IsRegistered());
 }
 
-TEST_F(Autostart, FailuresAreReported) {
+TEST_F(AutostartEntry, FailuresAreReported) {
     // The configuration folder cannot be created below a plain file.
     WriteFile(root_ + "/file", "");
     {
         ScopedEnv env("XDG_CONFIG_HOME", (root_ + "/file/config").c_str());
-        DesktopHelper k(nullptr, "/opt/qorva/qorva");
-        EXPECT_EQ(k.RegisterStartup(), 0);
-        EXPECT_EQ(k.IsStartupRegistered(), 0);
+        Autostart k("/opt/qorva/qorva");
+        EXPECT_FALSE(k.Register().IsOk());
+        EXPECT_FALSE(k.IsRegistered());
     }
     // A folder in the entry's place can be neither replaced nor deleted.
     fs::create_directories(autostart_ + "/qorva.desktop/inside");
-    DesktopHelper k(nullptr, "/opt/qorva/qorva");
-    EXPECT_EQ(k.RegisterStartup(), 0);
-    EXPECT_EQ(k.UnregisterStartup(), 0);
+    Autostart k("/opt/qorva/qorva");
+    EXPECT_FALSE(k.Register().IsOk());
+    EXPECT_FALSE(k.Unregister().IsOk());
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"}); // no temporary left
     fs::remove_all(autostart_ + "/qorva.desktop");
 
     // Paths no entry can start: a control character, bytes that are not
     // UTF-8, a relative path.
-    EXPECT_EQ(DesktopHelper(nullptr, "/opt/q\x01/qorva").RegisterStartup(), 0);
-    EXPECT_EQ(DesktopHelper(nullptr, "/opt/q\xff/qorva").RegisterStartup(), 0);
-    EXPECT_EQ(k.CreateShortcut(u"opt/qorva", Utf8ToUtf16(autostart_ + "/qorva.desktop")), 0);
+    EXPECT_FALSE(Autostart("/opt/q\x01/qorva").Register().IsOk());
+    EXPECT_FALSE(Autostart("/opt/q\xff/qorva").Register().IsOk());
+    EXPECT_FALSE(Autostart("opt/qorva").Register().IsOk());
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
+}
+
+// Each failure says what it could not do to which file, and why.
+TEST_F(AutostartEntry, FailuresNameTheFileAndTheReason) {
+    const std::string entry = autostart_ + "/qorva.desktop";
+    auto reasonContains = [](const Status& status, const std::vector<std::string>& parts) {
+        EXPECT_FALSE(status.IsOk());
+        for (const auto& part : parts)
+            EXPECT_NE(status.Reason().find(part), std::string::npos)
+                << "\"" << part << "\" not in \"" << status.Reason() << "\"";
+    };
+    Autostart k("/opt/qorva/qorva");
+    {
+        SCOPED_TRACE("nothing to delete");
+        reasonContains(k.Unregister(), {"Cannot delete file " + entry, std::strerror(ENOENT)});
+    }
+    {
+        SCOPED_TRACE("a file where a folder must be made");
+        WriteFile(root_ + "/file", "");
+        ScopedEnv env("XDG_CONFIG_HOME", (root_ + "/file/config").c_str());
+        reasonContains(k.Register(),
+                       {"Cannot create folder " + root_ + "/file", std::strerror(EEXIST)});
+    }
+    fs::create_directories(entry + "/inside");
+    {
+        SCOPED_TRACE("a folder in the entry's place");
+        reasonContains(k.Register(), {entry + ":", std::strerror(EISDIR)});
+        reasonContains(k.Unregister(), {"Cannot delete file " + entry, std::strerror(ENOTEMPTY)});
+    }
+    {
+        SCOPED_TRACE("paths no entry can start");
+        reasonContains(Autostart("/opt/q\x01/qorva").Register(),
+                       {"/opt/q\x01/qorva", "control character"});
+        reasonContains(Autostart("/opt/q\xff/qorva").Register(), {"/opt/q\xff/qorva", "not UTF-8"});
+        reasonContains(Autostart("opt/qorva").Register(), {"opt/qorva", "not absolute"});
+    }
 }
 
 enum class Launch { Direct, Env, Shell };
@@ -328,7 +371,7 @@ bool AnythingNamed(const std::string& root, const std::string& name) {
 
 // The entry starts exactly the executable, whether a launcher splits Exec
 // into arguments itself or hands it to a shell, and nothing else runs.
-TEST_F(Autostart, EntryStartsExactlyTheExecutable) {
+TEST_F(AutostartEntry, EntryStartsExactlyTheExecutable) {
     const std::string marker = root_ + "/marker";
     fs::create_directories(marker);
     ScopedEnv markerEnv("QORVA_MARKER", marker.c_str());
@@ -345,8 +388,8 @@ TEST_F(Autostart, EntryStartsExactlyTheExecutable) {
         WriteFile(exe, script);
         fs::permissions(exe, fs::perms::owner_all);
 
-        DesktopHelper k(nullptr, exe);
-        ASSERT_EQ(k.RegisterStartup(), 1);
+        Autostart k(exe);
+        ASSERT_TRUE(Ok(k.Register()));
         const std::string entry = autostart_ + "/" + c.entry;
         ASSERT_TRUE(fs::exists(entry));
 
@@ -380,7 +423,7 @@ TEST_F(Autostart, EntryStartsExactlyTheExecutable) {
             EXPECT_EQ(ReadFile(marker + "/pwd"), folder + "\n");
         }
         EXPECT_FALSE(AnythingNamed(root_, "pwned"));
-        EXPECT_EQ(k.UnregisterStartup(), 1);
+        EXPECT_TRUE(Ok(k.Unregister()));
     }
     EXPECT_FALSE(fs::exists("pwned"));
 }

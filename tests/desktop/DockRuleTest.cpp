@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "desktop/Autostart.h"
+#include "desktop/Docking.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ TEST(DockRule, ProbesAboveAndLeftKeepingOnlyTheRowOnScreen) {
     for (const auto& c : cases) {
         FakeWindows w;
         w.windows[Own] = {c.own, 0, u""};
-        DesktopHelper k(&w);
-        EXPECT_EQ(k.DockToSibling(Own), 0); // nothing at the point
+        Docking k(&w);
+        EXPECT_FALSE(k.DockToSibling(Own)); // nothing at the point
         ASSERT_EQ(w.probes.size(), 1u);
         EXPECT_EQ(w.probes[0], std::make_pair(c.probeX, c.probeY));
         EXPECT_TRUE(w.moves.empty());
@@ -77,7 +77,7 @@ TEST(DockRule, ProbesAboveAndLeftKeepingOnlyTheRowOnScreen) {
 TEST(DockRule, PopupsOfSiblingClassesAreNotLookedThrough) {
     FakeWindows w;
     w.windows[Own] = {{10, 20, 60, 50}, 0, u""};
-    DesktopHelper(&w).DockToSibling(Own);
+    Docking(&w).DockToSibling(Own);
     const std::vector<std::u16string> expected = {u"TFDorix", u"TFPalvet",  u"TFQorva",
                                                   u"TFBrel",  u"TFFenlow",  u"TFZib",
                                                   u"TFMurel", u"TFTovarind"};
@@ -89,8 +89,8 @@ TEST(DockRule, MovesEvenWhenAlreadyInPlace) {
     w.windows[Own] = {{80, 0, 130, 30}, 0, u""};
     w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
     w.atPoint = Sibling;
-    DesktopHelper k(&w);
-    EXPECT_EQ(k.DockToSibling(Own), 1);
+    Docking k(&w);
+    EXPECT_TRUE(k.DockToSibling(Own));
     ASSERT_EQ(w.moves.size(), 1u);
     EXPECT_EQ(w.moves[0].window, Own);
     EXPECT_EQ(w.moves[0].x, 80);
@@ -100,12 +100,12 @@ TEST(DockRule, MovesEvenWhenAlreadyInPlace) {
 }
 
 TEST(DockRule, NothingHappensWithoutWindows) {
-    DesktopHelper k;
-    EXPECT_EQ(k.DockToSibling(Own), 0);
+    Docking k(nullptr);
+    EXPECT_FALSE(k.DockToSibling(Own));
     FakeWindows w; // the own window is gone
     w.atPoint = Sibling;
     w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
-    EXPECT_EQ(DesktopHelper(&w).DockToSibling(Own), 0);
+    EXPECT_FALSE(Docking(&w).DockToSibling(Own));
     EXPECT_TRUE(w.probes.empty());
     EXPECT_TRUE(w.moves.empty());
 }

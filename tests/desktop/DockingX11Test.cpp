@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Autostart.h"
-#include "platform/x11/X11Windows.h"
 #include "XServer.h"
+#include "desktop/Docking.h"
+#include "platform/x11/X11Windows.h"
 
 // Found by argument-dependent lookup, so next to WindowRect's namespace.
 static bool operator==(const WindowRect& a, const WindowRect& b) {
@@ -250,12 +250,12 @@ TEST_F(BareX11, DocksAgainstTheSiblingUnderTheProbe) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    DesktopHelper k(&windows);
+    Docking k(&windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         XMoveWindow(d, own_, c.ownX, c.ownY);
         DropEvents(d, own_);
-        EXPECT_EQ(k.DockToSibling(own_), c.docks ? 1 : 0);
+        EXPECT_EQ(k.DockToSibling(own_), c.docks);
         XWindowAttributes a;
         XGetWindowAttributes(d, own_, &a);
         EXPECT_EQ(a.x, c.endX);
@@ -313,7 +313,7 @@ TEST_F(BareX11, DockingSendsOneMoveRequestEvenWhenInPlace) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    DesktopHelper k(&windows);
+    Docking k(&windows);
     RequestWatch watch(server_->name());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -378,14 +378,14 @@ TEST_F(BareX11, VanishedWindowsAreNoError) {
     foreignErrors = 0;
     XErrorHandler before = XSetErrorHandler(&CountForeignError);
     X11Windows windows(d);
-    DesktopHelper k(&windows);
+    Docking k(&windows);
     WindowRect r{1, 2, 3, 4};
     EXPECT_FALSE(windows.GetWindowRect(gone, r));
     EXPECT_EQ(windows.GetClassName(gone), u"");
     EXPECT_EQ(windows.GetParent(gone), 0u);
     windows.MoveWindow(gone, 5, 5, 20, 20);
     SetWindowClass(d, gone, "TFQorva");
-    EXPECT_EQ(k.DockToSibling(gone), 0);
+    EXPECT_FALSE(k.DockToSibling(gone));
     EXPECT_EQ(foreignErrors, 0);
     EXPECT_EQ(XSetErrorHandler(&CountForeignError), &CountForeignError);
 
@@ -481,7 +481,7 @@ TEST_F(Openbox, DocksAgainstTheFrameOfTheSiblingClient) {
         {"already in place is moved again", top.right - 1, -1, Dock::ToRight, top},
     };
     X11Windows windows(d);
-    DesktopHelper k(&windows);
+    Docking k(&windows);
     const WindowRect ownBefore = OuterRect(d, own_);
     const int ownWidth = ownBefore.right - ownBefore.left;
     const int ownHeight = ownBefore.bottom - ownBefore.top;
@@ -498,7 +498,7 @@ TEST_F(Openbox, DocksAgainstTheFrameOfTheSiblingClient) {
             ASSERT_LT(siblingMiddle, ownY);
         }
         PlaceAt(d, own_, ownX, ownY);
-        EXPECT_EQ(k.DockToSibling(own_), c.dock == Dock::Stay ? 0 : 1);
+        EXPECT_EQ(k.DockToSibling(own_), c.dock != Dock::Stay);
 
         WindowRect expected{ownX, ownY, ownX + ownWidth, ownY + ownHeight};
         if (c.dock == Dock::ToRight)
@@ -541,7 +541,7 @@ TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
     const WindowRect control = InsideRect(d, control_);
     const int middle = frame.top + (frame.bottom - frame.top) / 2;
     X11Windows windows(d);
-    DesktopHelper k(&windows);
+    Docking k(&windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WindowPlan plan{600, 400, 51, 31, "TFQorva"};
@@ -558,7 +558,7 @@ TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
             << placed;
         DropEvents(d, own);
 
-        EXPECT_EQ(k.DockToSibling(own), 1);
+        EXPECT_TRUE(k.DockToSibling(own));
         const int width = placed.right - placed.left;
         const int height = placed.bottom - placed.top;
         const WindowRect expected{frame.right, frame.top, frame.right + width, frame.top + height};
