@@ -121,19 +121,30 @@ TEST(MoonLayout, HandEditedHeightsAreBroughtIntoRange) {
 TEST(MoonLayout, KeepOnScreen) {
     struct Case {
         std::int32_t top, left;
+        int screenWidth, screenHeight;
         int expectTop, expectLeft;
     };
     const Case cases[] = {
-        {1050, 1900, 980, 1820}, // a 1920 x 1080 screen
-        {100, 200, 100, 200},          {980, 1820, 980, 1820},
-        {981, 1821, 980, 1820},        {-40, -300, -40, -300}, // no lower bound
-        {INT_MAX, INT_MAX, 980, 1820}, {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
-        {100, 2500, 100, 1820}, // left on a second monitor comes back
+        {1050, 1900, 1920, 1080, 980, 1820}, // a 1920 x 1080 screen
+        {100, 200, 1920, 1080, 100, 200},
+        {980, 1820, 1920, 1080, 980, 1820},
+        {981, 1821, 1920, 1080, 980, 1820},
+        {-40, -300, 1920, 1080, -40, -300}, // no lower bound
+        {INT_MAX, INT_MAX, 1920, 1080, 980, 1820},
+        {INT_MIN, INT_MIN, 1920, 1080, INT_MIN, INT_MIN},
+        {100, 2500, 1920, 1080, 100, 1820}, // left on a second monitor comes back
+        // A portrait 1080 x 1920 screen: the top may go down to 1820, the
+        // left only to 980.
+        {1500, 1000, 1080, 1920, 1500, 980},
+        {1900, 900, 1080, 1920, 1820, 900},
+        {1820, 980, 1080, 1920, 1820, 980},
+        {1821, 981, 1080, 1920, 1820, 980},
     };
     for (const Case& c : cases) {
-        const WindowPlace p = KeepOnScreen(c.top, c.left, 1920, 1080);
-        EXPECT_EQ(p.top, c.expectTop) << c.top;
-        EXPECT_EQ(p.left, c.expectLeft) << c.left;
+        const WindowPlace p = KeepOnScreen(c.top, c.left, c.screenWidth, c.screenHeight);
+        EXPECT_EQ(p.top, c.expectTop) << c.top << " on " << c.screenWidth << "x" << c.screenHeight;
+        EXPECT_EQ(p.left, c.expectLeft)
+            << c.left << " on " << c.screenWidth << "x" << c.screenHeight;
     }
 }
 

@@ -103,6 +103,8 @@ TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {
 
 TEST_F(AppWindow, TheWindowKeepsAHundredPixelsOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // On a square screen a width and height taken for each other would pass.
+    ASSERT_NE(screen.width(), screen.height()) << "the tests' offscreen screen should be oblong";
     WriteIni("Qorva=0.3\r\nTop=" + std::to_string(screen.height() - 30) +
              "\r\nLeft=" + std::to_string(screen.width() - 20) + "\r\n");
     Start();
@@ -131,19 +133,39 @@ TEST_F(AppWindow, DraggingFollowsThePointerAndARightPressDoesNotDrag) {
         QCoreApplication::sendEvent(window.get(), &e);
     };
     send(QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton);
-    EXPECT_EQ(window->IsDragging(), 0);
+    EXPECT_FALSE(window->IsDragging());
     send(QEvent::MouseButtonRelease, {210, 110}, Qt::RightButton, Qt::NoButton);
 
     send(QEvent::MouseButtonPress, {210, 110}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(window->IsDragging(), 1);
+    EXPECT_TRUE(window->IsDragging());
     send(QEvent::MouseMove, {260, 150}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(window->pos(), QPoint(250, 140));
     send(QEvent::MouseButtonRelease, {260, 150}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(window->IsDragging(), 0);
+    EXPECT_FALSE(window->IsDragging());
     EXPECT_EQ(window->pos(), QPoint(250, 140)); // no sibling without a display server
     Close();
     const std::string saved = ReadIniBytes();
     EXPECT_NE(saved.find(SavedFileBytes({u"Top=140", u"Left=250"}).substr(2)), std::string::npos);
+}
+
+TEST_F(AppWindow, AMoveWithoutTheButtonDoesNotDrag) {
+    // The release went elsewhere (another window took the grab): a later move
+    // with no button held must not carry the window along.
+    WriteIni("Qorva=0.3\r\nTop=100\r\nLeft=200\r\n");
+    Start();
+    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                    Qt::MouseButtons buttons) {
+        const QPoint local = global - window->pos();
+        QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &e);
+    };
+    send(QEvent::MouseButtonPress, {210, 110}, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(window->IsDragging());
+    send(QEvent::MouseMove, {260, 150}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->pos(), QPoint(200, 100));
+    // Nor with only another button held.
+    send(QEvent::MouseMove, {280, 170}, Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(window->pos(), QPoint(200, 100));
 }
 
 TEST_F(AppWindow, TopMostZeroSurvivesARoundTripAndExtraLinesVanish) {

@@ -284,15 +284,9 @@ class XServer:
         """Viewable windows of a WM_CLASS class that are not children of the
         root (a tray icon reparented into a panel): (id, x, y, width,
         height), absolute."""
-        out = self.run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
         found = []
-        for line in out.splitlines():
-            m = self._CHILD.match(line)
-            if not m or len(line) - len(line.lstrip(" ")) <= 5:
-                continue
-            classes = re.findall(r'"([^"]*)"', m.group(3))
-            if len(classes) == 2 and classes[1] == cls:
-                wid = int(m.group(1), 16)
+        for wid, depth, _, wcls in window_tree(self):
+            if depth >= 2 and wcls == cls:
                 info = self.window_info(wid)
                 if info and info["viewable"]:
                     found.append((wid, info["x"], info["y"], info["width"], info["height"]))
@@ -370,12 +364,9 @@ class XServer:
     def windows_named(self, name):
         """Viewable windows with that name at any depth, so clients framed
         by a window manager are found too."""
-        out = self.run(["xwininfo", "-root", "-tree"]).stdout.decode("utf-8", "replace")
         found = []
-        for line in out.splitlines():
-            m = self._CHILD.match(line)
-            if m and m.group(2) == name:
-                wid = int(m.group(1), 16)
+        for wid, _, wname, _ in window_tree(self):
+            if wname == name:
                 info = self.window_info(wid)
                 if info and info["viewable"]:
                     found.append(wid)
@@ -468,6 +459,17 @@ def _load_xlib():
         lib.XGetSelectionOwner.restype = ctypes.c_ulong
         lib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        lib.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_void_p)]
         lib.XFlush.argtypes = [ctypes.c_void_p]
         lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
         handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -487,6 +489,83 @@ def selection_owner(x, selection):
         return 0
     try:
         return lib.XGetSelectionOwner(dpy, lib.XInternAtom(dpy, selection.encode(), 0))
+    finally:
+        lib.XCloseDisplay(dpy)
+
+
+def _class_of(lib, dpy, window):
+    """The class part of WM_CLASS; None when unset or the window is gone."""
+    hint = _XClassHint()
+    if not lib.XGetClassHint(dpy, window, ctypes.byref(hint)):
+        return None
+    cls = ctypes.string_at(hint.res_class).decode("utf-8", "replace") if hint.res_class else ""
+    for p in (hint.res_name, hint.res_class):
+        if p:
+            lib.XFree(p)
+    return cls
+
+
+def _name_of(lib, dpy, window, net_wm_name, utf8_string):
+    """_NET_WM_NAME, else WM_NAME, as xwininfo shows it; None when neither is
+    set or the window is gone."""
+    actual_type = ctypes.c_ulong()
+    actual_format = ctypes.c_int()
+    count = ctypes.c_ulong()
+    after = ctypes.c_ulong()
+    data = ctypes.c_void_p()
+    if lib.XGetWindowProperty(dpy, window, net_wm_name, 0, 4096, 0, utf8_string,
+                              ctypes.byref(actual_type), ctypes.byref(actual_format),
+                              ctypes.byref(count), ctypes.byref(after),
+                              ctypes.byref(data)) == 0 and data.value:
+        try:
+            if actual_type.value == utf8_string and actual_format.value == 8:
+                return ctypes.string_at(data.value, count.value).decode("utf-8", "replace")
+        finally:
+            lib.XFree(data)
+    name = ctypes.c_void_p()
+    if lib.XFetchName(dpy, window, ctypes.byref(name)) and name.value:
+        try:
+            return ctypes.string_at(name.value).decode("utf-8", "replace")
+        finally:
+            lib.XFree(name)
+    return None
+
+
+def window_tree(x):
+    """Every window below the root, top of each stack first and parents
+    before their children: (id, depth, name, class), depth 1 for children
+    of the root. Walked here with Xlib rather than by xwininfo -tree, which
+    fails outright (BadWindow) when a window goes while it walks: here that
+    window's own queries fail quietly and it is left out with its subtree."""
+    if not x.alive():
+        # Xlib ends the process on I/O errors.
+        raise AssertionError("the X server is gone")
+    lib = _load_xlib()
+    dpy = lib.XOpenDisplay(x.display.encode())
+    if not dpy:
+        raise AssertionError(f"cannot open {x.display} (server running: {x.alive()})")
+    try:
+        net_wm_name = lib.XInternAtom(dpy, b"_NET_WM_NAME", 0)
+        utf8_string = lib.XInternAtom(dpy, b"UTF8_STRING", 0)
+        found = []
+
+        def walk(window, depth):
+            root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+            children = ctypes.POINTER(ctypes.c_ulong)()
+            count = ctypes.c_uint()
+            if not lib.XQueryTree(dpy, window, ctypes.byref(root), ctypes.byref(parent),
+                                  ctypes.byref(children), ctypes.byref(count)):
+                return
+            ids = [children[i] for i in range(count.value)]
+            if children:
+                lib.XFree(children)
+            for child in reversed(ids):  # the server lists the bottom first
+                found.append((child, depth, _name_of(lib, dpy, child, net_wm_name, utf8_string),
+                              _class_of(lib, dpy, child)))
+                walk(child, depth + 1)
+
+        walk(lib.XDefaultRootWindow(dpy), 1)
+        return found
     finally:
         lib.XCloseDisplay(dpy)
 
@@ -514,14 +593,7 @@ class WindowWatcher:
         self._thread.start()
 
     def _class_of(self, window):
-        hint = _XClassHint()
-        if not self.lib.XGetClassHint(self.dpy, window, ctypes.byref(hint)):
-            return None
-        cls = ctypes.string_at(hint.res_class).decode("utf-8", "replace") if hint.res_class else ""
-        for p in (hint.res_name, hint.res_class):
-            if p:
-                self.lib.XFree(p)
-        return cls
+        return _class_of(self.lib, self.dpy, window)
 
     def _record(self, event):
         t = event.type

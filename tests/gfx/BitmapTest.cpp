@@ -71,6 +71,49 @@ TEST(Canvas, LineToLeavesOutTheEndPoint) {
     EXPECT_EQ(c.PenX(), 9);
 }
 
+// Lines in every direction, each on its own 6 x 5 picture: the start point is
+// drawn, the end point is not, and nothing around them is touched.
+struct LineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    const char* picture;
+};
+
+class LineToTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineToTest, DrawsFromTheStartUpToButNotTheEnd) {
+    const LineCase& l = GetParam();
+    Bitmap b(6, 5);
+    Canvas c(b);
+    c.FillRect(0, 0, 6, 5, clWhite);
+    c.SetPenColor(clBlack);
+    c.MoveTo(l.x0, l.y0);
+    c.LineTo(l.x1, l.y1);
+    EXPECT_EQ(Picture(b, clWhite, clBlack, '#'), l.picture);
+    EXPECT_EQ(c.PenX(), l.x1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, LineToTest,
+    ::testing::Values(
+        // Columns 4, 3, 2.
+        LineCase{"rightToLeft", 4, 1, 1, 1, "......\n..###.\n......\n......\n......\n"},
+        // One step: only the start, column 3.
+        LineCase{"rightToLeftOnePixel", 3, 2, 2, 2, "......\n......\n...#..\n......\n......\n"},
+        // From the last column to the first: 5 .. 1, column 0 left out.
+        LineCase{"rightToLeftToTheEdge", 5, 3, 0, 3, "......\n......\n......\n.#####\n......\n"},
+        // Columns 9 .. -1, clipped to the whole row.
+        LineCase{"rightToLeftClipped", 9, 4, -2, 4, "......\n......\n......\n......\n######\n"},
+        // Rows 4, 3, 2 of column 2.
+        LineCase{"bottomToTop", 2, 4, 2, 1, "......\n......\n..#...\n..#...\n..#...\n"},
+        // Rows 0, 1, 2 of column 4.
+        LineCase{"topToBottom", 4, 0, 4, 3, "....#.\n....#.\n....#.\n......\n......\n"},
+        // (4, 4), (3, 3), (2, 2).
+        LineCase{"diagonalUpAndLeft", 4, 4, 1, 1, "......\n......\n..#...\n...#..\n....#.\n"},
+        // (0, 4), (1, 3), (2, 2), (3, 1).
+        LineCase{"diagonalUpAndRight", 0, 4, 4, 0, "......\n...#..\n..#...\n.#....\n#.....\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Canvas, FillAndFrameRectAreClippedAndExclusive) {
     Bitmap b(5, 4);
     Canvas c(b);

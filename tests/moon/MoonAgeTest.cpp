@@ -128,7 +128,46 @@ INSTANTIATE_TEST_SUITE_P(
         // That lunation began 2034-03-20 10:14 UT, four hours before the
         // equinox: 45 minutes later the Sun is still just short of 360 and the
         // Moon just past 0, so the new-moon band shows from the 360 side.
-        MomentCase{"newMoonAcrossZero", {2034, 3, 20, 20, 0, 0}, {}, 0, 1, 359.5}),
+        MomentCase{"newMoonAcrossZero", {2034, 3, 20, 20, 0, 0}, {}, 0, 1, 359.5},
+        // Band edges. The Moon moves 11.8 to 15.3 degrees a day along the
+        // ecliptic and the Sun 0.95 to 1.02, so the elongation changes by 10.8
+        // to 14.4 degrees a day: 90 minutes (1/16 day) from a principal instant
+        // it is 0.68 to 0.90 degrees off (inside the band), 150 minutes (0.104
+        // day) from it 1.13 to 1.50 (outside). Instants are the almanac's in
+        // UT plus nine hours.
+        // New moon 2020-12-14 16:17:08 UT, Sun near 263: e rises from 0 both ways.
+        MomentCase{"newMoonMinus150", {2020, 12, 14, 22, 47, 8}, {}, 0, 0, {}},
+        MomentCase{"newMoonMinus90", {2020, 12, 14, 23, 47, 8}, {}, 0, 1, {}},
+        MomentCase{"newMoonPlus90", {2020, 12, 15, 2, 47, 8}, {}, 0, 1, {}},
+        MomentCase{"newMoonPlus150", {2020, 12, 15, 3, 47, 8}, {}, 0, 0, {}},
+        // New moon 2015-03-20 09:36:47 UT, 13.1 hours before the equinox
+        // (22:45 UT): the Sun is near 359.46 and moves 0.041 degrees an hour.
+        // Afterwards the Moon is past 0 and the Sun not yet, so e = 360 minus
+        // the true elongation: 359.10 to 359.32 (inside), 358.50 to 358.87.
+        MomentCase{"newMoonPlus90FromBelow360", {2015, 3, 20, 20, 6, 47}, {}, 0, 1, {}},
+        MomentCase{"newMoonPlus150FromBelow360", {2015, 3, 20, 21, 6, 47}, {}, 0, 0, {}},
+        // New moon 2004-03-20 22:42:01 UT, 15.9 hours after the equinox (06:49
+        // UT): beforehand the Sun is past 0 (0.55 to 0.59) and the Moon not yet.
+        MomentCase{"newMoonMinus150FromBelow360", {2004, 3, 21, 5, 12, 1}, {}, 0, 0, {}},
+        MomentCase{"newMoonMinus90FromBelow360", {2004, 3, 21, 6, 12, 1}, {}, 0, 1, {}},
+        // Last quarter 2021-01-06 09:37:48 UT, Sun near 286 and Moon near 196:
+        // e falls through 91 and 89.
+        MomentCase{"lastQuarterMinus150", {2021, 1, 6, 16, 7, 48}, {}, 0, 0, {}},
+        MomentCase{"lastQuarterMinus90", {2021, 1, 6, 17, 7, 48}, {}, 0, 1, {}},
+        MomentCase{"lastQuarterPlus90", {2021, 1, 6, 20, 7, 48}, {}, 0, 1, {}},
+        MomentCase{"lastQuarterPlus150", {2021, 1, 6, 21, 7, 48}, {}, 0, 0, {}},
+        // Full moon 2020-12-30 03:28:52 UT, Sun near 278 and Moon near 98: e
+        // falls through 181 and 179.
+        MomentCase{"fullMoonMinus150", {2020, 12, 30, 9, 58, 52}, {}, 0, 0, {}},
+        MomentCase{"fullMoonMinus90", {2020, 12, 30, 10, 58, 52}, {}, 0, 1, {}},
+        MomentCase{"fullMoonPlus90", {2020, 12, 30, 13, 58, 52}, {}, 0, 1, {}},
+        MomentCase{"fullMoonPlus150", {2020, 12, 30, 14, 58, 52}, {}, 0, 0, {}},
+        // First quarter 2021-01-20 21:02:19 UT, Sun near 301 and Moon near 31:
+        // e = Sun - Moon falls through 271 and 269.
+        MomentCase{"firstQuarterMinus150", {2021, 1, 21, 3, 32, 19}, {}, 0, 0, {}},
+        MomentCase{"firstQuarterMinus90", {2021, 1, 21, 4, 32, 19}, {}, 0, 1, {}},
+        MomentCase{"firstQuarterPlus90", {2021, 1, 21, 7, 32, 19}, {}, 0, 1, {}},
+        MomentCase{"firstQuarterPlus150", {2021, 1, 21, 8, 32, 19}, {}, 0, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstQuarter, SunJustPast270AndMoonJustPast0) {

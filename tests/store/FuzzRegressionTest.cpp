@@ -15,19 +15,36 @@ void Replay(const std::string& bytes) {
     FuzzIniFileOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-// Inputs that once went wrong, kept as files, through the fuzzer's own entry.
-TEST(FuzzIniFileRegressions, ReplayEverySavedInput) {
-    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_ini_file";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+// Every regular file of a folder but its README, through the fuzzer's own
+// entry; returns how many were replayed.
+int ReplayFolder(const std::filesystem::path& dir) {
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (!entry.is_regular_file() || entry.path().filename() == "README")
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
+        EXPECT_TRUE(in) << entry.path();
         SCOPED_TRACE(entry.path().string());
         Replay(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
         ++replayed;
     }
+    return replayed;
+}
+
+// Inputs that once went wrong, kept as files. The folder may hold none.
+TEST(FuzzIniFileRegressions, ReplayEverySavedInput) {
+    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_ini_file";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    RecordProperty("replayed", ReplayFolder(dir));
+}
+
+// The kept corpus (hand-made seeds and a minimised fuzzing run), which
+// reaches every branch the fuzzer found: an empty folder would prove nothing.
+TEST(FuzzIniFileRegressions, ReplayTheKeptCorpus) {
+    const std::filesystem::path dir = QORVA_FUZZ_CORPUS "/fuzz_ini_file";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    const int replayed = ReplayFolder(dir);
+    EXPECT_GT(replayed, 0) << "no inputs in " << dir;
     RecordProperty("replayed", replayed);
 }
 

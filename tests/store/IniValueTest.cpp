@@ -345,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RealToInt,
     ::testing::Values(TruncationCase{2.7, 2}, TruncationCase{-2.7, -2}, TruncationCase{-0.5, 0},
                       TruncationCase{2147483647.9, intMax}, TruncationCase{-2147483648.9, intMin},
+                      // The exact limits: 2^31 does not fit and must not wrap
+                      // to the minimum; -2^31 and -2^31 - 1 both give it.
+                      TruncationCase{2147483647.0, intMax}, TruncationCase{2147483648.0, intMax},
+                      TruncationCase{-2147483648.0, intMin}, TruncationCase{-2147483649.0, intMin},
                       TruncationCase{1e20, intMax}, TruncationCase{-1e20, intMin},
                       TruncationCase{HUGE_VAL, intMax}, TruncationCase{nan, 0}));
 
