@@ -15,22 +15,22 @@
 #include <cstdio>
 #include <exception>
 
-#include "gfx/Canvas.h"
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
-#include "ui/OptionsDialog.h"
-#include "gfx/Shading.h"
-#include "desktop/Autostart.h"
-#include "moon/MoonAge.h"
-#include "clock/MinuteClock.h"
+#include "app/GadgetSettings.h"
 #include "app/MoonLayout.h"
+#include "app/SettingsFile.h"
 #include "base/Product.h"
+#include "clock/MinuteClock.h"
+#include "desktop/Autostart.h"
+#include "gfx/Canvas.h"
+#include "gfx/Shading.h"
+#include "moon/MoonAge.h"
 #include "platform/qt/ImageView.h"
 #include "platform/qt/QtTimer.h"
-#include "app/GadgetSettings.h"
-#include "app/SettingsFile.h"
 #include "platform/x11/WindowState.h"
 #include "platform/x11/X11Windows.h"
+#include "ui/OptionsDialog.h"
 
 MoonWindow* FQorva = nullptr;
 MinuteClock* Clock = nullptr;
@@ -417,23 +417,21 @@ void MoonWindow::RunOptionsDialog() {
     if (!Settings)
         return;
     OptionSettings current;
-    current.DispMoonAge = Settings->DispMoonAge;
-    current.MoonHeight = Settings->MoonHeight;
-    current.TopMost = Settings->TopMost;
-    current.FormColor = Settings->FormColor;
-    current.TimeColor = Settings->TimeColor;
+    current.showAge = Settings->DispMoonAge != 0;
+    current.moonHeight = Settings->MoonHeight;
+    current.topMost = Settings->TopMost != 0;
+    current.formColor = Settings->FormColor;
+    current.timeColor = Settings->TimeColor;
     OptionsDialog dialog(nullptr, current, [](const OptionSettings& chosen) {
         if (!Settings)
             return;
-        Settings->DispMoonAge = chosen.DispMoonAge;
-        Settings->MoonHeight = chosen.MoonHeight;
-        Settings->TopMost = chosen.TopMost;
-        Settings->FormColor = chosen.FormColor;
-        Settings->TimeColor = chosen.TimeColor;
+        Settings->DispMoonAge = chosen.showAge ? 1 : 0;
+        Settings->MoonHeight = chosen.moonHeight;
+        Settings->TopMost = chosen.topMost ? 1 : 0;
+        Settings->FormColor = chosen.formColor;
+        Settings->TimeColor = chosen.timeColor;
         Settings->LayoutWindow();
         Settings->ApplyTopMost();
     });
-    FormOption = &dialog;
     dialog.exec();
-    FormOption = nullptr;
 }

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "base/Product.h"
+#include "gfx/Color.h"
 
 constexpr std::int32_t kDefaultTop = 100;
 constexpr std::int32_t kDefaultLeft = 200;
 constexpr std::int32_t kDefaultMoonHeight = 40;
 constexpr std::int32_t kDefaultDispMoonAge = 1;
-constexpr std::int32_t kDefaultFormColor = 0x984E00;
 constexpr std::int32_t kDefaultMoonColor = 0x00FFFF;
 constexpr std::int32_t kDefaultMoonShadowColor = 0x303030;
-constexpr std::int32_t kDefaultTimeColor = 0xD8E9EC;
 constexpr std::int32_t kDefaultTopMost = 1;
 
 // Everything a save writes: the window's place and the seven display fields.
