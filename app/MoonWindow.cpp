@@ -449,22 +449,10 @@ void MoonWindow::ShowAbout() {
 void MoonWindow::RunOptionsDialog() {
     if (startFailed_ || closed_)
         return;
-    OptionSettings current;
-    current.DispMoonAge = settings_.showAge;
-    current.MoonHeight = settings_.moonHeight;
-    current.TopMost = settings_.topMost;
-    current.FormColor = settings_.formColor;
-    current.TimeColor = settings_.timeColor;
-    OptionsDialog dialog(nullptr, current, [this](const OptionSettings& chosen) {
-        settings_.showAge = chosen.DispMoonAge;
-        settings_.moonHeight = chosen.MoonHeight;
-        settings_.topMost = chosen.TopMost;
-        settings_.formColor = chosen.FormColor;
-        settings_.timeColor = chosen.TimeColor;
+    OptionsDialog dialog(nullptr, settings_, [this](const GadgetSettings& chosen) {
+        CopyDialogFields(chosen, settings_);
         Relayout();
         ApplyTopMost();
     });
-    FormOption = &dialog;
     dialog.exec();
-    FormOption = nullptr;
 }

@@ -133,7 +133,7 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     MenuActions actions_;
 
-    Color panelFill_ = kGadgetFormColor;
+    Color panelFill_ = kDefaultFormColor;
     // The painted panel, kept in the screen's format until size or colour change.
     QImage panel_;
     Color panelColor_ = 0;

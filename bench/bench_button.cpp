@@ -30,7 +30,7 @@ void BM_ButtonFace(benchmark::State& state) {
     const QFont font = ButtonFont();
     for (auto _ : state) {
         QtButtonText text(font);
-        ShadedButtonFace(look, back, face, text).Compose(kbNormal);
+        ShadedButtonFace(look, back, face, text).Compose(ButtonState::Normal);
         benchmark::DoNotOptimize(face.Bits());
     }
 }
@@ -45,7 +45,7 @@ void BM_ButtonFaceTransparentDown(benchmark::State& state) {
     const QFont font = ButtonFont();
     for (auto _ : state) {
         QtButtonText text(font);
-        ShadedButtonFace(look, back, face, text).Compose(kbDown);
+        ShadedButtonFace(look, back, face, text).Compose(ButtonState::Down);
         benchmark::DoNotOptimize(face.Bits());
     }
 }

@@ -55,11 +55,7 @@ Color Bitmap::Pixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, Color c) {
     if (!Contains(x, y))
         return;
-    const Color rgb = ColorToRGB(c);
-    std::uint8_t* p = Row(y) + std::size_t(x) * 3;
-    p[0] = std::uint8_t(GetBValue(rgb));
-    p[1] = std::uint8_t(GetGValue(rgb));
-    p[2] = std::uint8_t(GetRValue(rgb));
+    FillSpan(Row(y), x, x + 1, c);
 }
 
 bool operator==(const Bitmap& a, const Bitmap& b) {
@@ -70,4 +66,17 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
         if (std::memcmp(a.Row(y), b.Row(y), rowBytes) != 0)
             return false;
     return true;
+}
+
+void FillSpan(std::uint8_t* row, int from, int to, Color c) {
+    const Color rgb = ColorToRGB(c);
+    const auto blue = std::uint8_t(GetBValue(rgb));
+    const auto green = std::uint8_t(GetGValue(rgb));
+    const auto red = std::uint8_t(GetRValue(rgb));
+    for (int x = from; x < to; ++x) {
+        std::uint8_t* p = row + std::size_t(x) * 3;
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+    }
 }

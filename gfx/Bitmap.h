@@ -52,3 +52,7 @@ private:
     PixelFormat format_ = PixelFormat::Device;
     std::vector<std::uint8_t> pixels_;
 };
+
+// Sets pixels from..to-1 (to exclusive) of a 24-bit row to c, system colours
+// resolved. The span must lie inside the row: callers clip.
+void FillSpan(std::uint8_t* row, int from, int to, Color c);

@@ -6,21 +6,12 @@
 
 namespace {
 
-void FillSpan(Bitmap& b, int y, int x0, int x1, Color rgb) {
+// One clipped horizontal span of row y.
+void FillClipped(Bitmap& b, int y, int x0, int x1, Color rgb) {
     std::uint8_t* row = b.Row(y);
     if (!row)
         return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, b.Width());
-    const auto blue = std::uint8_t(GetBValue(rgb));
-    const auto green = std::uint8_t(GetGValue(rgb));
-    const auto red = std::uint8_t(GetRValue(rgb));
-    for (int x = x0; x < x1; ++x) {
-        std::uint8_t* p = row + std::size_t(x) * 3;
-        p[0] = blue;
-        p[1] = green;
-        p[2] = red;
-    }
+    FillSpan(row, std::max(x0, 0), std::min(x1, b.Width()), rgb);
 }
 
 } // namespace
@@ -30,9 +21,9 @@ void Canvas::LineTo(int x, int y) {
     if (y == y_) {
         // The common case: horizontal spans, drawn in one pass.
         if (x > x_)
-            FillSpan(*target_, y, x_, x, rgb);
+            FillClipped(*target_, y, x_, x, rgb);
         else if (x < x_)
-            FillSpan(*target_, y, x + 1, x_ + 1, rgb);
+            FillClipped(*target_, y, x + 1, x_ + 1, rgb);
     } else {
         // Bresenham, every pixel but the end point.
         long long cx = x_, cy = y_;
@@ -62,18 +53,18 @@ void Canvas::FillRect(int left, int top, int right, int bottom, Color c) {
     top = std::max(top, 0);
     bottom = std::min(bottom, target_->Height());
     for (int y = top; y < bottom; ++y)
-        FillSpan(*target_, y, left, right, rgb);
+        FillClipped(*target_, y, left, right, rgb);
 }
 
 void Canvas::FrameRect(int left, int top, int right, int bottom, Color c) {
     if (right <= left || bottom <= top)
         return;
     const Color rgb = ColorToRGB(c);
-    FillSpan(*target_, top, left, right, rgb);
-    FillSpan(*target_, bottom - 1, left, right, rgb);
+    FillClipped(*target_, top, left, right, rgb);
+    FillClipped(*target_, bottom - 1, left, right, rgb);
     for (int y = std::max(top, 0); y < std::min(bottom, target_->Height()); ++y) {
-        FillSpan(*target_, y, left, left + 1, rgb);
-        FillSpan(*target_, y, right - 1, right, rgb);
+        FillClipped(*target_, y, left, left + 1, rgb);
+        FillClipped(*target_, y, right - 1, right, rgb);
     }
 }
 

@@ -25,13 +25,12 @@ constexpr Color clBtnText = SystemColor(18);
 constexpr Color clBtnHighlight = SystemColor(20);
 constexpr int kSystemColorCount = 32;
 
-// The gadget's own blue and the light grey of its age: the default window and
-// text colours, also offered first among the colour dialog's custom colours.
-constexpr Color kGadgetFormColor = 0x984E00;
-constexpr Color kGadgetTimeColor = 0xD8E9EC;
-
 constexpr Color clBlack = 0x000000;
 constexpr Color clWhite = 0xFFFFFF;
+
+// The gadget's own colours: its body and the age written on it.
+constexpr Color kDefaultFormColor = 0x984E00;
+constexpr Color kDefaultTimeColor = 0xD8E9EC;
 
 constexpr int GetRValue(Color c) {
     return c & 0xFF;
@@ -44,7 +43,7 @@ constexpr int GetBValue(Color c) {
 }
 constexpr Color RGB(int r, int g, int b) {
     return static_cast<Color>((unsigned(r) & 0xFF) | ((unsigned(g) & 0xFF) << 8) |
-                               ((unsigned(b) & 0xFF) << 16));
+                              ((unsigned(b) & 0xFF) << 16));
 }
 
 // A system colour becomes its current RGB value; an RGB value comes back with

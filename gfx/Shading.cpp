@@ -16,12 +16,12 @@ struct EdgeShades {
 };
 
 // Lighten, darken and inner-shadow factors by contrast level, strongest first.
-constexpr std::array<EdgeShades, 5> kEdgeShades = {{
-    {255, 0, 128},   // kcClear
-    {192, 64, 160},  // kcNormal
-    {160, 96, 192},  // kcSoft1
-    {128, 128, 208}, // kcSoft2
-    {96, 192, 216},  // kcSoft3
+constexpr std::array<EdgeShades, kContrastLevels> kEdgeShades = {{
+    {255, 0, 128},   // Clear
+    {192, 64, 160},  // Normal
+    {160, 96, 192},  // Soft1
+    {128, 128, 208}, // Soft2
+    {96, 192, 216},  // Soft3
 }};
 
 // Frame colours derived from a pixel, also the raised panel's dark and light
@@ -71,30 +71,25 @@ Color MapColor(Color rgb, const ChannelMap& m) {
     return RGB(m[GetRValue(rgb)], m[GetGValue(rgb)], m[GetBValue(rgb)]);
 }
 
-void FillRow(std::uint8_t* row, int x0, int x1, Color rgb) {
-    for (int x = x0; x < x1; ++x) {
-        std::uint8_t* p = row + std::size_t(x) * 3;
-        p[0] = std::uint8_t(GetBValue(rgb));
-        p[1] = std::uint8_t(GetGValue(rgb));
-        p[2] = std::uint8_t(GetRValue(rgb));
-    }
-}
-
 } // namespace
 
-void FillBitmap(Bitmap& bitmap, int useSource, Color color, const Bitmap& source) {
-    if (useSource != 0) {
+int ContrastLevel(ButtonContrast contrast) {
+    return std::clamp(static_cast<int>(contrast), 0, kContrastLevels - 1);
+}
+
+void FillBitmap(Bitmap& bitmap, bool useSource, Color color, const Bitmap& source) {
+    if (useSource) {
         bitmap = source;
         return;
     }
     Canvas(bitmap).FillRect(0, 0, bitmap.Width(), bitmap.Height(), color);
 }
 
-void BevelBitmap(Bitmap& bitmap, int sunken, int kind, int contrast) {
+void BevelBitmap(Bitmap& bitmap, Edge edge, BevelKind kind, ButtonContrast contrast) {
     bitmap.SetFormat(PixelFormat::Bit24);
     if (bitmap.Empty())
         return;
-    const EdgeShades& s = kEdgeShades[std::clamp(contrast, 0, int(kEdgeShades.size()) - 1)];
+    const EdgeShades& s = kEdgeShades[ContrastLevel(contrast)];
     const ChannelMap light = LightenMap(s.light);
     const ChannelMap dark = ScaleMap(s.dark);
     const ChannelMap shadow = ScaleMap(s.shadow);
@@ -102,10 +97,13 @@ void BevelBitmap(Bitmap& bitmap, int sunken, int kind, int contrast) {
 
     // What each ring becomes; the rules are tried outermost first, right and
     // bottom before left and top.
-    const ChannelMap& farRing = (sunken == 0 || kind == 2) ? dark : light;
-    const ChannelMap& nearRing = (sunken != 0 || kind == 2) ? dark : light;
-    const ChannelMap& farInner = (sunken == 0 && kind == 0) ? shadow : same;
-    const ChannelMap& nearInner = (sunken == 1 && kind == 0) ? shadow : same;
+    const bool sunken = edge == Edge::Sunken;
+    const bool darkRing = kind == BevelKind::Dark;
+    const bool inner = kind == BevelKind::Double;
+    const ChannelMap& farRing = (!sunken || darkRing) ? dark : light;
+    const ChannelMap& nearRing = (sunken || darkRing) ? dark : light;
+    const ChannelMap& farInner = (!sunken && inner) ? shadow : same;
+    const ChannelMap& nearInner = (sunken && inner) ? shadow : same;
 
     const int w = bitmap.Width(), h = bitmap.Height();
     for (int y = 0; y < h; ++y) {
@@ -139,23 +137,23 @@ void BevelBitmap(Bitmap& bitmap, int sunken, int kind, int contrast) {
     }
 }
 
-void FrameBitmap(Bitmap& bitmap, Color color, int mode) {
+void FrameBitmap(Bitmap& bitmap, Color color, FrameMode mode) {
     bitmap.SetFormat(PixelFormat::Bit24);
     if (bitmap.Empty())
         return;
     const Color corner = bitmap.Pixel(0, 0);
     Color frame;
     switch (mode) {
-    case 1:
+    case FrameMode::CornerDark:
         frame = MapColor(corner, ScaleMap(kFrameDark));
         break;
-    case 2:
+    case FrameMode::CornerHalf:
         frame = MapColor(corner, ScaleMap(kFrameHalf));
         break;
-    case 3:
+    case FrameMode::CornerLight:
         frame = MapColor(corner, LightenMap(kFrameLight));
         break;
-    case 4:
+    case FrameMode::Given:
         frame = color;
         break;
     default:
@@ -198,7 +196,7 @@ void CaptureBackground(int left, int top, int width, int height, Color parentCol
         if (under && sy >= 0 && sy < under->Height())
             src = under->Row(int(sy));
         if (!src) {
-            FillRow(row, 0, w, fill);
+            FillSpan(row, 0, w, fill);
             continue;
         }
         // Columns of the picture that lie under the control; the rest of the
@@ -206,10 +204,10 @@ void CaptureBackground(int left, int top, int width, int height, Color parentCol
         const long long first = std::clamp<long long>(-static_cast<long long>(left), 0, w);
         const long long last =
             std::clamp<long long>(static_cast<long long>(under->Width()) - left, first, w);
-        FillRow(row, 0, int(first), fill);
+        FillSpan(row, 0, int(first), fill);
         if (last > first)
             std::memcpy(row + first * 3, src + (left + first) * 3, std::size_t(last - first) * 3);
-        FillRow(row, int(last), w, fill);
+        FillSpan(row, int(last), w, fill);
     }
 }
 

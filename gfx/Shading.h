@@ -9,25 +9,42 @@
 #include "gfx/Canvas.h"
 #include "gfx/Color.h"
 
-// useSource != 0: bitmap becomes a copy of source (size, format, pixels).
+// Strength of edge shading and frame darkening, strongest first. Fixed to
+// int, so that a level outside the list, as a stored form might hold, is still
+// a value: it is taken as the nearest level.
+enum class ButtonContrast : int { Clear, Normal, Soft1, Soft2, Soft3 };
+constexpr int kContrastLevels = 5;
+
+// The index 0..4 of a contrast level, values outside taken as the nearest.
+int ContrastLevel(ButtonContrast contrast);
+
+enum class Edge { Raised, Sunken };
+
+// Which rings a bevel shades: Double the outer ring and an inner shadow ring,
+// Single the outer ring only, Dark the outer ring darkened all round.
+enum class BevelKind : int { Double, Single, Dark };
+
+// Where a frame's colour comes from: pixel (0, 0) times 96/256 (CornerDark),
+// times 128/256 (CornerHalf) or lightened by 160/256 (CornerLight), or the
+// colour given (Given). None, and any value outside the list, draws no frame.
+enum class FrameMode : int { None, CornerDark, CornerHalf, CornerLight, Given };
+
+// useSource: bitmap becomes a copy of source (size, format, pixels).
 // Otherwise the whole bitmap is filled with color and keeps its size.
-void FillBitmap(Bitmap& bitmap, int useSource, Color color, const Bitmap& source);
+void FillBitmap(Bitmap& bitmap, bool useSource, Color color, const Bitmap& source);
 
-// Shades the outer ring (kind 0, 1 and 2) and an inner shadow ring (kind 0)
-// of a raised (sunken 0) or sunken (sunken 1) edge; kind 2 darkens the whole
-// outer ring. contrast is a ButtonContrast level 0..4 (strongest first);
-// values outside are taken as the nearest level.
-void BevelBitmap(Bitmap& bitmap, int sunken, int kind, int contrast);
+// Shades the rings of a raised or sunken edge as kind says, each channel by
+// the light, dark and shadow factors of the contrast level.
+void BevelBitmap(Bitmap& bitmap, Edge edge, BevelKind kind, ButtonContrast contrast);
 
-// One-pixel frame along the outermost pixels. mode 1, 2 and 3 derive its
-// colour from pixel (0, 0) (x 96/256, x 128/256, lightened by 160/256);
-// mode 4 uses color; mode 0 and any other mode draw no frame.
-void FrameBitmap(Bitmap& bitmap, Color color, int mode);
+// One-pixel frame along the outermost pixels, its colour as mode says.
+void FrameBitmap(Bitmap& bitmap, Color color, FrameMode mode);
 
-// Every channel times its factor / 256.
+// Every channel times its factor / 256 (256 keeps it).
 void ScaleBitmap(Bitmap& bitmap, int redFactor, int greenFactor, int blueFactor);
 
-// Every channel v becomes v + (255 - v) x amount / 256.
+// Every channel v becomes v + (255 - v) x amount / 256 (0 keeps it, 256 is
+// white).
 void LightenBitmap(Bitmap& bitmap, int amount);
 
 // The background under a control at (left, top) of size width x height in its

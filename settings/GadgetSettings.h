@@ -54,10 +54,10 @@ inline constexpr SettingKey kSettingKeys[] = {
     // toolkit.
     {u"MoonHeight", &GadgetSettings::moonHeight, 40, 0, kMaxMoonHeight, true},
     {u"DispMoonAge", &GadgetSettings::showAge, 1, INT32_MIN, INT32_MAX, true},
-    {u"FormColor", &GadgetSettings::formColor, kGadgetFormColor, INT32_MIN, INT32_MAX, true},
+    {u"FormColor", &GadgetSettings::formColor, kDefaultFormColor, INT32_MIN, INT32_MAX, true},
     {u"MoonColor", &GadgetSettings::moonColor, 0x00FFFF},
     {u"MoonShadowColor", &GadgetSettings::moonShadowColor, 0x303030},
-    {u"TimeColor", &GadgetSettings::timeColor, kGadgetTimeColor, INT32_MIN, INT32_MAX, true},
+    {u"TimeColor", &GadgetSettings::timeColor, kDefaultTimeColor, INT32_MIN, INT32_MAX, true},
     {u"TopMost", &GadgetSettings::topMost, 1, INT32_MIN, INT32_MAX, true},
 };
 

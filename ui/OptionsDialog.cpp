@@ -9,11 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/ShadedButton.h"
 #include "base/Product.h"
 #include "platform/qt/ImageView.h"
-
-OptionsDialog* FormOption = nullptr;
+#include "ui/ShadedButton.h"
 
 namespace {
 
@@ -75,7 +73,7 @@ void SetBlack(QLabel* l) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(QWidget* owner, const OptionSettings& current, ApplyHandler apply)
+OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
@@ -84,67 +82,69 @@ OptionsDialog::OptionsDialog(QWidget* owner, const OptionSettings& current, Appl
     setFont(PixelFont(QStringLiteral("Tahoma"), kFontPixelHeight));
     setFixedSize(kClientWidth, kClientHeight);
 
-    LabelAbort = MakeLabel(this, QStringLiteral("Qorva"), 19, 8);
-    LabelAbort->setFont(PixelFont(QStringLiteral("Arial"), 19));
-    LabelAbort->adjustSize();
-    SetBlack(LabelAbort);
-    LabelVersion = MakeLabel(this, QString(), 91, 16);
-    LabelVersion->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
-    SetBlack(LabelVersion);
-    LabelCopyright = MakeLabel(this, QString(), 19, 32);
-    LabelCopyright->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
-    SetBlack(LabelCopyright);
+    productLabel = MakeLabel(this, QStringLiteral("Qorva"), 19, 8);
+    productLabel->setFont(PixelFont(QStringLiteral("Arial"), 19));
+    productLabel->adjustSize();
+    SetBlack(productLabel);
+    versionLabel = MakeLabel(this, QString(), 91, 16);
+    versionLabel->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
+    SetBlack(versionLabel);
+    noticeLabel = MakeLabel(this, QString(), 19, 32);
+    noticeLabel->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
+    SetBlack(noticeLabel);
 
-    PanelOption1 = MakePanel(this, 8, 58, 213, 123);
-    Label4 = MakeLabel(PanelOption1, QStringLiteral("設定"), 8, 0);
-    GroupBox1 = MakeRule(PanelOption1, 40, 5, 170, 2);
-    CheckBoxDispMoonAge = new QCheckBox(QStringLiteral("月齢を表示する"), PanelOption1);
-    Place(CheckBoxDispMoonAge, 12, 20, 124, 17);
-    FitWidth(CheckBoxDispMoonAge, 213);
-    Label2 = MakeLabel(PanelOption1, QStringLiteral("フォント名:"), 12, 45);
-    Label2->setWordWrap(true);
-    Label2->hide();
-    ComboBoxFontName = new QComboBox(PanelOption1);
-    Place(ComboBoxFontName, 70, 43, 139, 21);
-    ComboBoxFontName->hide();
-    Label3 = MakeLabel(PanelOption1, QStringLiteral("高さ:"), 12, 72);
-    ComboBoxDispSize = new QComboBox(PanelOption1);
-    Place(ComboBoxDispSize, 70, 70, 47, 21);
+    generalPanel = MakePanel(this, 8, 58, 213, 123);
+    generalCaption = MakeLabel(generalPanel, QStringLiteral("設定"), 8, 0);
+    generalRule = MakeRule(generalPanel, 40, 5, 170, 2);
+    showAgeCheck = new QCheckBox(QStringLiteral("月齢を表示する"), generalPanel);
+    Place(showAgeCheck, 12, 20, 124, 17);
+    FitWidth(showAgeCheck, 213);
+    fontCaption = MakeLabel(generalPanel, QStringLiteral("フォント名:"), 12, 45);
+    fontCaption->setWordWrap(true);
+    fontCaption->hide();
+    fontList = new QComboBox(generalPanel);
+    Place(fontList, 70, 43, 139, 21);
+    fontList->hide();
+    sizeCaption = MakeLabel(generalPanel, QStringLiteral("高さ:"), 12, 72);
+    sizeList = new QComboBox(generalPanel);
+    Place(sizeList, 70, 70, 47, 21);
     for (int size = 16; size <= 80; size += 8)
-        ComboBoxDispSize->addItem(QString::number(size));
-    ComboBoxDispSize->setMaxVisibleItems(20);
-    ComboBoxDispSize->setEditable(false);
-    FitWidth(ComboBoxDispSize, 213);
-    CheckBoxTopMost = new QCheckBox(QStringLiteral("最前面表示を行う"), PanelOption1);
-    Place(CheckBoxTopMost, 12, 97, 117, 17);
-    FitWidth(CheckBoxTopMost, 213);
+        sizeList->addItem(QString::number(size));
+    sizeList->setMaxVisibleItems(20);
+    sizeList->setEditable(false);
+    FitWidth(sizeList, 213);
+    topMostCheck = new QCheckBox(QStringLiteral("最前面表示を行う"), generalPanel);
+    Place(topMostCheck, 12, 97, 117, 17);
+    FitWidth(topMostCheck, 213);
 
-    PanelOptionColor = MakePanel(this, 7, 187, 214, 53);
-    Label5 = MakeLabel(PanelOptionColor, QStringLiteral("色"), 8, 0);
-    GroupBox2 = MakeRule(PanelOptionColor, 30, 5, 180, 2);
-    Label16 = MakeLabel(PanelOptionColor, QStringLiteral("フォーム:"), 12, 24);
-    Label17 = MakeLabel(PanelOptionColor, QStringLiteral("文字:"), 122, 24);
+    colorPanel = MakePanel(this, 7, 187, 214, 53);
+    colorCaption = MakeLabel(colorPanel, QStringLiteral("色"), 8, 0);
+    colorRule = MakeRule(colorPanel, 30, 5, 180, 2);
+    formColorCaption = MakeLabel(colorPanel, QStringLiteral("フォーム:"), 12, 24);
+    textColorCaption = MakeLabel(colorPanel, QStringLiteral("文字:"), 122, 24);
 
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    Place(ButtonOk, 57, 246, 75, 25);
-    ButtonCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    Place(ButtonCancel, 142, 246, 75, 25);
-    for (QPushButton* b : {ButtonOk, ButtonCancel}) {
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    Place(okButton, 57, 246, 75, 25);
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    Place(cancelButton, 142, 246, 75, 25);
+    for (QPushButton* b : {okButton, cancelButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(ButtonOk, &QPushButton::clicked, this, [this] {
-        ButtonOkClick();
+    connect(okButton, &QPushButton::clicked, this, [this] {
+        ApplyChoices();
         accept();
     });
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    FormCreate(current);
+    ShowVersion();
+    BuildSwatches(current);
+    ShowSettings(current);
 
-    setTabOrder(CheckBoxDispMoonAge, ComboBoxDispSize);
-    setTabOrder(ComboBoxDispSize, CheckBoxTopMost);
-    setTabOrder(CheckBoxTopMost, ButtonOk);
-    setTabOrder(ButtonOk, ButtonCancel);
+    setTabOrder(showAgeCheck, sizeList);
+    setTabOrder(sizeList, topMostCheck);
+    setTabOrder(topMostCheck, okButton);
+    setTabOrder(okButton, cancelButton);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect g = screen->geometry();
@@ -153,43 +153,48 @@ OptionsDialog::OptionsDialog(QWidget* owner, const OptionSettings& current, Appl
 }
 
 OptionsDialog::~OptionsDialog() {
-    FormClose();
+    DropSwatches();
 }
 
-void OptionsDialog::FormCreate(const OptionSettings& current) {
-    LabelVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
-    LabelVersion->adjustSize();
-    LabelCopyright->setText(QString::fromStdU16String(kNoticeText));
-    LabelCopyright->adjustSize();
+void OptionsDialog::ShowVersion() {
+    versionLabel->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
+    versionLabel->adjustSize();
+    noticeLabel->setText(QString::fromStdU16String(kNoticeText));
+    noticeLabel->adjustSize();
+}
 
+void OptionsDialog::BuildSwatches(const GadgetSettings& current) {
     auto makeSwatch = [this](int left, int tag, Color color) {
-        auto* b = new ShadedButton(PanelOptionColor);
+        auto* b = new ShadedButton(colorPanel);
         b->setVisible(true);
-        b->SetStyle(ysSingle);
-        b->OnClick = [this](ShadedButton* sender) { ColorButtonClick(sender); };
+        b->SetStyle(ButtonStyle::Single);
+        b->OnClick = [this](ShadedButton* sender) { ChooseColor(sender); };
         b->setGeometry(left, 20, 50, 22);
         b->Tag = tag;
         b->SetFaceColor(color);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    ButtonFormColor = makeSwatch(60, 0, current.FormColor);
-    ButtonTextColor = makeSwatch(160, 1, current.TimeColor);
-
-    CheckBoxDispMoonAge->setChecked(current.DispMoonAge != 0);
-    // Sizes outside the list select nothing.
-    ComboBoxDispSize->setCurrentIndex(current.MoonHeight / 8 - 2);
-    CheckBoxTopMost->setChecked(current.TopMost != 0);
+    formColorSwatch = makeSwatch(60, kFormSwatchTag, current.formColor);
+    textColorSwatch = makeSwatch(160, kTextSwatchTag, current.timeColor);
 }
 
-void OptionsDialog::ColorButtonClick(ShadedButton* sender) {
-    ShadedButton* swatch = sender->Tag == 0 ? ButtonFormColor : ButtonTextColor;
+void OptionsDialog::ShowSettings(const GadgetSettings& current) {
+    shown_ = current;
+    showAgeCheck->setChecked(current.showAge != 0);
+    // Sizes outside the list select nothing.
+    sizeList->setCurrentIndex(current.moonHeight / 8 - 2);
+    topMostCheck->setChecked(current.topMost != 0);
+}
+
+void OptionsDialog::ChooseColor(ShadedButton* sender) {
+    ShadedButton* swatch = sender->Tag == kFormSwatchTag ? formColorSwatch : textColorSwatch;
     if (!swatch)
         return;
     // Custom colours are set anew at every opening; the user's changes last
     // only as long as this dialog.
-    QColorDialog::setCustomColor(0, ToQColor(kCustomColorA));
-    QColorDialog::setCustomColor(1, ToQColor(kCustomColorB));
+    QColorDialog::setCustomColor(0, ToQColor(kDefaultFormColor));
+    QColorDialog::setCustomColor(1, ToQColor(kDefaultTimeColor));
     for (int i = 2; i < kCustomColorSlots; ++i)
         QColorDialog::setCustomColor(i, Qt::white);
     QColorDialog dialog(this);
@@ -201,25 +206,26 @@ void OptionsDialog::ColorButtonClick(ShadedButton* sender) {
     update();
 }
 
-void OptionsDialog::ButtonOkClick() {
-    OptionSettings s;
-    s.DispMoonAge = CheckBoxDispMoonAge->isChecked() ? 1 : 0;
-    s.MoonHeight = (ComboBoxDispSize->currentIndex() + 2) * 8;
-    s.TopMost = CheckBoxTopMost->isChecked() ? 1 : 0;
-    s.FormColor = ButtonFormColor->FaceColor();
-    s.TimeColor = ButtonTextColor->FaceColor();
+void OptionsDialog::ApplyChoices() {
+    // Fields the dialog does not offer pass through unchanged.
+    GadgetSettings s = shown_;
+    s.showAge = showAgeCheck->isChecked() ? 1 : 0;
+    s.moonHeight = (sizeList->currentIndex() + 2) * 8;
+    s.topMost = topMostCheck->isChecked() ? 1 : 0;
+    s.formColor = formColorSwatch->FaceColor();
+    s.timeColor = textColorSwatch->FaceColor();
     if (apply_)
         apply_(s);
 }
 
 void OptionsDialog::done(int result) {
     QDialog::done(result);
-    FormClose();
+    DropSwatches();
 }
 
-void OptionsDialog::FormClose() {
-    delete ButtonFormColor;
-    ButtonFormColor = nullptr;
-    delete ButtonTextColor;
-    ButtonTextColor = nullptr;
+void OptionsDialog::DropSwatches() {
+    delete formColorSwatch;
+    formColorSwatch = nullptr;
+    delete textColorSwatch;
+    textColorSwatch = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "gfx/Color.h"
+#include "settings/GadgetSettings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,58 +18,57 @@ class QPushButton;
 class ShadedButton;
 
 // The settings the dialog edits.
-struct OptionSettings {
-    std::int32_t DispMoonAge = 1;
-    std::int32_t MoonHeight = 40;
-    std::int32_t TopMost = 1;
-    Color FormColor = 0x984E00;
-    Color TimeColor = 0xD8E9EC;
-};
 
 class OptionsDialog : public QDialog {
 public:
-    using ApplyHandler = std::function<void(const OptionSettings&)>;
+    using ApplyHandler = std::function<void(const GadgetSettings&)>;
 
     // apply runs on OK, before the dialog closes.
-    OptionsDialog(QWidget* owner, const OptionSettings& current, ApplyHandler apply);
+    OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply);
     ~OptionsDialog() override;
 
-    QLabel* LabelAbort = nullptr;
-    QLabel* LabelVersion = nullptr;
-    QLabel* LabelCopyright = nullptr;
-    QFrame* PanelOption1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QFrame* GroupBox1 = nullptr;
-    QCheckBox* CheckBoxDispMoonAge = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* ComboBoxFontName = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* ComboBoxDispSize = nullptr;
-    QCheckBox* CheckBoxTopMost = nullptr;
-    QFrame* PanelOptionColor = nullptr;
-    QLabel* Label5 = nullptr;
-    QFrame* GroupBox2 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QPushButton* ButtonOk = nullptr;
-    QPushButton* ButtonCancel = nullptr;
-    ShadedButton* ButtonFormColor = nullptr;
-    ShadedButton* ButtonTextColor = nullptr;
+    QLabel* productLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* noticeLabel = nullptr;
 
-    // The first two custom colours of the colour picker.
-    static constexpr Color kCustomColorA = 0x984E00;
-    static constexpr Color kCustomColorB = 0xD8E9EC;
+    QFrame* generalPanel = nullptr;
+    QLabel* generalCaption = nullptr;
+    QFrame* generalRule = nullptr;
+    QCheckBox* showAgeCheck = nullptr;
+    // Made but never shown.
+    QLabel* fontCaption = nullptr;
+    QComboBox* fontList = nullptr;
+    QLabel* sizeCaption = nullptr;
+    QComboBox* sizeList = nullptr;
+    QCheckBox* topMostCheck = nullptr;
+
+    QFrame* colorPanel = nullptr;
+    QLabel* colorCaption = nullptr;
+    QFrame* colorRule = nullptr;
+    QLabel* formColorCaption = nullptr;
+    QLabel* textColorCaption = nullptr;
+    // Both exist only while the dialog is open.
+    ShadedButton* formColorSwatch = nullptr;
+    ShadedButton* textColorSwatch = nullptr;
+
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    // The Tag of each colour swatch.
+    static constexpr int kFormSwatchTag = 0;
+    static constexpr int kTextSwatchTag = 1;
 
     void done(int result) override;
 
 private:
-    void FormCreate(const OptionSettings& current);
-    void ColorButtonClick(ShadedButton* sender);
-    void ButtonOkClick();
-    void FormClose();
+    void ShowVersion();
+    void BuildSwatches(const GadgetSettings& current);
+    void ShowSettings(const GadgetSettings& current);
+    void ChooseColor(ShadedButton* sender);
+    void ApplyChoices();
+    void DropSwatches();
 
     ApplyHandler apply_;
+    // The settings the dialog opened with.
+    GadgetSettings shown_;
 };
-
-// The dialog while it is open, else null.
-extern OptionsDialog* FormOption;

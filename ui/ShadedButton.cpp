@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "ui/ShadedButtonText.h"
 #include "gfx/Shading.h"
 #include "platform/qt/ImageView.h"
+#include "ui/ShadedButtonText.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ constexpr int kInitialHeight = 22;
 
 ButtonHover EnterOfStyle(ButtonStyle style, ButtonHover current) {
     switch (style) {
-    case ysNormal:
-        return yeNormal;
-    case ysSingle:
-    case ysFlat:
-        return yeSingle;
-    case ysFrame:
-        return yeFrame;
+    case ButtonStyle::Normal:
+        return ButtonHover::Normal;
+    case ButtonStyle::Single:
+    case ButtonStyle::Flat:
+        return ButtonHover::Single;
+    case ButtonStyle::Frame:
+        return ButtonHover::Frame;
     }
     return current;
 }
@@ -98,13 +98,13 @@ void ShadedButton::SetSpacing(int spacing) {
     update();
 }
 
-void ShadedButton::SetTransparent(int transparent) {
-    look_.Transparent = transparent != 0 ? 1 : 0;
+void ShadedButton::SetTransparent(bool transparent) {
+    look_.Transparent = transparent;
     update();
 }
 
-void ShadedButton::SetSelect(int select) {
-    select_ = select != 0 ? 1 : 0;
+void ShadedButton::SetSelect(bool select) {
+    select_ = select;
     update();
 }
 
@@ -180,7 +180,7 @@ bool ShadedButton::event(QEvent* e) {
 void ShadedButton::changeEvent(QEvent* e) {
     switch (e->type()) {
     case QEvent::EnabledChange:
-        state_ = isEnabled() ? kbNormal : kbDisabled;
+        state_ = isEnabled() ? ButtonState::Normal : ButtonState::Disabled;
         update();
         break;
     case QEvent::FontChange:
@@ -193,20 +193,20 @@ void ShadedButton::changeEvent(QEvent* e) {
 }
 
 void ShadedButton::enterEvent(QEnterEvent*) {
-    if (state_ == kbDisabled)
+    if (state_ == ButtonState::Disabled)
         return;
     if (!Fire(this, OnMouseEnter))
         return;
-    state_ = kbEnter;
+    state_ = ButtonState::Hover;
     update();
 }
 
 void ShadedButton::leaveEvent(QEvent*) {
-    if (state_ == kbDisabled)
+    if (state_ == ButtonState::Disabled)
         return;
     if (!Fire(this, OnMouseLeave))
         return;
-    state_ = select_ == 1 ? kbEnter : kbNormal;
+    state_ = select_ ? ButtonState::Hover : ButtonState::Normal;
     update();
 }
 
@@ -245,10 +245,10 @@ void ShadedButton::MouseDown(QMouseEvent* e, bool doubleClick) {
     const QPoint p = e->position().toPoint();
     if (!Fire(this, OnMouseDown, e->button(), e->modifiers(), p.x(), p.y()))
         return;
-    if (state_ == kbDisabled || e->button() != Qt::LeftButton)
+    if (state_ == ButtonState::Disabled || e->button() != Qt::LeftButton)
         return;
-    pressed_ = 1;
-    state_ = kbDown;
+    pressed_ = true;
+    state_ = ButtonState::Down;
     update();
 }
 
@@ -256,20 +256,20 @@ void ShadedButton::MouseUp(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (!Fire(this, OnMouseUp, e->button(), e->modifiers(), p.x(), p.y()))
         return;
-    if (state_ == kbDisabled)
+    if (state_ == ButtonState::Disabled)
         return;
-    state_ = kbEnter;
+    state_ = ButtonState::Hover;
     update();
-    if (pressed_ == 1)
+    if (pressed_)
         Click();
 }
 
 void ShadedButton::Click() {
-    if (state_ == kbDisabled)
+    if (state_ == ButtonState::Disabled)
         return;
     if (!Fire(this, OnClick))
         return;
-    pressed_ = 0;
+    pressed_ = false;
 }
 
 void ShadedButton::paintEvent(QPaintEvent*) {

@@ -26,7 +26,7 @@ class ShadedButton : public QWidget {
 public:
     using NotifyHandler = std::function<void(ShadedButton* sender)>;
     using MouseHandler = std::function<void(ShadedButton* sender, Qt::MouseButton button,
-                                           Qt::KeyboardModifiers shift, int x, int y)>;
+                                            Qt::KeyboardModifiers shift, int x, int y)>;
     using MouseMoveHandler =
         std::function<void(ShadedButton* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
@@ -61,13 +61,13 @@ public:
     void SetIndex(int index) { index_ = index; }
     int Spacing() const { return look_.Spacing; }
     void SetSpacing(int spacing);
-    // 0 or 1: fills show the background under the button.
-    int Transparent() const { return look_.Transparent; }
-    void SetTransparent(int transparent);
-    // 0 or 1: the pointer-over face stays after the pointer leaves; shows
-    // from the next exit of the pointer.
-    int Select() const { return select_; }
-    void SetSelect(int select);
+    // Fills show the background under the button.
+    bool Transparent() const { return look_.Transparent; }
+    void SetTransparent(bool transparent);
+    // The pointer-over face stays after the pointer leaves; shows from the
+    // next exit of the pointer.
+    bool Select() const { return select_; }
+    void SetSelect(bool select);
     // Kept for the owner; a click never closes a form.
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int modalResult) { modalResult_ = modalResult; }
@@ -90,7 +90,7 @@ public:
     const GlyphBitmap& Glyph() const { return glyph_; }
     void SetGlyph(const Bitmap& picture) { glyph_.Assign(picture); }
     // A picture of the parent's background in the parent's client
-    // coordinates, shown where Transparent is 1. Not owned: it must outlive
+    // coordinates, shown where Transparent is set. Not owned: it must outlive
     // the button or be reset first.
     const Bitmap* UnderGlyph() const { return underGlyph_; }
     void SetUnderGlyph(const Bitmap* picture) { underGlyph_ = picture; }
@@ -101,7 +101,8 @@ public:
     void SetFontColor(Color color);
 
     ButtonState State() const { return state_; }
-    int Pressed() const { return pressed_; }
+    // A press whose click is still to come.
+    bool Pressed() const { return pressed_; }
     // The face as last composed.
     const Bitmap& Face() const { return face_; }
 
@@ -128,12 +129,12 @@ private:
     ShadedButtonLook look_;
     int round_ = 0;
     int index_ = 0;
-    int select_ = 0;
+    bool select_ = false;
     int modalResult_ = 0;
-    Color enterFrameColor_ = 0x984E00;
+    Color enterFrameColor_ = kDefaultFormColor;
     QString caption_;
-    ButtonState state_ = kbNormal;
-    int pressed_ = 0;
+    ButtonState state_ = ButtonState::Normal;
+    bool pressed_ = false;
     // A plain left press arms the click on release inside; the second press
     // of a double click does not.
     bool clickArmed_ = false;

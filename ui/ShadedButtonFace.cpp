@@ -75,19 +75,19 @@ void GlyphBitmap::Changed() {
 }
 
 ShadedButtonFace::ShadedButtonFace(const ShadedButtonLook& look, const Bitmap& back, Bitmap& face,
-                           ButtonText& text)
+                                   ButtonText& text)
     : look_(look), back_(back), face_(face), text_(text) {}
 
 void ShadedButtonFace::Compose(ButtonState state) {
     face_.SetSize(look_.Width, look_.Height);
     switch (state) {
-    case kbDown:
+    case ButtonState::Down:
         PaintDownFace();
         break;
-    case kbDisabled:
+    case ButtonState::Disabled:
         PaintDisabledFace();
         break;
-    case kbEnter:
+    case ButtonState::Hover:
         PaintEnterFace();
         break;
     default:
@@ -98,81 +98,57 @@ void ShadedButtonFace::Compose(ButtonState state) {
 
 void ShadedButtonFace::PaintNormalFace() {
     Fill(look_.FaceColor);
-    switch (look_.Style) {
-    case ysNormal:
-        Bevel(0, 0);
-        break;
-    case ysSingle:
-        Bevel(0, 1);
-        break;
-    case ysFrame:
-        Frame(FrameColor());
-        break;
-    default:
-        break;
-    }
+    RaisedEdge();
     DrawContent(0, look_.FontColor);
 }
 
 void ShadedButtonFace::PaintDownFace() {
     Fill(look_.FaceColor);
     switch (look_.Style) {
-    case ysNormal:
-        Bevel(1, 0);
+    case ButtonStyle::Normal:
+        Bevel(Edge::Sunken, BevelKind::Double);
         break;
-    case ysSingle:
-    case ysFlat:
-        Bevel(1, 1);
+    case ButtonStyle::Single:
+    case ButtonStyle::Flat:
+        Bevel(Edge::Sunken, BevelKind::Single);
         break;
-    case ysFrame:
+    case ButtonStyle::Frame:
         Fill(TintColor(look_.FaceColor, 2));
         Frame(FrameColor());
         break;
     }
     // A pressed edged button moves its content into the hollow.
-    DrawContent(look_.Style == ysFrame ? 0 : 1, look_.FontColor);
+    DrawContent(look_.Style == ButtonStyle::Frame ? 0 : 1, look_.FontColor);
 }
 
 void ShadedButtonFace::PaintEnterFace() {
     switch (look_.Enter) {
-    case yeNormal:
+    case ButtonHover::Normal:
         Fill(look_.FaceColor);
-        Bevel(0, 0);
+        Bevel(Edge::Raised, BevelKind::Double);
         DrawContent(0, EnterText());
         break;
-    case yeSingle:
+    case ButtonHover::Single:
         Fill(look_.FaceColor);
-        Bevel(0, 1);
+        Bevel(Edge::Raised, BevelKind::Single);
         DrawContent(0, EnterText());
         break;
-    case yeShade: {
+    case ButtonHover::Shade: {
         Fill(look_.EnterFaceColor);
         const int shade = std::clamp(look_.EnterShade, kShadeMin, kShadeMax);
         if (shade >= 0)
             LightenBitmap(face_, shade);
         else
             ScaleBitmap(face_, shade + 255, shade + 255, shade + 255);
-        switch (look_.Style) {
-        case ysNormal:
-            Bevel(0, 0);
-            break;
-        case ysSingle:
-            Bevel(0, 1);
-            break;
-        case ysFrame:
-            Frame(FrameColor());
-            break;
-        default:
-            break;
-        }
+        RaisedEdge();
         DrawContent(0, EnterText());
         break;
     }
-    case yeReverse:
+    case ButtonHover::Reverse:
         Fill(look_.FontColor);
         DrawContent(0, look_.FaceColor);
         break;
-    case yeFrame:
+    case ButtonHover::Frame:
         Fill(TintColor(look_.FaceColor, 1));
         Frame(FrameColor());
         DrawContent(0, EnterText());
@@ -188,7 +164,7 @@ void ShadedButtonFace::PaintDisabledFace() {
     // System colours are resolved first: halving the bytes of a system
     // colour's identifier would name some other colour.
     Color base = look_.FaceColor;
-    if (look_.Transparent != 0 && face_.Contains(2, 2))
+    if (look_.Transparent && face_.Contains(2, 2))
         base = face_.Pixel(2, 2);
     base = ColorToRGB(base);
     const int r = GetRValue(base), g = GetGValue(base), b = GetBValue(base);
@@ -210,7 +186,8 @@ void ShadedButtonFace::DrawContent(int d, Color colour) {
 
     // Left and right alignment keep Margin on one side; the centred layout
     // keeps none.
-    const bool atSide = look_.Alignment == taLeftJustify || look_.Alignment == taRightJustify;
+    const bool atSide =
+        look_.Alignment == TextAlignment::Left || look_.Alignment == TextAlignment::Right;
     const long long reserved = atSide ? margin : 0;
     const long long available = width - (gw + gap + reserved + kContentPadding);
     const int n = FitTextLength(ClampToInt(available));
@@ -220,12 +197,12 @@ void ShadedButtonFace::DrawContent(int d, Color colour) {
 
     long long glyphX;
     switch (look_.Alignment) {
-    case taLeftJustify:
+    case TextAlignment::Left:
         // The glyph leads from the margin and the caption follows it, the
         // mirror image of the right-aligned layout.
         glyphX = margin + kContentInset;
         break;
-    case taRightJustify:
+    case TextAlignment::Right:
         glyphX = width - (total + margin + kContentInset);
         break;
     default:
@@ -268,12 +245,28 @@ void ShadedButtonFace::Fill(Color c) {
     FillBitmap(face_, look_.Transparent, c, back_);
 }
 
-void ShadedButtonFace::Bevel(int sunken, int kind) {
-    BevelBitmap(face_, sunken, kind, look_.Contrast);
+void ShadedButtonFace::RaisedEdge() {
+    switch (look_.Style) {
+    case ButtonStyle::Normal:
+        Bevel(Edge::Raised, BevelKind::Double);
+        break;
+    case ButtonStyle::Single:
+        Bevel(Edge::Raised, BevelKind::Single);
+        break;
+    case ButtonStyle::Frame:
+        Frame(FrameColor());
+        break;
+    default:
+        break;
+    }
+}
+
+void ShadedButtonFace::Bevel(Edge edge, BevelKind kind) {
+    BevelBitmap(face_, edge, kind, look_.Contrast);
 }
 
 void ShadedButtonFace::Frame(Color c) {
-    FrameBitmap(face_, c, 4);
+    FrameBitmap(face_, c, FrameMode::Given);
 }
 
 Color ShadedButtonFace::FrameColor() const {
@@ -286,8 +279,8 @@ Color ShadedButtonFace::EnterText() const {
 }
 
 int FrameFactor(ButtonContrast contrast) {
-    static constexpr int kFactors[] = {0, 64, 96, 128, 192};
-    return kFactors[std::clamp(int(contrast), 0, 4)];
+    static constexpr int kFactors[kContrastLevels] = {0, 64, 96, 128, 192};
+    return kFactors[ContrastLevel(contrast)];
 }
 
 Color TintColor(Color c, int level) {

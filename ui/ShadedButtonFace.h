@@ -10,16 +10,16 @@
 
 #include "gfx/Bitmap.h"
 #include "gfx/Color.h"
+#include "gfx/Shading.h"
 
 // Fixed to int, so that a value outside an enumeration, as a stored form
 // might hold, is still a value: drawing takes the nearest or default case.
-enum ButtonStyle : int { ysNormal, ysSingle, ysFlat, ysFrame };
+// ButtonContrast, the strength of the edges, comes with the shading routines.
+enum class ButtonStyle : int { Normal, Single, Flat, Frame };
 // The pointer-over look.
-enum ButtonHover : int { yeNon, yeNormal, yeSingle, yeShade, yeReverse, yeFrame };
-// Strength of edge shading and frame darkening, strongest first.
-enum ButtonContrast : int { kcClear, kcNormal, kcSoft1, kcSoft2, kcSoft3 };
-enum TextAlignment : int { taLeftJustify, taRightJustify, taCenter };
-enum ButtonState : int { kbNormal, kbDown, kbEnter, kbDisabled };
+enum class ButtonHover : int { None, Normal, Single, Shade, Reverse, Frame };
+enum class TextAlignment : int { Left, Right, Center };
+enum class ButtonState : int { Normal, Down, Hover, Disabled };
 
 // Text in the button's font.
 class ButtonText {
@@ -63,28 +63,29 @@ private:
 struct ShadedButtonLook {
     int Width = 100;
     int Height = 22;
-    ButtonStyle Style = ysNormal;
-    ButtonHover Enter = yeNon;
-    ButtonContrast Contrast = kcNormal;
-    TextAlignment Alignment = taCenter;
-    int Margin = 4;
-    int Spacing = 4;
-    int Transparent = 0;
+    ButtonStyle Style = ButtonStyle::Normal;
+    ButtonHover Enter = ButtonHover::None;
+    ButtonContrast Contrast = ButtonContrast::Normal;
+    TextAlignment Alignment = TextAlignment::Center;
+    int Margin = 4;  // pixels
+    int Spacing = 4; // pixels between glyph and caption
+    bool Transparent = false;
     Color FaceColor = 0xE8E8E8;
     Color FontColor = clBlack;
     Color EnterTextColor = 0;
-    int EnterShade = 192;
-    Color EnterFaceColor = 0x984E00;
+    int EnterShade = 192; // 1/256 steps, see ShadedButton::EnterShade
+    Color EnterFaceColor = kDefaultFormColor;
     std::u16string Caption;
     const GlyphBitmap* Glyph = nullptr;
 };
 
 // Composes face for one paint. back is the background under the button
-// (used wherever Transparent is 1); face keeps its pixels between paints, as
+// (used wherever Transparent is set); face keeps its pixels between paints, as
 // the disabled face of a transparent button reads the previous one.
 class ShadedButtonFace {
 public:
-    ShadedButtonFace(const ShadedButtonLook& look, const Bitmap& back, Bitmap& face, ButtonText& text);
+    ShadedButtonFace(const ShadedButtonLook& look, const Bitmap& back, Bitmap& face,
+                     ButtonText& text);
 
     // Sizes face to the button and composes it for state.
     void Compose(ButtonState state);
@@ -106,7 +107,10 @@ public:
 
 private:
     void Fill(Color c);
-    void Bevel(int sunken, int kind);
+    // The style's edge or frame of a face that is not pressed; a flat
+    // button has none.
+    void RaisedEdge();
+    void Bevel(Edge edge, BevelKind kind);
     void Frame(Color c);
     Color FrameColor() const;
     Color EnterText() const;

@@ -24,28 +24,36 @@ void WhenModal(std::function<void(QWidget*)> action) {
     });
 }
 
-OptionSettings Defaults() {
-    return OptionSettings{};
+// An options dialog still among the top-level widgets, else null.
+OptionsDialog* OpenOptionsDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<OptionsDialog*>(w))
+            return d;
+    return nullptr;
+}
+
+GadgetSettings Defaults() {
+    return GadgetSettings::Defaults();
 }
 
 TEST(OptionsDialog, ControlsTextsAndPlaces) {
     OptionsDialog dialog(nullptr, Defaults(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(229, 277));
-    EXPECT_EQ(dialog.LabelAbort->text(), QStringLiteral("Qorva"));
-    EXPECT_EQ(dialog.LabelVersion->text(), QStringLiteral("Version 0.3"));
-    EXPECT_FALSE(dialog.LabelCopyright->text().isEmpty());
-    EXPECT_EQ(dialog.ButtonOk->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.ButtonCancel->text(), QStringLiteral("キャンセル"));
-    EXPECT_EQ(dialog.CheckBoxDispMoonAge->text(), QStringLiteral("月齢を表示する"));
-    EXPECT_EQ(dialog.CheckBoxTopMost->text(), QStringLiteral("最前面表示を行う"));
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("高さ:"));
-    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("設定"));
-    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("色"));
-    EXPECT_EQ(dialog.Label16->text(), QStringLiteral("フォーム:"));
-    EXPECT_EQ(dialog.Label17->text(), QStringLiteral("文字:"));
-    EXPECT_FALSE(dialog.Label2->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.ComboBoxFontName->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.productLabel->text(), QStringLiteral("Qorva"));
+    EXPECT_EQ(dialog.versionLabel->text(), QStringLiteral("Version 0.3"));
+    EXPECT_FALSE(dialog.noticeLabel->text().isEmpty());
+    EXPECT_EQ(dialog.okButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("キャンセル"));
+    EXPECT_EQ(dialog.showAgeCheck->text(), QStringLiteral("月齢を表示する"));
+    EXPECT_EQ(dialog.topMostCheck->text(), QStringLiteral("最前面表示を行う"));
+    EXPECT_EQ(dialog.sizeCaption->text(), QStringLiteral("高さ:"));
+    EXPECT_EQ(dialog.generalCaption->text(), QStringLiteral("設定"));
+    EXPECT_EQ(dialog.colorCaption->text(), QStringLiteral("色"));
+    EXPECT_EQ(dialog.formColorCaption->text(), QStringLiteral("フォーム:"));
+    EXPECT_EQ(dialog.textColorCaption->text(), QStringLiteral("文字:"));
+    EXPECT_FALSE(dialog.fontCaption->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.fontList->isVisibleTo(&dialog));
 
     struct Place {
         QWidget* w;
@@ -53,25 +61,25 @@ TEST(OptionsDialog, ControlsTextsAndPlaces) {
         int left, top, width, height; // 0: sized by its text
     };
     const Place places[] = {
-        {dialog.LabelAbort, &dialog, 19, 8, 0, 0},
-        {dialog.LabelVersion, &dialog, 91, 16, 0, 0},
-        {dialog.LabelCopyright, &dialog, 19, 32, 0, 0},
-        {dialog.PanelOption1, &dialog, 8, 58, 213, 123},
-        {dialog.Label4, dialog.PanelOption1, 8, 0, 0, 0},
-        {dialog.GroupBox1, dialog.PanelOption1, 40, 5, 170, 2},
-        {dialog.CheckBoxDispMoonAge, dialog.PanelOption1, 12, 20, 124, 17},
-        {dialog.Label3, dialog.PanelOption1, 12, 72, 0, 0},
-        {dialog.ComboBoxDispSize, dialog.PanelOption1, 70, 70, 47, 21},
-        {dialog.CheckBoxTopMost, dialog.PanelOption1, 12, 97, 117, 17},
-        {dialog.PanelOptionColor, &dialog, 7, 187, 214, 53},
-        {dialog.Label5, dialog.PanelOptionColor, 8, 0, 0, 0},
-        {dialog.GroupBox2, dialog.PanelOptionColor, 30, 5, 180, 2},
-        {dialog.Label16, dialog.PanelOptionColor, 12, 24, 0, 0},
-        {dialog.ButtonFormColor, dialog.PanelOptionColor, 60, 20, 50, 22},
-        {dialog.Label17, dialog.PanelOptionColor, 122, 24, 0, 0},
-        {dialog.ButtonTextColor, dialog.PanelOptionColor, 160, 20, 50, 22},
-        {dialog.ButtonOk, &dialog, 57, 246, 75, 25},
-        {dialog.ButtonCancel, &dialog, 142, 246, 75, 25},
+        {dialog.productLabel, &dialog, 19, 8, 0, 0},
+        {dialog.versionLabel, &dialog, 91, 16, 0, 0},
+        {dialog.noticeLabel, &dialog, 19, 32, 0, 0},
+        {dialog.generalPanel, &dialog, 8, 58, 213, 123},
+        {dialog.generalCaption, dialog.generalPanel, 8, 0, 0, 0},
+        {dialog.generalRule, dialog.generalPanel, 40, 5, 170, 2},
+        {dialog.showAgeCheck, dialog.generalPanel, 12, 20, 124, 17},
+        {dialog.sizeCaption, dialog.generalPanel, 12, 72, 0, 0},
+        {dialog.sizeList, dialog.generalPanel, 70, 70, 47, 21},
+        {dialog.topMostCheck, dialog.generalPanel, 12, 97, 117, 17},
+        {dialog.colorPanel, &dialog, 7, 187, 214, 53},
+        {dialog.colorCaption, dialog.colorPanel, 8, 0, 0, 0},
+        {dialog.colorRule, dialog.colorPanel, 30, 5, 180, 2},
+        {dialog.formColorCaption, dialog.colorPanel, 12, 24, 0, 0},
+        {dialog.formColorSwatch, dialog.colorPanel, 60, 20, 50, 22},
+        {dialog.textColorCaption, dialog.colorPanel, 122, 24, 0, 0},
+        {dialog.textColorSwatch, dialog.colorPanel, 160, 20, 50, 22},
+        {dialog.okButton, &dialog, 57, 246, 75, 25},
+        {dialog.cancelButton, &dialog, 142, 246, 75, 25},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.w->objectName().isEmpty() ? p.left * 1000 + p.top : 0);
@@ -87,17 +95,17 @@ TEST(OptionsDialog, ControlsTextsAndPlaces) {
         EXPECT_LE(p.w->y() + p.w->height(), p.parent->height());
     }
     QStringList items;
-    for (int i = 0; i < dialog.ComboBoxDispSize->count(); ++i)
-        items << dialog.ComboBoxDispSize->itemText(i);
+    for (int i = 0; i < dialog.sizeList->count(); ++i)
+        items << dialog.sizeList->itemText(i);
     EXPECT_EQ(items, QStringList({"16", "24", "32", "40", "48", "56", "64", "72", "80"}));
-    EXPECT_FALSE(dialog.ButtonOk->isDefault());
-    EXPECT_FALSE(dialog.ButtonOk->autoDefault());
-    EXPECT_FALSE(dialog.ButtonCancel->autoDefault());
-    EXPECT_EQ(dialog.ButtonFormColor->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(dialog.ButtonFormColor->Style(), ysSingle);
-    EXPECT_EQ(dialog.ButtonFormColor->Enter(), yeSingle);
-    EXPECT_EQ(dialog.ButtonFormColor->Tag, 0);
-    EXPECT_EQ(dialog.ButtonTextColor->Tag, 1);
+    EXPECT_FALSE(dialog.okButton->isDefault());
+    EXPECT_FALSE(dialog.okButton->autoDefault());
+    EXPECT_FALSE(dialog.cancelButton->autoDefault());
+    EXPECT_EQ(dialog.formColorSwatch->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog.formColorSwatch->Style(), ButtonStyle::Single);
+    EXPECT_EQ(dialog.formColorSwatch->Enter(), ButtonHover::Single);
+    EXPECT_EQ(dialog.formColorSwatch->Tag, 0);
+    EXPECT_EQ(dialog.textColorSwatch->Tag, 1);
 }
 
 // Initial values and what OK writes back for them.
@@ -115,51 +123,49 @@ TEST(OptionsDialog, InitialValuesAndWhatOkWrites) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moonHeight);
-        OptionSettings in;
-        in.MoonHeight = c.moonHeight;
-        in.DispMoonAge = c.dispMoonAge;
-        in.TopMost = c.topMost;
-        in.FormColor = 0x123456;
-        in.TimeColor = 0x654321;
-        std::optional<OptionSettings> out;
+        GadgetSettings in;
+        in.moonHeight = c.moonHeight;
+        in.showAge = c.dispMoonAge;
+        in.topMost = c.topMost;
+        in.formColor = 0x123456;
+        in.timeColor = 0x654321;
+        std::optional<GadgetSettings> out;
         bool visibleDuringApply = false;
-        OptionsDialog dialog(nullptr, in, [&](const OptionSettings& s) {
+        OptionsDialog dialog(nullptr, in, [&](const GadgetSettings& s) {
             out = s;
-            visibleDuringApply = FormOption && FormOption->isVisible();
+            visibleDuringApply = dialog.isVisible();
         });
-        EXPECT_EQ(dialog.ComboBoxDispSize->currentIndex(), c.index);
-        EXPECT_EQ(dialog.CheckBoxDispMoonAge->isChecked(), c.ageChecked);
-        EXPECT_EQ(dialog.CheckBoxTopMost->isChecked(), c.topChecked);
-        EXPECT_EQ(dialog.ButtonFormColor->FaceColor(), 0x123456);
-        EXPECT_EQ(dialog.ButtonTextColor->FaceColor(), 0x654321);
-        FormOption = &dialog;
-        WhenModal([&](QWidget*) { dialog.ButtonOk->click(); });
+        EXPECT_EQ(dialog.sizeList->currentIndex(), c.index);
+        EXPECT_EQ(dialog.showAgeCheck->isChecked(), c.ageChecked);
+        EXPECT_EQ(dialog.topMostCheck->isChecked(), c.topChecked);
+        EXPECT_EQ(dialog.formColorSwatch->FaceColor(), 0x123456);
+        EXPECT_EQ(dialog.textColorSwatch->FaceColor(), 0x654321);
+        WhenModal([&](QWidget*) { dialog.okButton->click(); });
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-        FormOption = nullptr;
         ASSERT_TRUE(out.has_value());
         EXPECT_TRUE(visibleDuringApply); // applied before the dialog went away
-        EXPECT_EQ(out->MoonHeight, c.writtenHeight);
-        EXPECT_EQ(out->DispMoonAge, c.writtenAge);
-        EXPECT_EQ(out->TopMost, c.writtenTop);
-        EXPECT_EQ(out->FormColor, 0x123456);
-        EXPECT_EQ(out->TimeColor, 0x654321);
+        EXPECT_EQ(out->moonHeight, c.writtenHeight);
+        EXPECT_EQ(out->showAge, c.writtenAge);
+        EXPECT_EQ(out->topMost, c.writtenTop);
+        EXPECT_EQ(out->formColor, 0x123456);
+        EXPECT_EQ(out->timeColor, 0x654321);
         // The swatches go when the dialog closes.
-        EXPECT_EQ(dialog.ButtonFormColor, nullptr);
-        EXPECT_EQ(dialog.ButtonTextColor, nullptr);
+        EXPECT_EQ(dialog.formColorSwatch, nullptr);
+        EXPECT_EQ(dialog.textColorSwatch, nullptr);
     }
 }
 
 TEST(OptionsDialog, CancelAndTheCloseBoxApplyNothing) {
     for (bool closeBox : {false, true}) {
         bool applied = false;
-        OptionsDialog dialog(nullptr, Defaults(), [&](const OptionSettings&) { applied = true; });
+        OptionsDialog dialog(nullptr, Defaults(), [&](const GadgetSettings&) { applied = true; });
         WhenModal([&](QWidget*) {
-            dialog.CheckBoxDispMoonAge->setChecked(false);
-            dialog.ComboBoxDispSize->setCurrentIndex(8);
+            dialog.showAgeCheck->setChecked(false);
+            dialog.sizeList->setCurrentIndex(8);
             if (closeBox)
                 dialog.close();
             else
-                dialog.ButtonCancel->click();
+                dialog.cancelButton->click();
         });
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
         EXPECT_FALSE(applied) << closeBox;
@@ -173,7 +179,7 @@ QColor Rgb(Color c) {
 TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
     OptionsDialog dialog(nullptr, Defaults(), nullptr);
     dialog.show();
-    ShadedButton* swatch = dialog.ButtonFormColor;
+    ShadedButton* swatch = dialog.formColorSwatch;
     int openings = 0;
     auto checkAndAnswer = [&](bool accept, QColor choose) {
         WhenModal([&, accept, choose](QWidget* modal) {
@@ -204,7 +210,7 @@ TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
     checkAndAnswer(false, QColor(9, 9, 9));
     EXPECT_EQ(openings, 3);
     // The other swatch opens the picker at its own colour.
-    swatch = dialog.ButtonTextColor;
+    swatch = dialog.textColorSwatch;
     checkAndAnswer(false, QColor(9, 9, 9));
     EXPECT_EQ(swatch->FaceColor(), 0xD8E9EC);
     EXPECT_EQ(openings, 4);
@@ -216,24 +222,27 @@ TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
     WriteIni("Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
     Start();
     EXPECT_EQ(window->size(), QSize(62, 46));
-    WhenModal([&](QWidget*) {
-        ASSERT_NE(FormOption, nullptr);
-        FormOption->ComboBoxDispSize->setCurrentIndex(8);
-        FormOption->CheckBoxTopMost->setChecked(false);
-        FormOption->ButtonCancel->click();
+    WhenModal([&](QWidget* modal) {
+        auto* options = dynamic_cast<OptionsDialog*>(modal);
+        ASSERT_NE(options, nullptr);
+        options->sizeList->setCurrentIndex(8);
+        options->topMostCheck->setChecked(false);
+        options->cancelButton->click();
     });
     window->Actions().options->trigger();
-    EXPECT_EQ(FormOption, nullptr);
+    EXPECT_EQ(OpenOptionsDialog(), nullptr);
     EXPECT_EQ(window->Settings().moonHeight, 40);
     EXPECT_EQ(window->Settings().topMost, 1);
     EXPECT_EQ(window->size(), QSize(62, 46));
 
     QSize sizeWhileOpen;
-    WhenModal([&](QWidget*) {
-        FormOption->ComboBoxDispSize->setCurrentIndex(8); // 80
-        FormOption->CheckBoxTopMost->setChecked(false);
-        FormOption->ButtonFormColor->SetFaceColor(0x112233);
-        FormOption->ButtonOk->click();
+    WhenModal([&](QWidget* modal) {
+        auto* options = dynamic_cast<OptionsDialog*>(modal);
+        ASSERT_NE(options, nullptr);
+        options->sizeList->setCurrentIndex(8); // 80
+        options->topMostCheck->setChecked(false);
+        options->formColorSwatch->SetFaceColor(0x112233);
+        options->okButton->click();
         sizeWhileOpen = window->size();
     });
     window->Actions().options->trigger();

@@ -2,20 +2,20 @@
 //
 // Channel rules used for the expected values, for v = 0xE8 (232):
 //   light(v) = v + (255 - v) * L / 256, dark(v) = v * D / 256, shadow(v) = v * M / 256
-//   kcClear  L 255 D   0 M 128: 0xFE 0x00 0x74
-//   kcNormal L 192 D  64 M 160: 0xF9 0x3A 0x91
-//   kcSoft1  L 160 D  96 M 192: 0xF6 0x57 0xAE
-//   kcSoft2  L 128 D 128 M 208: 0xF3 0x74 0xBC
-//   kcSoft3  L  96 D 192 M 216: 0xF0 0xAE 0xC3
+//   Clear  L 255 D   0 M 128: 0xFE 0x00 0x74
+//   Normal L 192 D  64 M 160: 0xF9 0x3A 0x91
+//   Soft1  L 160 D  96 M 192: 0xF6 0x57 0xAE
+//   Soft2  L 128 D 128 M 208: 0xF3 0x74 0xBC
+//   Soft3  L  96 D 192 M 216: 0xF0 0xAE 0xC3
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "Pictures.h"
 #include "gfx/Canvas.h"
 #include "gfx/Shading.h"
-#include "Pictures.h"
 
 namespace {
 
@@ -40,50 +40,53 @@ struct BevelCase {
     const char* name;
     int w, h;
     Color start;
-    int sunken, kind, contrast;
+    Edge edge;
+    BevelKind kind;
+    ButtonContrast contrast;
     Rings expected;
 };
 
+// The table names edges, kinds and levels bare.
+using enum Edge;
+using enum BevelKind;
+using enum ButtonContrast;
+
+// One row a case, columns aligned.
+// clang-format off
 const BevelCase kBevelCases[] = {
-    {"raised_kind0_normal_100x22",
-     100,
-     22,
-     kGrey,
-     0,
-     0,
-     1,
-     {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
-    {"raised_kind0_clear", 7, 5, kGrey, 0, 0, 0, {0xFEFEFE, 0x000000, 0x747474, {}, kGrey}},
-    {"raised_kind0_soft1", 7, 5, kGrey, 0, 0, 2, {0xF6F6F6, 0x575757, 0xAEAEAE, {}, kGrey}},
-    {"raised_kind0_soft2", 7, 5, kGrey, 0, 0, 3, {0xF3F3F3, 0x747474, 0xBCBCBC, {}, kGrey}},
-    {"raised_kind0_soft3", 7, 5, kGrey, 0, 0, 4, {0xF0F0F0, 0xAEAEAE, 0xC3C3C3, {}, kGrey}},
-    {"raised_kind0_coloured", 7, 5, kBlue, 0, 0, 1, {0xE5D2BF, 0x261300, 0x5F3000, {}, kBlue}},
-    {"sunken_kind0_normal", 7, 6, kGrey, 1, 0, 1, {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}},
-    {"sunken_kind0_clear", 7, 6, kGrey, 1, 0, 0, {0x000000, 0xFEFEFE, {}, 0x747474, kGrey}},
-    {"raised_kind1", 7, 5, kGrey, 0, 1, 1, {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    {"sunken_kind1", 7, 5, kGrey, 1, 1, 1, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
-    {"raised_kind2", 7, 5, kGrey, 0, 2, 1, {0x3A3A3A, 0x3A3A3A, {}, {}, kGrey}},
-    {"sunken_kind2", 7, 5, kGrey, 1, 2, 1, {0x3A3A3A, 0x3A3A3A, {}, {}, kGrey}},
+    {"raised_kind0_normal_100x22", 100, 22, kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
+    {"raised_kind0_clear",         7,   5,  kGrey, Raised, Double, Clear,              {0xFEFEFE, 0x000000, 0x747474, {}, kGrey}},
+    {"raised_kind0_soft1",         7,   5,  kGrey, Raised, Double, Soft1,              {0xF6F6F6, 0x575757, 0xAEAEAE, {}, kGrey}},
+    {"raised_kind0_soft2",         7,   5,  kGrey, Raised, Double, Soft2,              {0xF3F3F3, 0x747474, 0xBCBCBC, {}, kGrey}},
+    {"raised_kind0_soft3",         7,   5,  kGrey, Raised, Double, Soft3,              {0xF0F0F0, 0xAEAEAE, 0xC3C3C3, {}, kGrey}},
+    {"raised_kind0_coloured",      7,   5,  kBlue, Raised, Double, Normal,             {0xE5D2BF, 0x261300, 0x5F3000, {}, kBlue}},
+    {"sunken_kind0_normal",        7,   6,  kGrey, Sunken, Double, Normal,             {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}},
+    {"sunken_kind0_clear",         7,   6,  kGrey, Sunken, Double, Clear,              {0x000000, 0xFEFEFE, {}, 0x747474, kGrey}},
+    {"raised_kind1",               7,   5,  kGrey, Raised, Single, Normal,             {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
+    {"sunken_kind1",               7,   5,  kGrey, Sunken, Single, Normal,             {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
+    {"raised_kind2",               7,   5,  kGrey, Raised, Dark,   Normal,             {0x3A3A3A, 0x3A3A3A, {}, {}, kGrey}},
+    {"sunken_kind2",               7,   5,  kGrey, Sunken, Dark,   Normal,             {0x3A3A3A, 0x3A3A3A, {}, {}, kGrey}},
     // Levels beyond the table are taken as the nearest one.
-    {"contrast_below_is_clear", 7, 5, kGrey, 0, 0, -3, {0xFEFEFE, 0x000000, 0x747474, {}, kGrey}},
-    {"contrast_above_is_soft3", 7, 5, kGrey, 0, 0, 9, {0xF0F0F0, 0xAEAEAE, 0xC3C3C3, {}, kGrey}},
+    {"contrast_below_is_clear",    7,   5,  kGrey, Raised, Double, ButtonContrast(-3), {0xFEFEFE, 0x000000, 0x747474, {}, kGrey}},
+    {"contrast_above_is_soft3",    7,   5,  kGrey, Raised, Double, ButtonContrast(9),  {0xF0F0F0, 0xAEAEAE, 0xC3C3C3, {}, kGrey}},
     // Narrow pictures: the right column and bottom row win over the others.
-    {"raised_kind0_3x3", 3, 3, kGrey, 0, 0, 1, {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
-    {"sunken_kind0_3x3", 3, 3, kGrey, 1, 0, 1, {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}},
-    {"raised_2x2", 2, 2, kGrey, 0, 0, 1, {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    {"sunken_2x2", 2, 2, kGrey, 1, 0, 1, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
-    {"raised_1x1", 1, 1, kGrey, 0, 0, 1, {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    {"sunken_1x1", 1, 1, kGrey, 1, 0, 1, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
-    {"raised_1x4", 1, 4, kGrey, 0, 0, 1, {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    {"raised_5x1", 5, 1, kGrey, 0, 0, 1, {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
+    {"raised_kind0_3x3",           3,   3,  kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
+    {"sunken_kind0_3x3",           3,   3,  kGrey, Sunken, Double, Normal,             {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}},
+    {"raised_2x2",                 2,   2,  kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
+    {"sunken_2x2",                 2,   2,  kGrey, Sunken, Double, Normal,             {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
+    {"raised_1x1",                 1,   1,  kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
+    {"sunken_1x1",                 1,   1,  kGrey, Sunken, Double, Normal,             {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
+    {"raised_1x4",                 1,   4,  kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
+    {"raised_5x1",                 5,   1,  kGrey, Raised, Double, Normal,             {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
 };
+// clang-format on
 
 class BevelBitmapTest : public ::testing::TestWithParam<BevelCase> {};
 
 TEST_P(BevelBitmapTest, ShadesTheRings) {
     const BevelCase& c = GetParam();
     Bitmap b = PlainPicture(c.w, c.h, c.start);
-    BevelBitmap(b, c.sunken, c.kind, c.contrast);
+    BevelBitmap(b, c.edge, c.kind, c.contrast);
     EXPECT_TRUE(SamePixels(b, RingPicture(c.w, c.h, c.expected)));
     EXPECT_EQ(b.Format(), PixelFormat::Bit24);
 }
@@ -94,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BevelBitmapTest, ::testing::ValuesIn(kBevelCases
 TEST(BevelBitmap, SmallestPicturesAsDescribed) {
     // 1 x 1: the single pixel is in the right column.
     Bitmap one = PlainPicture(1, 1, kGrey);
-    BevelBitmap(one, 0, 0, 1);
+    BevelBitmap(one, Edge::Raised, BevelKind::Double, ButtonContrast::Normal);
     EXPECT_EQ(one.Pixel(0, 0), 0x3A3A3A);
-    BevelBitmap(one = PlainPicture(1, 1, kGrey), 1, 0, 1);
+    BevelBitmap(one = PlainPicture(1, 1, kGrey), Edge::Sunken, BevelKind::Double,
+                ButtonContrast::Normal);
     EXPECT_EQ(one.Pixel(0, 0), 0xF9F9F9);
     // 2 x 2 raised: only (0, 0) is lightened.
     Bitmap two = PlainPicture(2, 2, kGrey);
-    BevelBitmap(two, 0, 0, 1);
+    BevelBitmap(two, Edge::Raised, BevelKind::Double, ButtonContrast::Normal);
     EXPECT_EQ(two.Pixel(0, 0), 0xF9F9F9);
     EXPECT_EQ(two.Pixel(1, 0), 0x3A3A3A);
     EXPECT_EQ(two.Pixel(0, 1), 0x3A3A3A);
@@ -110,8 +114,8 @@ TEST(BevelBitmap, SmallestPicturesAsDescribed) {
 TEST(BevelBitmap, EmptyPicturesStayEmpty) {
     for (auto [w, h] : {std::pair{0, 0}, {0, 4}, {4, 0}}) {
         Bitmap b(w, h);
-        BevelBitmap(b, 0, 0, 1);
-        BevelBitmap(b, 1, 0, 1);
+        BevelBitmap(b, Edge::Raised, BevelKind::Double, ButtonContrast::Normal);
+        BevelBitmap(b, Edge::Sunken, BevelKind::Double, ButtonContrast::Normal);
         EXPECT_EQ(b.Width(), w);
         EXPECT_EQ(b.Height(), h);
     }
@@ -119,19 +123,19 @@ TEST(BevelBitmap, EmptyPicturesStayEmpty) {
 
 struct FrameCase {
     const char* name;
-    int mode;
+    FrameMode mode;
     Rings expected;
 };
 
 // The picture starts as kBlue with pixel (0, 0) equal to it; the colour
 // argument is 0x123456.
 const FrameCase kFrameCases[] = {
-    {"mode0_no_frame", 0, Plain(kBlue)},
-    {"mode1_corner_times_96", 1, Framed(0x391D00, kBlue)},
-    {"mode2_corner_times_128", 2, Framed(0x4C2700, kBlue)},
-    {"mode3_corner_lightened_160", 3, Framed(0xD8BC9F, kBlue)},
-    {"mode4_the_colour", 4, Framed(0x123456, kBlue)},
-    {"mode_outside_no_frame", 7, Plain(kBlue)},
+    {"mode0_no_frame", FrameMode::None, Plain(kBlue)},
+    {"mode1_corner_times_96", FrameMode::CornerDark, Framed(0x391D00, kBlue)},
+    {"mode2_corner_times_128", FrameMode::CornerHalf, Framed(0x4C2700, kBlue)},
+    {"mode3_corner_lightened_160", FrameMode::CornerLight, Framed(0xD8BC9F, kBlue)},
+    {"mode4_the_colour", FrameMode::Given, Framed(0x123456, kBlue)},
+    {"mode_outside_no_frame", FrameMode(7), Plain(kBlue)},
 };
 
 class FrameBitmapTest : public ::testing::TestWithParam<FrameCase> {};
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameBitmapTest, ::testing::ValuesIn(kFrameCases
 TEST(FrameBitmap, SystemColourIsResolvedAndTinyPicturesAreCovered) {
     SystemColorScope scope(clBtnFace, 0x102030);
     Bitmap b = PlainPicture(2, 1, kGrey);
-    FrameBitmap(b, clBtnFace, 4);
+    FrameBitmap(b, clBtnFace, FrameMode::Given);
     EXPECT_TRUE(SamePixels(b, PlainPicture(2, 1, 0x102030)));
 }
 
@@ -228,7 +232,7 @@ TEST(FillBitmap, FromSourceTakesSizeFormatAndPixels) {
     source.SetFormat(PixelFormat::Bit24);
     Bitmap b = PlainPicture(2, 5, kGrey);
     b.SetFormat(PixelFormat::Device);
-    FillBitmap(b, 1, kBlue, source);
+    FillBitmap(b, true, kBlue, source);
     EXPECT_EQ(b.Format(), PixelFormat::Bit24);
     EXPECT_TRUE(SamePixels(b, source));
 
@@ -242,11 +246,11 @@ TEST(FillBitmap, FromSourceTakesSizeFormatAndPixels) {
 TEST(FillBitmap, WithAColourKeepsTheSize) {
     Bitmap source = PlainPicture(7, 3, 0x010203);
     Bitmap b = PlainPicture(4, 2, kGrey);
-    FillBitmap(b, 0, kBlue, source);
+    FillBitmap(b, false, kBlue, source);
     EXPECT_TRUE(SamePixels(b, PlainPicture(4, 2, kBlue)));
 
     SystemColorScope scope(clBtnFace, 0x405060);
-    FillBitmap(b, 0, clBtnFace, source);
+    FillBitmap(b, false, clBtnFace, source);
     EXPECT_TRUE(SamePixels(b, PlainPicture(4, 2, 0x405060)));
 }
 

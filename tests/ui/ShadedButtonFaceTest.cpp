@@ -3,7 +3,7 @@
 // 9, 'i' 2), lines 13 high, so every position is plain arithmetic.
 //
 // Colours for FaceColor 0xE8E8E8 (232 per channel):
-//   light/dark/shadow by contrast: see ShadingTest.cpp (kcNormal 0xF9, 0x3A, 0x91)
+//   light/dark/shadow by contrast: see ShadingTest.cpp (ButtonContrast::Normal 0xF9, 0x3A, 0x91)
 //   frame F = 232 * k / 256 with k = 0, 64, 96, 128, 192: 0x00, 0x3A, 0x57, 0x74, 0xAE
 //   TintColor level 1: 232 * 232 / 256 = 0xD2, level 2: 232 * 192 / 256 = 0xAE
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/ShadedButtonFace.h"
 #include "Pictures.h"
+#include "ui/ShadedButtonFace.h"
 
 namespace {
 
@@ -115,138 +115,166 @@ struct FaceCase {
 const FaceCase kFaceCases[] = {
     // Idle.
     {"idle_normal_100x22",
-     kbNormal,
-     ysNormal,
-     yeNon,
-     kcNormal,
+     ButtonState::Normal,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey},
      100,
      22},
     {"idle_normal_clear",
-     kbNormal,
-     ysNormal,
-     yeNon,
-     kcClear,
+     ButtonState::Normal,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Clear,
      192,
      {0xFEFEFE, 0x000000, 0x747474, {}, kGrey}},
     {"idle_normal_soft1",
-     kbNormal,
-     ysNormal,
-     yeNon,
-     kcSoft1,
+     ButtonState::Normal,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Soft1,
      192,
      {0xF6F6F6, 0x575757, 0xAEAEAE, {}, kGrey}},
     {"idle_normal_soft2",
-     kbNormal,
-     ysNormal,
-     yeNon,
-     kcSoft2,
+     ButtonState::Normal,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Soft2,
      192,
      {0xF3F3F3, 0x747474, 0xBCBCBC, {}, kGrey}},
     {"idle_normal_soft3",
-     kbNormal,
-     ysNormal,
-     yeNon,
-     kcSoft3,
+     ButtonState::Normal,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Soft3,
      192,
      {0xF0F0F0, 0xAEAEAE, 0xC3C3C3, {}, kGrey}},
     {"idle_single",
-     kbNormal,
-     ysSingle,
-     yeSingle,
-     kcNormal,
+     ButtonState::Normal,
+     ButtonStyle::Single,
+     ButtonHover::Single,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    {"idle_flat", kbNormal, ysFlat, yeSingle, kcNormal, 192, Plain(kGrey)},
-    {"idle_frame_normal", kbNormal, ysFrame, yeFrame, kcNormal, 192, Framed(0x3A3A3A, kGrey)},
-    {"idle_frame_clear", kbNormal, ysFrame, yeFrame, kcClear, 192, Framed(0x000000, kGrey)},
-    {"idle_frame_soft1", kbNormal, ysFrame, yeFrame, kcSoft1, 192, Framed(0x575757, kGrey)},
-    {"idle_frame_soft2", kbNormal, ysFrame, yeFrame, kcSoft2, 192, Framed(0x747474, kGrey)},
-    {"idle_frame_soft3", kbNormal, ysFrame, yeFrame, kcSoft3, 192, Framed(0xAEAEAE, kGrey)},
+    {"idle_flat", ButtonState::Normal, ButtonStyle::Flat, ButtonHover::Single,
+     ButtonContrast::Normal, 192, Plain(kGrey)},
+    {"idle_frame_normal", ButtonState::Normal, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, kGrey)},
+    {"idle_frame_clear", ButtonState::Normal, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Clear, 192, Framed(0x000000, kGrey)},
+    {"idle_frame_soft1", ButtonState::Normal, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Soft1, 192, Framed(0x575757, kGrey)},
+    {"idle_frame_soft2", ButtonState::Normal, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Soft2, 192, Framed(0x747474, kGrey)},
+    {"idle_frame_soft3", ButtonState::Normal, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Soft3, 192, Framed(0xAEAEAE, kGrey)},
     // Pressed.
     {"down_normal",
-     kbDown,
-     ysNormal,
-     yeNormal,
-     kcNormal,
+     ButtonState::Down,
+     ButtonStyle::Normal,
+     ButtonHover::Normal,
+     ButtonContrast::Normal,
      192,
      {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}},
     {"down_normal_soft2",
-     kbDown,
-     ysNormal,
-     yeNormal,
-     kcSoft2,
+     ButtonState::Down,
+     ButtonStyle::Normal,
+     ButtonHover::Normal,
+     ButtonContrast::Soft2,
      192,
      {0x747474, 0xF3F3F3, {}, 0xBCBCBC, kGrey}},
-    {"down_single", kbDown, ysSingle, yeSingle, kcNormal, 192, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
+    {"down_single",
+     ButtonState::Down,
+     ButtonStyle::Single,
+     ButtonHover::Single,
+     ButtonContrast::Normal,
+     192,
+     {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
     // A flat button shows a sunken edge only while pressed.
-    {"down_flat", kbDown, ysFlat, yeSingle, kcNormal, 192, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
-    {"down_frame", kbDown, ysFrame, yeFrame, kcNormal, 192, Framed(0x3A3A3A, 0xAEAEAE)},
-    {"down_frame_soft1", kbDown, ysFrame, yeFrame, kcSoft1, 192, Framed(0x575757, 0xAEAEAE)},
+    {"down_flat",
+     ButtonState::Down,
+     ButtonStyle::Flat,
+     ButtonHover::Single,
+     ButtonContrast::Normal,
+     192,
+     {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}},
+    {"down_frame", ButtonState::Down, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, 0xAEAEAE)},
+    {"down_frame_soft1", ButtonState::Down, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Soft1, 192, Framed(0x575757, 0xAEAEAE)},
     // Pointer over it.
     {"enter_non_is_idle",
-     kbEnter,
-     ysNormal,
-     yeNon,
-     kcNormal,
+     ButtonState::Hover,
+     ButtonStyle::Normal,
+     ButtonHover::None,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
-    {"enter_non_frame_is_idle", kbEnter, ysFrame, yeNon, kcNormal, 192, Framed(0x3A3A3A, kGrey)},
+    {"enter_non_frame_is_idle", ButtonState::Hover, ButtonStyle::Frame, ButtonHover::None,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, kGrey)},
     {"enter_normal_on_flat",
-     kbEnter,
-     ysFlat,
-     yeNormal,
-     kcNormal,
+     ButtonState::Hover,
+     ButtonStyle::Flat,
+     ButtonHover::Normal,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
     {"enter_single_on_frame",
-     kbEnter,
-     ysFrame,
-     yeSingle,
-     kcNormal,
+     ButtonState::Hover,
+     ButtonStyle::Frame,
+     ButtonHover::Single,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, {}, {}, kGrey}},
-    // White, then the kcNormal edge of 255: 0xFF, 255 * 64 / 256 = 0x3F,
+    // White, then the ButtonContrast::Normal edge of 255: 0xFF, 255 * 64 / 256 = 0x3F,
     // 255 * 160 / 256 = 0x9F.
     {"enter_shade_256_whitens_before_the_edge",
-     kbEnter,
-     ysNormal,
-     yeShade,
-     kcNormal,
+     ButtonState::Hover,
+     ButtonStyle::Normal,
+     ButtonHover::Shade,
+     ButtonContrast::Normal,
      256,
      {0xFFFFFF, 0x3F3F3F, 0x9F9F9F, {}, 0xFFFFFF}},
-    {"enter_shade_0_is_plain", kbEnter, ysFlat, yeShade, kcNormal, 0, Plain(kBlue)},
-    {"enter_shade_minus255_blackens", kbEnter, ysFlat, yeShade, kcNormal, -255, Plain(0x000000)},
+    {"enter_shade_0_is_plain", ButtonState::Hover, ButtonStyle::Flat, ButtonHover::Shade,
+     ButtonContrast::Normal, 0, Plain(kBlue)},
+    {"enter_shade_minus255_blackens", ButtonState::Hover, ButtonStyle::Flat, ButtonHover::Shade,
+     ButtonContrast::Normal, -255, Plain(0x000000)},
     // 0x984E00 lightened by 192/256: red 191, green 78 + 177 * 192 / 256 = 210,
     // blue 152 + 103 * 192 / 256 = 229; frame from FaceColor.
-    {"enter_shade_192_frame", kbEnter, ysFrame, yeShade, kcNormal, 192, Framed(0x3A3A3A, 0xE5D2BF)},
+    {"enter_shade_192_frame", ButtonState::Hover, ButtonStyle::Frame, ButtonHover::Shade,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, 0xE5D2BF)},
     // 0x984E00 times 127/256: green 38 (0x26), blue 75 (0x4B); then the
     // single edge of that: light 0xBF, 0xC8, 0xD2 and dark 0x00, 0x09, 0x12.
     {"enter_shade_minus128_single",
-     kbEnter,
-     ysSingle,
-     yeShade,
-     kcNormal,
+     ButtonState::Hover,
+     ButtonStyle::Single,
+     ButtonHover::Shade,
+     ButtonContrast::Normal,
      -128,
      {0xD2C8BF, 0x120900, {}, {}, 0x4B2600}},
     // Shades beyond -255..256 are taken as the nearest end.
-    {"enter_shade_above_256_is_white", kbEnter, ysFlat, yeShade, kcNormal, 1000, Plain(0xFFFFFF)},
-    {"enter_shade_below_minus255_is_black", kbEnter, ysFlat, yeShade, kcNormal, -1000,
-     Plain(0x000000)},
-    {"enter_reverse_fills_with_the_font_colour", kbEnter, ysNormal, yeReverse, kcNormal, 192,
-     Plain(0x000000)},
-    {"enter_frame", kbEnter, ysNormal, yeFrame, kcNormal, 192, Framed(0x3A3A3A, 0xD2D2D2)},
-    {"enter_frame_soft2", kbEnter, ysFlat, yeFrame, kcSoft2, 192, Framed(0x747474, 0xD2D2D2)},
+    {"enter_shade_above_256_is_white", ButtonState::Hover, ButtonStyle::Flat, ButtonHover::Shade,
+     ButtonContrast::Normal, 1000, Plain(0xFFFFFF)},
+    {"enter_shade_below_minus255_is_black", ButtonState::Hover, ButtonStyle::Flat,
+     ButtonHover::Shade, ButtonContrast::Normal, -1000, Plain(0x000000)},
+    {"enter_reverse_fills_with_the_font_colour", ButtonState::Hover, ButtonStyle::Normal,
+     ButtonHover::Reverse, ButtonContrast::Normal, 192, Plain(0x000000)},
+    {"enter_frame", ButtonState::Hover, ButtonStyle::Normal, ButtonHover::Frame,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, 0xD2D2D2)},
+    {"enter_frame_soft2", ButtonState::Hover, ButtonStyle::Flat, ButtonHover::Frame,
+     ButtonContrast::Soft2, 192, Framed(0x747474, 0xD2D2D2)},
     // Disabled without a caption: the idle face.
     {"disabled_normal",
-     kbDisabled,
-     ysNormal,
-     yeNormal,
-     kcNormal,
+     ButtonState::Disabled,
+     ButtonStyle::Normal,
+     ButtonHover::Normal,
+     ButtonContrast::Normal,
      192,
      {0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey}},
-    {"disabled_frame", kbDisabled, ysFrame, yeFrame, kcNormal, 192, Framed(0x3A3A3A, kGrey)},
+    {"disabled_frame", ButtonState::Disabled, ButtonStyle::Frame, ButtonHover::Frame,
+     ButtonContrast::Normal, 192, Framed(0x3A3A3A, kGrey)},
 };
 
 class FaceTest : public ::testing::TestWithParam<FaceCase> {};
@@ -269,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaceTest, ::testing::ValuesIn(kFaceCases),
 TEST(Face, TakesTheButtonSizeKeepingOldPixels) {
     Scene s(6, 4);
     s.face = PlainPicture(3, 9, 0x010203);
-    s.look.Style = ysFlat;
-    s.Compose(kbNormal);
+    s.look.Style = ButtonStyle::Flat;
+    s.Compose(ButtonState::Normal);
     EXPECT_TRUE(SamePixels(s.face, PlainPicture(6, 4, kGrey)));
 }
 
@@ -281,20 +309,20 @@ TEST(Face, TransparentFillsShowTheBackground) {
         for (int x = 0; x < 8; ++x)
             s.back.SetPixel(x, y, RGB(20 * x, 30 * y, 99));
     s.look.Transparent = 1;
-    s.look.Style = ysFlat;
-    s.Compose(kbNormal);
+    s.look.Style = ButtonStyle::Flat;
+    s.Compose(ButtonState::Normal);
     EXPECT_TRUE(SamePixels(s.face, s.back));
 
     // The frame goes over the background, which also replaces the tint.
-    s.look.Style = ysFrame;
+    s.look.Style = ButtonStyle::Frame;
     Bitmap expected = s.back;
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             if (x == 0 || y == 0 || x == 7 || y == 5)
                 expected.SetPixel(x, y, 0x3A3A3A);
-    s.Compose(kbDown);
+    s.Compose(ButtonState::Down);
     EXPECT_TRUE(SamePixels(s.face, expected));
-    s.Compose(kbEnter);
+    s.Compose(ButtonState::Hover);
     EXPECT_TRUE(SamePixels(s.face, expected));
 }
 
@@ -302,9 +330,9 @@ TEST(Face, ReverseShowsTheBackgroundWhenTransparent) {
     Scene s(50, 22);
     s.back = PlainPicture(50, 22, 0x0A0B0C);
     s.look.Transparent = 1;
-    s.look.Enter = yeReverse;
+    s.look.Enter = ButtonHover::Reverse;
     s.look.Caption = u"abcd";
-    s.Compose(kbEnter);
+    s.Compose(ButtonState::Hover);
     Bitmap expected = PlainPicture(50, 22, 0x0A0B0C);
     PaintRect(expected, 15, 4, 20, kLine, kGrey);
     EXPECT_TRUE(SamePixels(s.face, expected));
@@ -314,9 +342,9 @@ TEST(Face, ReverseShowsTheBackgroundWhenTransparent) {
 // button it goes to (25 - 10, 11 - (6 + 1)) = (15, 4).
 TEST(Content, CentredCaptionOfTheWorkedExample) {
     Scene s(50, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Caption = u"abcd";
-    s.Compose(kbNormal);
+    s.Compose(ButtonState::Normal);
     ASSERT_EQ(s.text.drawn.size(), 1u);
     EXPECT_EQ(s.text.drawn[0].x, 15);
     EXPECT_EQ(s.text.drawn[0].y, 4);
@@ -344,36 +372,36 @@ struct PlacementCase {
 // side W - (GW + gap + Margin + 4).
 const PlacementCase kPlacementCases[] = {
     // total 10: x = 30 - 5.
-    {"centre", taCenter, false, 60, u"ab", 2, 25, 0},
+    {"centre", TextAlignment::Center, false, 60, u"ab", 2, 25, 0},
     // total 4 + 4 + 10 = 18: glyph at 30 - 9, caption at 21 + 8.
-    {"centre_glyph", taCenter, true, 60, u"ab", 2, 29, 21},
+    {"centre_glyph", TextAlignment::Center, true, 60, u"ab", 2, 29, 21},
     // x = 60 - (10 + 4 + 2).
-    {"right", taRightJustify, false, 60, u"ab", 2, 44, 0},
+    {"right", TextAlignment::Right, false, 60, u"ab", 2, 44, 0},
     // glyph at 60 - (18 + 4 + 2) = 36, caption at 36 + 8.
-    {"right_glyph", taRightJustify, true, 60, u"ab", 2, 44, 36},
+    {"right_glyph", TextAlignment::Right, true, 60, u"ab", 2, 44, 36},
     // x = Margin + 2.
-    {"left", taLeftJustify, false, 60, u"ab", 2, 6, 0},
+    {"left", TextAlignment::Left, false, 60, u"ab", 2, 6, 0},
     // The glyph leads from Margin + 2 and the caption follows at Spacing.
-    {"left_glyph", taLeftJustify, true, 60, u"ab", 2, 14, 6},
+    {"left_glyph", TextAlignment::Left, true, 60, u"ab", 2, 14, 6},
     // Available 30 - 4 = 26: five characters (25) fit, six (30) do not;
     // centring uses the cut width: 15 - 25 / 2 = 3.
-    {"centre_cut", taCenter, false, 30, u"abcdefg", 5, 3, 0},
+    {"centre_cut", TextAlignment::Center, false, 30, u"abcdefg", 5, 3, 0},
     // Available 40 - 12 = 28: five fit; total 4 + 4 + 25 = 33, glyph at
     // 20 - 16 = 4, caption at 12.
-    {"centre_glyph_cut", taCenter, true, 40, u"abcdefg", 5, 12, 4},
+    {"centre_glyph_cut", TextAlignment::Center, true, 40, u"abcdefg", 5, 12, 4},
     // Available 30 - 8 = 22: four fit; x = 30 - (20 + 4 + 2) = 4.
-    {"right_cut", taRightJustify, false, 30, u"abcdefg", 4, 4, 0},
+    {"right_cut", TextAlignment::Right, false, 30, u"abcdefg", 4, 4, 0},
     // Available 40 - 16 = 24: four fit; glyph at 40 - (4 + 4 + 20 + 4 + 2) = 6.
-    {"right_glyph_cut", taRightJustify, true, 40, u"abcdefg", 4, 14, 6},
+    {"right_glyph_cut", TextAlignment::Right, true, 40, u"abcdefg", 4, 14, 6},
     // Available 30 - 8 = 22: four fit.
-    {"left_cut", taLeftJustify, false, 30, u"abcdefg", 4, 6, 0},
+    {"left_cut", TextAlignment::Left, false, 30, u"abcdefg", 4, 6, 0},
     // Available 40 - 16 = 24: four fit.
-    {"left_glyph_cut", taLeftJustify, true, 40, u"abcdefg", 4, 14, 6},
+    {"left_glyph_cut", TextAlignment::Left, true, 40, u"abcdefg", 4, 14, 6},
     // 'W' is 9 wide; available 20 - 12 = 8: nothing fits and the glyph is
     // placed alone, total 4: x = 10 - 2.
-    {"first_character_too_wide_glyph_alone", taCenter, true, 20, u"W", 0, 0, 8},
-    {"first_character_too_wide", taCenter, false, 12, u"W", 0, 0, 0},
-    {"right_glyph_alone", taRightJustify, true, 30, u"", 0, 0, 20},
+    {"first_character_too_wide_glyph_alone", TextAlignment::Center, true, 20, u"W", 0, 0, 8},
+    {"first_character_too_wide", TextAlignment::Center, false, 12, u"W", 0, 0, 0},
+    {"right_glyph_alone", TextAlignment::Right, true, 30, u"", 0, 0, 20},
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -381,12 +409,12 @@ class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(PlacementTest, GlyphAndCaption) {
     const PlacementCase& c = GetParam();
     Scene s(c.width, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Alignment = c.alignment;
     s.look.Caption = c.caption;
     if (c.glyph)
         s.UseGlyph();
-    s.Compose(kbNormal);
+    s.Compose(ButtonState::Normal);
 
     Bitmap expected = PlainPicture(c.width, 22, kGrey);
     if (c.glyph)
@@ -416,10 +444,10 @@ struct PressedCase {
 // Glyph and "abcd" on 50 x 22: total 4 + 4 + 20 = 28, glyph at (25 - 14, 10)
 // = (11, 10), caption at (19, 4); an edged button moves both by d.
 const PressedCase kPressedCases[] = {
-    {"normal", ysNormal, {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}, 1},
-    {"single", ysSingle, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}, 1},
-    {"flat", ysFlat, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}, 1},
-    {"frame", ysFrame, Framed(0x3A3A3A, 0xAEAEAE), 0},
+    {"normal", ButtonStyle::Normal, {0x3A3A3A, 0xF9F9F9, {}, 0x919191, kGrey}, 1},
+    {"single", ButtonStyle::Single, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}, 1},
+    {"flat", ButtonStyle::Flat, {0x3A3A3A, 0xF9F9F9, {}, {}, kGrey}, 1},
+    {"frame", ButtonStyle::Frame, Framed(0x3A3A3A, 0xAEAEAE), 0},
 };
 
 class PressedTest : public ::testing::TestWithParam<PressedCase> {};
@@ -430,7 +458,7 @@ TEST_P(PressedTest, EdgeAndContent) {
     s.look.Style = c.style;
     s.look.Caption = u"abcd";
     s.UseGlyph();
-    s.Compose(kbDown);
+    s.Compose(ButtonState::Down);
     Bitmap expected = RingPicture(50, 22, c.rings);
     PaintGlyph(expected, 11 + c.d, 10 + c.d);
     PaintRect(expected, 19 + c.d, 4 + c.d, 20, kLine, clBlack);
@@ -442,30 +470,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressedTest, ::testing::ValuesIn(kPressedCases),
 
 TEST(Content, PointerOverCaptionColour) {
     Scene s(50, 22);
-    s.look.Style = ysFlat;
-    s.look.Enter = yeSingle;
+    s.look.Style = ButtonStyle::Flat;
+    s.look.Enter = ButtonHover::Single;
     s.look.Caption = u"abcd";
     s.look.FontColor = 0x000080;
-    s.Compose(kbEnter);
+    s.Compose(ButtonState::Hover);
     ASSERT_EQ(s.text.drawn.size(), 1u);
     EXPECT_EQ(s.text.drawn[0].colour, 0x000080); // EnterTextColor 0: the font colour
 
     s.look.EnterTextColor = 0x00A000;
-    s.Compose(kbEnter);
+    s.Compose(ButtonState::Hover);
     EXPECT_EQ(s.text.drawn.back().colour, 0x00A000);
 
-    // yeNon draws the idle face, caption in the font colour.
-    s.look.Enter = yeNon;
-    s.Compose(kbEnter);
+    // ButtonHover::None draws the idle face, caption in the font colour.
+    s.look.Enter = ButtonHover::None;
+    s.Compose(ButtonState::Hover);
     EXPECT_EQ(s.text.drawn.back().colour, 0x000080);
 }
 
 TEST(Content, ReverseSwapsFillAndCaptionColours) {
     Scene s(50, 22);
-    s.look.Enter = yeReverse;
+    s.look.Enter = ButtonHover::Reverse;
     s.look.Caption = u"abcd";
     s.look.FontColor = 0x000080;
-    s.Compose(kbEnter);
+    s.Compose(ButtonState::Hover);
     Bitmap expected = PlainPicture(50, 22, 0x000080);
     PaintRect(expected, 15, 4, 20, kLine, kGrey);
     EXPECT_TRUE(SamePixels(s.face, expected));
@@ -482,7 +510,7 @@ Bitmap Engraved(Bitmap idle, int x, int y, int w, Color light, Color dark) {
 TEST(Disabled, EngravedCaptionFromTheFaceColour) {
     Scene s(50, 22);
     s.look.Caption = u"abcd";
-    s.Compose(kbDisabled);
+    s.Compose(ButtonState::Disabled);
     // 0xE8: light 232 + 23 / 2 = 0xF3, dark 232 / 2 = 0x74.
     const Bitmap idle = RingPicture(50, 22, Rings{0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey});
     EXPECT_TRUE(SamePixels(s.face, Engraved(idle, 15, 4, 20, 0xF3F3F3, 0x747474)));
@@ -494,9 +522,9 @@ TEST(Disabled, EngravedCaptionFromTheFaceColour) {
 
 TEST(Disabled, GlyphIsDrawnAtBothPlaces) {
     Scene s(50, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.UseGlyph();
-    s.Compose(kbDisabled);
+    s.Compose(ButtonState::Disabled);
     // Glyph alone: x = 25 - 2, y = 10.
     Bitmap expected = PlainPicture(50, 22, kGrey);
     PaintGlyph(expected, 24, 11);
@@ -506,13 +534,13 @@ TEST(Disabled, GlyphIsDrawnAtBothPlaces) {
 
 TEST(Disabled, TransparentButtonTakesItsColoursFromThePreviousFace) {
     Scene s(50, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Transparent = 1;
     s.look.Caption = u"abcd";
     s.back = PlainPicture(50, 22, 0x0A0B0C);
     s.face = PlainPicture(50, 22, kGrey);
     s.face.SetPixel(2, 2, 0x204080);
-    s.Compose(kbDisabled);
+    s.Compose(ButtonState::Disabled);
     // Red 0x80: light 128 + 127 / 2 = 0xBF, dark 0x40; green 0x40: 0x9F,
     // 0x20; blue 0x20: 32 + 223 / 2 = 0x8F, 0x10.
     EXPECT_TRUE(SamePixels(
@@ -521,10 +549,10 @@ TEST(Disabled, TransparentButtonTakesItsColoursFromThePreviousFace) {
 
 TEST(Disabled, TransparentButtonWithATinyFaceFallsBackToTheFaceColour) {
     Scene s(2, 2);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Transparent = 1;
     s.look.Caption = u"a";
-    s.Compose(kbDisabled);
+    s.Compose(ButtonState::Disabled);
     EXPECT_TRUE(s.text.drawn.empty()); // no room for text; nothing read outside
     EXPECT_TRUE(SamePixels(s.face, s.back));
 }
@@ -533,10 +561,10 @@ TEST(Disabled, SystemColourFaceIsResolvedFirst) {
     const Color saved = ColorToRGB(clBtnFace);
     SetSystemColor(clBtnFace & 0xFF, 0x808080);
     Scene s(50, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.FaceColor = clBtnFace;
     s.look.Caption = u"abcd";
-    s.Compose(kbDisabled);
+    s.Compose(ButtonState::Disabled);
     SetSystemColor(clBtnFace & 0xFF, saved);
     // 0x80: light 128 + 63 = 0xBF, dark 0x40.
     EXPECT_TRUE(SamePixels(
@@ -560,10 +588,10 @@ TEST(Glyph, TransparentColourBottomLeftUnlessSet) {
 
 TEST(Glyph, ExplicitTransparentColourIsHonoured) {
     Scene s(20, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.UseGlyph();
     s.glyph.SetTransparentColor(0x1111AA);
-    s.Compose(kbNormal);
+    s.Compose(ButtonState::Normal);
     // Everything but (0, 0) of the glyph is drawn, green included: x = 10 - 2.
     Bitmap expected = PlainPicture(20, 22, kGrey);
     PaintRect(expected, 8, 10, 4, 3, kKey);
@@ -624,9 +652,9 @@ TEST(FitTextLength, MeasuresOnePrefixPerCharacter) {
 
 TEST(Content, LongCaptionDrawsAtMost255Characters) {
     Scene s(2000, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Caption = std::u16string(300, u'i');
-    s.Compose(kbNormal);
+    s.Compose(ButtonState::Normal);
     ASSERT_EQ(s.text.drawn.size(), 1u);
     EXPECT_EQ(s.text.drawn[0].text, std::u16string(255, u'i'));
     EXPECT_EQ(s.text.drawn[0].x, 1000 - 255); // 255 * 2 / 2
@@ -634,20 +662,20 @@ TEST(Content, LongCaptionDrawsAtMost255Characters) {
 
 TEST(Content, HugeMarginAndSpacingDoNotOverflow) {
     Scene s(50, 22);
-    s.look.Style = ysFlat;
+    s.look.Style = ButtonStyle::Flat;
     s.look.Caption = u"abcd";
     s.look.Margin = INT_MAX;
     s.look.Spacing = INT_MAX;
     s.UseGlyph();
-    for (TextAlignment a : {taLeftJustify, taRightJustify, taCenter}) {
+    for (TextAlignment a : {TextAlignment::Left, TextAlignment::Right, TextAlignment::Center}) {
         s.look.Alignment = a;
-        s.Compose(kbNormal);
+        s.Compose(ButtonState::Normal);
     }
     s.look.Margin = INT_MIN;
     s.look.Spacing = INT_MIN;
-    for (TextAlignment a : {taLeftJustify, taRightJustify, taCenter}) {
+    for (TextAlignment a : {TextAlignment::Left, TextAlignment::Right, TextAlignment::Center}) {
         s.look.Alignment = a;
-        s.Compose(kbDown);
+        s.Compose(ButtonState::Down);
     }
     EXPECT_EQ(s.face.Width(), 50);
 }
@@ -658,18 +686,15 @@ struct FactorCase {
 };
 
 TEST(FrameFactor, ByContrast) {
-    const FactorCase cases[] = {{kcClear, 0},
-                                {kcNormal, 64},
-                                {kcSoft1, 96},
-                                {kcSoft2, 128},
-                                {kcSoft3, 192},
-                                {ButtonContrast(-1), 0},
+    const FactorCase cases[] = {{ButtonContrast::Clear, 0},   {ButtonContrast::Normal, 64},
+                                {ButtonContrast::Soft1, 96},  {ButtonContrast::Soft2, 128},
+                                {ButtonContrast::Soft3, 192}, {ButtonContrast(-1), 0},
                                 {ButtonContrast(8), 192}};
     for (const FactorCase& c : cases) {
-        EXPECT_EQ(FrameFactor(c.contrast), c.factor) << c.contrast;
+        EXPECT_EQ(FrameFactor(c.contrast), c.factor) << int(c.contrast);
         Scene s(10, 10);
         s.look.Contrast = c.contrast;
-        EXPECT_EQ(s.Face().FrameFactor(), c.factor) << c.contrast;
+        EXPECT_EQ(s.Face().FrameFactor(), c.factor) << int(c.contrast);
     }
 }
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "ButtonFixture.h"
-#include "ui/ShadedButton.h"
 #include "Pictures.h"
+#include "ui/ShadedButton.h"
 
 namespace {
 
 constexpr Color kGrey = 0xE8E8E8;
-// The idle ysNormal face of a new 100 x 22 button (kcNormal on 0xE8E8E8).
+// The idle ButtonStyle::Normal face of a new 100 x 22 button (ButtonContrast::Normal on 0xE8E8E8).
 const Rings kIdleNormal{0xF9F9F9, 0x3A3A3A, 0x919191, {}, kGrey};
-// The pointer-over face of ysFrame (yeFrame): TintColor level 1 inside the
+// The pointer-over face of ButtonStyle::Frame (ButtonHover::Frame): TintColor level 1 inside the
 // frame 0xE8 * 64 / 256.
 const Rings kEnterFrame = Framed(0x3A3A3A, 0xD2D2D2);
 const Rings kIdleFrame = Framed(0x3A3A3A, kGrey);
@@ -62,9 +62,8 @@ struct Rig {
         b->OnClick = [this](ShadedButton*) { log.push_back("click"); };
         b->OnMouseDown = [this](ShadedButton*, Qt::MouseButton button, Qt::KeyboardModifiers, int,
                                 int) { log.push_back("down" + Name(button)); };
-        b->OnMouseUp = [this](ShadedButton*, Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
-            log.push_back("up" + Name(button));
-        };
+        b->OnMouseUp = [this](ShadedButton*, Qt::MouseButton button, Qt::KeyboardModifiers, int,
+                              int) { log.push_back("up" + Name(button)); };
         b->OnMouseEnter = [this](ShadedButton*) { log.push_back("enter"); };
         b->OnMouseLeave = [this](ShadedButton*) { log.push_back("leave"); };
         QTest::mouseMove(w.window.get(), QPoint(300, 150));
@@ -84,10 +83,10 @@ TEST(Construction, ValuesOfANewButton) {
     EXPECT_EQ(b->parentWidget(), w.window.get());
     EXPECT_EQ(b->width(), 100);
     EXPECT_EQ(b->height(), 22);
-    EXPECT_EQ(b->Style(), ysNormal);
-    EXPECT_EQ(b->Enter(), yeNon);
-    EXPECT_EQ(b->Contrast(), kcNormal);
-    EXPECT_EQ(b->Alignment(), taCenter);
+    EXPECT_EQ(b->Style(), ButtonStyle::Normal);
+    EXPECT_EQ(b->Enter(), ButtonHover::None);
+    EXPECT_EQ(b->Contrast(), ButtonContrast::Normal);
+    EXPECT_EQ(b->Alignment(), TextAlignment::Center);
     EXPECT_EQ(b->Round(), 0);
     EXPECT_EQ(b->Margin(), 4);
     EXPECT_EQ(b->Index(), 0);
@@ -103,7 +102,7 @@ TEST(Construction, ValuesOfANewButton) {
     EXPECT_TRUE(b->Glyph().Empty());
     EXPECT_EQ(b->UnderGlyph(), nullptr);
     EXPECT_EQ(b->FontColor(), clBlack);
-    EXPECT_EQ(b->State(), kbNormal);
+    EXPECT_EQ(b->State(), ButtonState::Normal);
     EXPECT_EQ(b->Pressed(), 0);
     EXPECT_EQ(b->Tag, 0);
     EXPECT_TRUE(b->Caption().isEmpty());
@@ -132,7 +131,7 @@ TEST(Construction, NewButtonShowsTheIdleFaceWithThePointerOverIt) {
     Rig r;
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kIdleNormal)));
     QTest::mouseMove(r.b, r.inside);
-    EXPECT_EQ(r.b->State(), kbEnter);
+    EXPECT_EQ(r.b->State(), ButtonState::Hover);
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kIdleNormal)));
 }
 
@@ -144,19 +143,21 @@ struct StyleCase {
 TEST(Properties, StyleSetsTheMatchingEnterLook) {
     ButtonWindow w;
     auto* b = new ShadedButton(w.window.get());
-    const StyleCase cases[] = {
-        {ysNormal, yeNormal}, {ysSingle, yeSingle}, {ysFlat, yeSingle}, {ysFrame, yeFrame}};
+    const StyleCase cases[] = {{ButtonStyle::Normal, ButtonHover::Normal},
+                               {ButtonStyle::Single, ButtonHover::Single},
+                               {ButtonStyle::Flat, ButtonHover::Single},
+                               {ButtonStyle::Frame, ButtonHover::Frame}};
     for (const StyleCase& c : cases) {
-        b->SetEnter(yeReverse);
+        b->SetEnter(ButtonHover::Reverse);
         b->SetStyle(c.style);
         EXPECT_EQ(b->Style(), c.style);
-        EXPECT_EQ(b->Enter(), c.enter) << c.style;
+        EXPECT_EQ(b->Enter(), c.enter) << int(c.style);
     }
-    b->SetStyle(ysFrame);
-    b->SetEnter(yeShade);
-    EXPECT_EQ(b->Enter(), yeShade);
-    b->SetStyle(ysFrame);
-    EXPECT_EQ(b->Enter(), yeFrame);
+    b->SetStyle(ButtonStyle::Frame);
+    b->SetEnter(ButtonHover::Shade);
+    EXPECT_EQ(b->Enter(), ButtonHover::Shade);
+    b->SetStyle(ButtonStyle::Frame);
+    EXPECT_EQ(b->Enter(), ButtonHover::Frame);
 }
 
 TEST(Properties, TruthValuesAreStoredAsZeroOrOne) {
@@ -174,7 +175,7 @@ TEST(Properties, TruthValuesAreStoredAsZeroOrOne) {
 
 TEST(Properties, RoundIndexAndEnterFrameColorChangeNothingDrawn) {
     Rig r;
-    r.b->SetStyle(ysFrame);
+    r.b->SetStyle(ButtonStyle::Frame);
     const Bitmap before = Shot(r.b);
     r.b->SetRound(7);
     r.b->SetIndex(3);
@@ -196,13 +197,13 @@ TEST(Properties, ColourSwatchAsTheOptionsDialogUsesIt) {
     int clicked = -1;
     auto* b = new ShadedButton(panel);
     b->setVisible(true);
-    b->SetStyle(ysSingle);
+    b->SetStyle(ButtonStyle::Single);
     b->OnClick = [&](ShadedButton* sender) { clicked = sender->Tag; };
     b->setGeometry(60, 20, 50, 22);
     b->Tag = 7;
     b->SetFaceColor(0x984E00);
     EXPECT_EQ(b->FaceColor(), 0x984E00);
-    // The single edge of 0x984E00 at kcNormal: light 0xE5D2BF, dark 0x261300.
+    // The single edge of 0x984E00 at ButtonContrast::Normal: light 0xE5D2BF, dark 0x261300.
     EXPECT_TRUE(SamePixels(Shot(b), RingPicture(50, 22, {0xE5D2BF, 0x261300, {}, {}, 0x984E00})));
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(25, 11));
     EXPECT_EQ(clicked, 7);
@@ -211,17 +212,17 @@ TEST(Properties, ColourSwatchAsTheOptionsDialogUsesIt) {
 TEST(Input, PressAndReleaseInsideClicksOnceBeforeMouseUp) {
     Rig r;
     QTest::mousePress(r.b, Qt::LeftButton, {}, r.inside);
-    EXPECT_EQ(r.b->State(), kbDown);
+    EXPECT_EQ(r.b->State(), ButtonState::Down);
     EXPECT_EQ(r.b->Pressed(), 1);
     QTest::mouseRelease(r.b, Qt::LeftButton, {}, r.inside);
     EXPECT_EQ(r.log, (Rig::Log{"enter", "down", "click", "up"}));
-    EXPECT_EQ(r.b->State(), kbEnter);
+    EXPECT_EQ(r.b->State(), ButtonState::Hover);
     EXPECT_EQ(r.b->Pressed(), 0);
 }
 
 TEST(Input, ReleaseOutsideClicksOnceAfterMouseUp) {
     Rig r;
-    ButtonState atClick = kbNormal;
+    ButtonState atClick = ButtonState::Normal;
     r.b->OnClick = [&](ShadedButton* sender) {
         r.log.push_back("click");
         atClick = sender->State();
@@ -232,8 +233,8 @@ TEST(Input, ReleaseOutsideClicksOnceAfterMouseUp) {
     // The release leaves the pointer-over state; the exit that the toolkit
     // reports once the button lets go of the pointer then ends it.
     EXPECT_EQ(r.log, (Rig::Log{"enter", "down", "up", "click", "leave"}));
-    EXPECT_EQ(atClick, kbEnter);
-    EXPECT_EQ(r.b->State(), kbNormal);
+    EXPECT_EQ(atClick, ButtonState::Hover);
+    EXPECT_EQ(r.b->State(), ButtonState::Normal);
     EXPECT_EQ(r.b->Pressed(), 0);
 }
 
@@ -247,33 +248,33 @@ TEST(Input, DoubleClickGivesTwoClicks) {
 TEST(Input, RightAndMiddlePressesAreIgnored) {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         Rig r;
-        r.b->SetStyle(ysFrame);
+        r.b->SetStyle(ButtonStyle::Frame);
         QTest::mouseMove(r.b, r.inside);
         QTest::mousePress(r.b, button, {}, r.inside);
-        EXPECT_EQ(r.b->State(), kbEnter);
+        EXPECT_EQ(r.b->State(), ButtonState::Hover);
         EXPECT_EQ(r.b->Pressed(), 0);
         EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kEnterFrame)));
         QTest::mouseRelease(r.b, button, {}, r.inside);
         const std::string n = Rig::Name(button);
         EXPECT_EQ(r.log, (Rig::Log{"enter", "down" + n, "up" + n}));
-        EXPECT_EQ(r.b->State(), kbEnter);
+        EXPECT_EQ(r.b->State(), ButtonState::Hover);
     }
 }
 
 TEST(Input, DisabledButtonFiresOnlyTheBaseMouseEvents) {
     Rig r;
-    r.b->SetStyle(ysFrame);
+    r.b->SetStyle(ButtonStyle::Frame);
     int moves = 0;
     r.b->OnMouseMove = [&](ShadedButton*, Qt::KeyboardModifiers, int, int) { ++moves; };
     r.b->setEnabled(false);
-    EXPECT_EQ(r.b->State(), kbDisabled);
+    EXPECT_EQ(r.b->State(), ButtonState::Disabled);
     const Bitmap before = Shot(r.b);
     EXPECT_TRUE(SamePixels(before, RingPicture(100, 22, kIdleFrame)));
 
     QTest::mouseMove(r.b, r.inside);
     QTest::mouseMove(r.b, QPoint(60, 12));
     QTest::mousePress(r.b, Qt::LeftButton, {}, r.inside);
-    EXPECT_EQ(r.b->State(), kbDisabled);
+    EXPECT_EQ(r.b->State(), ButtonState::Disabled);
     EXPECT_EQ(r.b->Pressed(), 0);
     EXPECT_TRUE(SamePixels(Shot(r.b), before));
     QTest::mouseRelease(r.b, Qt::LeftButton, {}, r.inside);
@@ -281,42 +282,42 @@ TEST(Input, DisabledButtonFiresOnlyTheBaseMouseEvents) {
     QTest::mouseMove(r.b, r.outside);
     EXPECT_EQ(r.log, (Rig::Log{"down", "up", "down", "up", "down", "up"}));
     EXPECT_GE(moves, 1);
-    EXPECT_EQ(r.b->State(), kbDisabled);
+    EXPECT_EQ(r.b->State(), ButtonState::Disabled);
     EXPECT_TRUE(SamePixels(Shot(r.b), before));
 
     r.b->setEnabled(true);
-    EXPECT_EQ(r.b->State(), kbNormal);
+    EXPECT_EQ(r.b->State(), ButtonState::Normal);
 }
 
 TEST(Input, EnterAndLeave) {
     Rig r;
-    r.b->SetStyle(ysFrame);
+    r.b->SetStyle(ButtonStyle::Frame);
     QTest::mouseMove(r.b, r.inside);
-    EXPECT_EQ(r.b->State(), kbEnter);
+    EXPECT_EQ(r.b->State(), ButtonState::Hover);
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kEnterFrame)));
     QTest::mouseMove(r.b, r.outside);
-    EXPECT_EQ(r.b->State(), kbNormal);
+    EXPECT_EQ(r.b->State(), ButtonState::Normal);
     EXPECT_EQ(r.log, (Rig::Log{"enter", "leave"}));
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kIdleFrame)));
 }
 
 TEST(Input, SelectKeepsThePointerOverFaceUntilTheNextExit) {
     Rig r;
-    r.b->SetStyle(ysFrame);
+    r.b->SetStyle(ButtonStyle::Frame);
     r.b->SetSelect(1);
     QTest::mouseMove(r.b, r.inside);
     QTest::mouseMove(r.b, r.outside);
     EXPECT_EQ(r.log, (Rig::Log{"enter", "leave"}));
-    EXPECT_EQ(r.b->State(), kbEnter);
+    EXPECT_EQ(r.b->State(), ButtonState::Hover);
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kEnterFrame)));
 
     // Clearing Select changes nothing until the pointer comes and goes.
     r.b->SetSelect(0);
-    EXPECT_EQ(r.b->State(), kbEnter);
+    EXPECT_EQ(r.b->State(), ButtonState::Hover);
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kEnterFrame)));
     QTest::mouseMove(r.b, r.inside);
     QTest::mouseMove(r.b, r.outside);
-    EXPECT_EQ(r.b->State(), kbNormal);
+    EXPECT_EQ(r.b->State(), ButtonState::Normal);
     EXPECT_TRUE(SamePixels(Shot(r.b), RingPicture(100, 22, kIdleFrame)));
 }
 
@@ -349,7 +350,7 @@ TEST(Input, HandlerMayDeleteTheButton) {
 
 TEST(Painting, GlyphChangesRepaintWithoutARequest) {
     Rig r;
-    r.b->SetStyle(ysFlat);
+    r.b->SetStyle(ButtonStyle::Flat);
     EXPECT_TRUE(RepaintsBy(r.b, [&] { r.b->SetGlyph(TestGlyph()); }));
     // Glyph alone, centred: (50 - 4, 11 - 3).
     Bitmap expected = PlainPicture(100, 22, kGrey);
@@ -381,7 +382,7 @@ TEST(Painting, TransparentButtonShowsTheParentColour) {
     QPalette p = r.w.window->palette();
     p.setColor(QPalette::Window, QColor(0x11, 0x22, 0x33));
     r.w.window->setPalette(p);
-    r.b->SetStyle(ysFlat);
+    r.b->SetStyle(ButtonStyle::Flat);
     r.b->SetTransparent(1);
     EXPECT_TRUE(SamePixels(Shot(r.b), PlainPicture(100, 22, RGB(0x11, 0x22, 0x33))));
 }
@@ -393,7 +394,7 @@ TEST(Painting, UnderGlyphIsShownAndNeverFreed) {
             under->SetPixel(x, y, RGB(x, 2 * y, 77));
     {
         Rig r;
-        r.b->SetStyle(ysFlat);
+        r.b->SetStyle(ButtonStyle::Flat);
         r.b->SetTransparent(1);
         r.b->SetUnderGlyph(under.get());
         EXPECT_EQ(r.b->UnderGlyph(), under.get());

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ButtonFixture.h"
-#include "ui/ShadedButton.h"
 #include "Pictures.h"
+#include "ui/ShadedButton.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr Color kGrey = 0xE8E8E8;
 // A flat idle button shows only its fill besides the content.
 ShadedButton* FlatButton(QWidget* parent, int w, int h, const QString& caption) {
     auto* b = new ShadedButton(parent);
-    b->SetStyle(ysFlat);
+    b->SetStyle(ButtonStyle::Flat);
     b->setGeometry(10, 10, w, h);
     b->SetCaption(caption);
     b->show();
@@ -90,9 +90,9 @@ struct AlignCase {
 };
 
 const AlignCase kAlignCases[] = {
-    {"centre", taCenter, false},      {"centre_glyph", taCenter, true},
-    {"right", taRightJustify, false}, {"right_glyph", taRightJustify, true},
-    {"left", taLeftJustify, false},   {"left_glyph", taLeftJustify, true},
+    {"centre", TextAlignment::Center, false}, {"centre_glyph", TextAlignment::Center, true},
+    {"right", TextAlignment::Right, false},   {"right_glyph", TextAlignment::Right, true},
+    {"left", TextAlignment::Left, false},     {"left_glyph", TextAlignment::Left, true},
 };
 
 class AlignmentTest : public ::testing::TestWithParam<AlignCase> {};
@@ -114,13 +114,13 @@ TEST_P(AlignmentTest, GlyphAndCaptionWhereTheArithmeticPutsThem) {
     const int total = gw + gap + cx;
     int glyphX = 0;
     switch (c.alignment) {
-    case taCenter:
+    case TextAlignment::Center:
         glyphX = 60 - total / 2;
         break;
-    case taRightJustify:
+    case TextAlignment::Right:
         glyphX = 120 - (total + 5 + 2);
         break;
-    case taLeftJustify:
+    case TextAlignment::Left:
         glyphX = 5 + 2;
         break;
     }
