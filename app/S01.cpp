@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "Canvas.h"
+#include "AtomicFile.h"
 #include "Dialogs.h"
 #include "EndOfSession.h"
+#include "FileError.h"
 #include "Fmoon.h"
 #include "Kini.h"
 #include "Kmoon.h"
@@ -70,8 +72,16 @@ void ks01::ApplyTopMost() {
 }
 
 int ks01::LoadSettings() {
+    RemoveStaleTemporaryFiles(Utf16ToUtf8(IniPath));
     kini ini;
-    ini.Load(kvar(IniPath.c_str()));
+    try {
+        ini.Load(kvar(IniPath.c_str()));
+    } catch (const FileRefused& e) {
+        // Not a file we would write: refused like a foreign one, naming it.
+        ShowError(QStringLiteral("Qorva のデータファイルではありません\n") +
+                  QString::fromUtf8(e.what()));
+        return 0;
+    }
     if (FileExists(IniPath)) {
         const double marker = ini.Read(kvar(u"Qorva"), kvar(0)).ToReal();
         if (marker == 0) {

@@ -90,6 +90,39 @@ TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
     }
 }
 
+TEST_F(AppWindow, FilesTooLargeOrNotRegularAreRefusedByNameAndUntouched) {
+    // Both begin like our own file; neither is read.
+    const std::string big = "Qorva=0.3\r\n" + std::string(2 << 20, ' ');
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"2 MiB", "larger than 1 MiB"}, {"/dev/zero", "not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        std::filesystem::remove(iniPath);
+        if (c.name[0] == '/')
+            std::filesystem::create_symlink(c.name, iniPath);
+        else
+            WriteIni(big);
+        Start();
+        EXPECT_TRUE(window->StartFailed());
+        ASSERT_EQ(messages.size(), 2u);
+        const QString first = messages[0].second;
+        EXPECT_TRUE(first.startsWith(QStringLiteral("Qorva のデータファイルではありません\n")))
+            << first.toStdString();
+        EXPECT_TRUE(first.contains(QString::fromStdString(iniPath))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QString::fromUtf8(c.reason))) << first.toStdString();
+        EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
+        EXPECT_EQ(Settings, nullptr);
+        window.reset();
+        if (c.name[0] != '/')
+            EXPECT_TRUE(ReadIniBytes() == big);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(iniPath));
+    std::filesystem::remove(iniPath);
+}
+
 TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {
     for (const char* marker : {"1", "0.3", "7.5"}) {
         WriteIni(std::string("Qorva=") + marker + "\r\nMoonHeight=24\r\n");
