@@ -5,8 +5,8 @@
 #include <QWindow>
 #include <filesystem>
 
-#include "Canvas.h"
 #include "AtomicFile.h"
+#include "Canvas.h"
 #include "Dialogs.h"
 #include "EndOfSession.h"
 #include "FileError.h"

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -165,10 +165,8 @@ TEST(StringList, WhatIsNotASettingsFileIsRefusedByName) {
         int errnum;
         const char* reason;
     } cases[] = {
-        {"zero.ini", EINVAL, "not a regular file"},
-        {"random.ini", EINVAL, "not a regular file"},
-        {"fifo.ini", EINVAL, "not a regular file"},
-        {"folder.ini", EISDIR, "Is a directory"},
+        {"zero.ini", EINVAL, "not a regular file"}, {"random.ini", EINVAL, "not a regular file"},
+        {"fifo.ini", EINVAL, "not a regular file"}, {"folder.ini", EISDIR, "Is a directory"},
         {"big.ini", EFBIG, "larger than 1 MiB"},
     };
     for (const auto& c : cases) {
