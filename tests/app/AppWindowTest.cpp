@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <climits>
 #include <clocale>
 #include <filesystem>
@@ -121,6 +122,20 @@ TEST_F(AppWindow, FilesTooLargeOrNotRegularAreRefusedByNameAndUntouched) {
     }
     EXPECT_TRUE(std::filesystem::is_symlink(iniPath));
     std::filesystem::remove(iniPath);
+}
+
+TEST_F(AppWindow, TheStartRemovesTemporaryFilesAKilledSaveLeft) {
+    // Named as the writer names them: a dot, the file's name, a dot and eight
+    // letters or digits.
+    const std::string old = dir + "/.qorva.ini.k1ll3d00";
+    const std::string fresh = dir + "/.qorva.ini.sav1ng00";
+    std::ofstream(old) << "x";
+    std::ofstream(fresh) << "x";
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() -
+                                              std::chrono::minutes(5));
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {

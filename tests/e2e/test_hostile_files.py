@@ -7,7 +7,7 @@ import signal
 import subprocess
 import unittest
 
-from harness import E2ETest, encode_settings, settings_lines
+from harness import E2ETest, encode_settings, settings_lines, wait_until
 
 OLD = encode_settings(["; kept by hand"] + settings_lines(Top=150, Left=250))
 
@@ -41,8 +41,12 @@ class HostileFileTest(E2ETest):
                 g.start(wait=False)
                 # The reason naming the file, then "Qorva を終了します".
                 first = self.x.wait_message_box()
-                self.assertIn(f"qorva: Qorva のデータファイルではありません\nCannot open file "
-                              f"{g.ini}: {reason}", g.process.stderr)
+                said = (f"qorva: Qorva のデータファイルではありません\nCannot open file "
+                        f"{g.ini}: {reason}")
+                try:
+                    wait_until(lambda: said in g.process.stderr, what="the reason on stderr")
+                except AssertionError:
+                    self.assertIn(said, g.process.stderr)
                 self.x.press(first, "Return")
                 self.x.wait_gone(first)
                 second = self.x.wait_message_box(exclude=[first])
