@@ -101,7 +101,8 @@ class MenuTest(E2ETest):
         self.assertFalse(os.path.exists(entry))
 
         ask(["r"], "alt+y")
-        self.assertTrue(os.path.isfile(entry))
+        # The box goes before the entry is written.
+        wait_until(lambda: os.path.isfile(entry), what="the start-up entry")
         r = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
         self.assertNotIn("error", (r.stdout + r.stderr).lower())
@@ -119,7 +120,7 @@ class MenuTest(E2ETest):
             self.assertEqual(f.read(), written)
         # Yes removes it: had "r" asked to register, Yes would have kept it.
         ask(["r", "d"], "alt+y")
-        self.assertFalse(os.path.exists(entry))
+        wait_until(lambda: not os.path.exists(entry), what="the entry to go")
 
         g.menu_command("x")
         self.assertEqual(g.process.wait(), 0)
