@@ -19,6 +19,8 @@
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
 #include "app/MoonLayout.h"
+#include "base/AtomicFile.h"
+#include "base/FileError.h"
 #include "base/Product.h"
 #include "base/Text.h"
 #include "clock/MinuteClock.h"
@@ -167,9 +169,17 @@ void MoonWindow::Start() {
 }
 
 bool MoonWindow::LoadSettingsAndPlace() {
+    RemoveStaleTemporaryFiles(paths_.settingsFile);
     GadgetSettings loaded = GadgetSettings::Defaults();
-    if (LoadSettings(Utf8ToUtf16(paths_.settingsFile), loaded) == LoadResult::Foreign) {
-        ShowMessage(QStringLiteral("Qorva のデータファイルではありません"));
+    try {
+        if (LoadSettings(Utf8ToUtf16(paths_.settingsFile), loaded) == LoadResult::Foreign) {
+            ShowMessage(QStringLiteral("Qorva のデータファイルではありません"));
+            return false;
+        }
+    } catch (const FileRefused& e) {
+        // Not a file we would write: refused like a foreign one, naming it.
+        ShowError(QStringLiteral("Qorva のデータファイルではありません\n") +
+                  QString::fromUtf8(e.what()));
         return false;
     }
     settings_ = loaded;

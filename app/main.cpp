@@ -8,12 +8,16 @@
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
 #include "app/MoonWindow.h"
+#include "base/AtomicFile.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/SystemColors.h"
+#include "platform/x11/X11Display.h"
 
 namespace {
 
@@ -56,9 +60,22 @@ bool PrepareEnvironment() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails a save like a full disk, not the process.
+    LetFileSizeLimitFailWrites();
     if (!PrepareEnvironment())
         return 1;
+    // The toolkit aborts on a display it cannot open; say which one instead.
+    std::optional<X11DisplayProbe> probe;
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !probe.emplace().Opened()) {
+        const std::string name = PrintableDisplayName(qgetenv("DISPLAY").toStdString());
+        std::fprintf(stderr,
+                     "qorva: no X display to show the gadget on (cannot open \"%s\"); check "
+                     "DISPLAY and that the X server runs\n",
+                     name.c_str());
+        return 1;
+    }
     QorvaApplication app(argc, argv);
+    probe.reset();
     app.setApplicationName(QStringLiteral("Qorva"));
     app.setQuitOnLastWindowClosed(false);
     InstallSystemColors(app.palette());

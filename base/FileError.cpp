@@ -13,5 +13,8 @@ std::string Reason(int errnum) {
 } // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int errnum)
-    : std::runtime_error(action + " " + path + ": " + Reason(errnum)), path_(path), errno_(errnum) {
-}
+    : FileError(action, path, errnum, Reason(errnum)) {}
+
+FileError::FileError(const std::string& action, const std::string& path, int errnum,
+                     const std::string& reason)
+    : std::runtime_error(action + " " + path + ": " + reason), path_(path), errno_(errnum) {}

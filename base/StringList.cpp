@@ -35,6 +35,11 @@ std::string FileSystemPath(std::u16string_view fileName, const char* action) {
     return path;
 }
 
+// No file the program writes comes near this; a larger one is not ours.
+constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+
+// Only a regular file is read: a device could never end, a FIFO never come.
+// Links to regular files are followed as usual.
 std::string ReadWholeFile(const std::string& path) {
     // Non-blocking, so a FIFO of that name cannot hang the program.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -44,7 +49,12 @@ std::string ReadWholeFile(const std::string& path) {
     if (::fstat(fd.Get(), &st) != 0)
         throw FileError("Cannot open file", path, errno);
     if (S_ISDIR(st.st_mode))
-        throw FileError("Cannot open file", path, EISDIR);
+        throw FileRefused("Cannot open file", path, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        throw FileRefused("Cannot open file", path, EINVAL, "not a regular file");
+    const std::string tooLarge = "larger than 1 MiB";
+    if (std::size_t(st.st_size) > kMaxFileBytes)
+        throw FileRefused("Cannot open file", path, EFBIG, tooLarge);
     std::string bytes;
     char buf[65536];
     for (;;) {
@@ -57,6 +67,9 @@ std::string ReadWholeFile(const std::string& path) {
             throw FileError("Cannot read file", path, errno);
         }
         bytes.append(buf, std::size_t(n));
+        // The file may grow while it is read, or not report its size (/proc).
+        if (bytes.size() > kMaxFileBytes)
+            throw FileRefused("Cannot read file", path, EFBIG, tooLarge);
     }
     return bytes;
 }

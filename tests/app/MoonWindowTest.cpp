@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <chrono>
 #include <climits>
 #include <clocale>
 #include <filesystem>
@@ -88,6 +89,54 @@ TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
         window.reset();
         EXPECT_EQ(ReadIniBytes(), text);
     }
+}
+
+TEST_F(AppWindow, FilesTooLargeOrNotRegularAreRefusedByNameAndUntouched) {
+    // Both begin like our own file; neither is read.
+    const std::string big = "Qorva=0.3\r\n" + std::string(2 << 20, ' ');
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"2 MiB", "larger than 1 MiB"}, {"/dev/zero", "not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        std::filesystem::remove(iniPath);
+        if (c.name[0] == '/')
+            std::filesystem::create_symlink(c.name, iniPath);
+        else
+            WriteIni(big);
+        Start();
+        EXPECT_TRUE(window->StartFailed());
+        ASSERT_EQ(messages.size(), 2u);
+        const QString first = messages[0].second;
+        EXPECT_TRUE(first.startsWith(QStringLiteral("Qorva のデータファイルではありません\n")))
+            << first.toStdString();
+        EXPECT_TRUE(first.contains(QString::fromStdString(iniPath))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QString::fromUtf8(c.reason))) << first.toStdString();
+        EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
+        EXPECT_TRUE(window->HelpersReleased());
+        window.reset();
+        if (c.name[0] != '/') {
+            EXPECT_TRUE(ReadIniBytes() == big);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(iniPath));
+    std::filesystem::remove(iniPath);
+}
+
+TEST_F(AppWindow, TheStartRemovesTemporaryFilesAKilledSaveLeft) {
+    // Named as the writer names them: a dot, the file's name, a dot and eight
+    // letters or digits.
+    const std::string old = dir + "/.qorva.ini.k1ll3d00";
+    const std::string fresh = dir + "/.qorva.ini.sav1ng00";
+    std::ofstream(old) << "x";
+    std::ofstream(fresh) << "x";
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() -
+                                              std::chrono::minutes(5));
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
 }
 
 TEST_F(AppWindow, AnyNonZeroMarkerIsAccepted) {

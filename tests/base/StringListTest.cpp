@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -147,6 +149,55 @@ TEST(StringList, AMissingFileIsAnErrorWithErrnoEnoentAndLeavesTheLines) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
     EXPECT_EQ(LinesOf(list), Lines{u"keep"});
+}
+
+// Only a regular file of at most 1 MiB is read: anything else could never end,
+// never come, or fill the memory.
+TEST(StringList, WhatIsNotASettingsFileIsRefusedByName) {
+    TempFolder dir;
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.ini"));
+    std::filesystem::create_symlink("/dev/urandom", dir.File("random.ini"));
+    ASSERT_EQ(mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder.ini"));
+    WriteBytes(dir.File("big.ini"), std::string((1 << 20) + 1, 'a'));
+    const struct {
+        const char* name;
+        int errnum;
+        const char* reason;
+    } cases[] = {
+        {"zero.ini", EINVAL, "not a regular file"}, {"random.ini", EINVAL, "not a regular file"},
+        {"fifo.ini", EINVAL, "not a regular file"}, {"folder.ini", EISDIR, "Is a directory"},
+        {"big.ini", EFBIG, "larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.name);
+        StringList list;
+        list.Add(u"keep");
+        try {
+            list.LoadFromFile(U16(path));
+            ADD_FAILURE() << "read";
+        } catch (const FileRefused& e) {
+            EXPECT_EQ(e.Errno(), c.errnum);
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not refused: " << e.what();
+        }
+        EXPECT_EQ(LinesOf(list), Lines{u"keep"});
+    }
+}
+
+TEST(StringList, AFileOfOneMebibyteAndALinkToAFileAreRead) {
+    TempFolder dir;
+    WriteBytes(dir.File("max.ini"), std::string(1 << 20, 'a'));
+    std::filesystem::create_symlink("max.ini", dir.File("link.ini"));
+    for (const char* name : {"max.ini", "link.ini"}) {
+        StringList list;
+        list.LoadFromFile(U16(dir.File(name)));
+        ASSERT_EQ(list.Count(), 1) << name;
+        EXPECT_EQ(list[0].size(), std::size_t(1) << 20) << name;
+    }
 }
 
 TEST(StringList, AFileNameWithANulIsRefused) {

@@ -1,0 +1,29 @@
+#pragma once
+// Whether the X display the toolkit is about to use can be opened. The
+// toolkit aborts when it cannot; asking first lets the program say why.
+
+#include <string>
+
+typedef struct _XDisplay Display;
+
+// A connection to the display named by DISPLAY, closed when this goes. Keep
+// it until the toolkit has its own: a server that resets when its last client
+// leaves (a bare Xvfb) would drop a connection made while it resets.
+class X11DisplayProbe {
+public:
+    X11DisplayProbe();
+    ~X11DisplayProbe();
+    X11DisplayProbe(const X11DisplayProbe&) = delete;
+    X11DisplayProbe& operator=(const X11DisplayProbe&) = delete;
+
+    // The server answers and has the screen asked for.
+    bool Opened() const { return display_ != nullptr; }
+    void Close();
+
+private:
+    Display* display_;
+};
+
+// The display name as it may be printed: bytes that are not printable ASCII
+// appear as \xNN.
+std::string PrintableDisplayName(const std::string& name);
