@@ -189,17 +189,22 @@ double MoonAgeAt(double t) {
     return t - tn;
 }
 
+bool InPrincipalPhaseBand(double moonLongitude, double sunLongitude) {
+    // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
+    // both quarter bands.
+    const double e = std::fabs(moonLongitude - sunLongitude);
+    return e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) || InBand(e, 179.0, 181.0) ||
+           InBand(e, 269.0, 271.0);
+}
+
 double CurrentMoonAge(std::int32_t& principalPhase) {
     const WallClockTime now = Now();
     const double t =
         LocalTimeToMjd(DateToMjd(now.year, now.month, now.day), now.hour, now.minute, now.second);
     const double age = MoonAgeAt(t);
     principalPhase = 0;
-    // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
-    // both quarter bands.
-    const double e = std::fabs(MoonLongitude(t) - SunLongitude(t));
-    if (e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) || InBand(e, 179.0, 181.0) ||
-        InBand(e, 269.0, 271.0))
+    const double moon = MoonLongitude(t);
+    if (InPrincipalPhaseBand(moon, SunLongitude(t)))
         principalPhase = 1;
     return age;
 }

@@ -24,6 +24,10 @@ double MoonLongitude(double t);
 // Days since the most recent new moon at t, from 0 to a little under 30.
 double MoonAgeAt(double t);
 
+// Whether the Moon is within about two hours of new moon, first quarter, full
+// moon or last quarter, given both longitudes: the condition of the flag below.
+bool InPrincipalPhaseBand(double moonLongitude, double sunLongitude);
+
 // The moon age now, from the wall clock (read once). principalPhase becomes 1
 // within about two hours of new moon, first quarter, full moon or last
 // quarter, and 0 otherwise.
