@@ -1,5 +1,6 @@
-// The moon age against the cost of the series it evaluates, and the phase
-// picture at every size the options offer, which must not allocate.
+// The moon age against the cost of the series it evaluates, the next principal
+// phases, and the phase picture at every size the options offer, which must
+// not allocate.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
+#include "moon/MoonPhases.h"
 
 namespace {
 std::int64_t allocations = 0;
@@ -59,6 +61,18 @@ void BM_LongitudePair(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongitudePair)->Name("SunLongitude+MoonLongitude");
+
+// The next new moon, quarters and full moon, as a command line would list
+// them; the start moves a little each time so no two runs search alike.
+void BM_NextFourPrincipalPhases(benchmark::State& state) {
+    double t = LocalTimeToMjd(DateToMjd(2020, 12, 17), 12, 0, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(NextPrincipalPhases(t, 4));
+        t += 0.37;
+    }
+    state.SetLabel("goal: under 200 us");
+}
+BENCHMARK(BM_NextFourPrincipalPhases)->Name("NextPrincipalPhases/4")->Unit(benchmark::kMicrosecond);
 
 // r = MoonHeight / 2 for the offered heights 16, 24, ..., 80.
 void BM_DrawMoon(benchmark::State& state) {

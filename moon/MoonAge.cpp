@@ -148,14 +148,19 @@ double MoonAgeAt(double t) {
     return t - tn;
 }
 
+bool InPrincipalPhaseBand(double moonLongitude, double sunLongitude) {
+    // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
+    // both quarter bands.
+    const double e = std::fabs(moonLongitude - sunLongitude);
+    return e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) || InBand(e, 179.0, 181.0) ||
+           InBand(e, 269.0, 271.0);
+}
+
 MoonState MoonStateAt(double t) {
     MoonState state;
     state.age = MoonAgeAt(t);
-    // Not reduced: across 0/360 a quarter shows as 270 instead of 90, hence
-    // both quarter bands.
-    const double e = std::fabs(MoonLongitude(t) - SunLongitude(t));
-    state.principalPhase = e > 359.0 || e < 1.0 || InBand(e, 89.0, 91.0) ||
-                           InBand(e, 179.0, 181.0) || InBand(e, 269.0, 271.0);
+    const double moon = MoonLongitude(t);
+    state.principalPhase = InPrincipalPhaseBand(moon, SunLongitude(t));
     return state;
 }
 

@@ -21,6 +21,10 @@ double MoonLongitude(double t);
 // Days since the most recent new moon at t, from 0 to a little under 30.
 double MoonAgeAt(double t);
 
+// Whether the Moon is within about two hours of new moon, first quarter, full
+// moon or last quarter, given both longitudes.
+bool InPrincipalPhaseBand(double moonLongitude, double sunLongitude);
+
 // The age and whether the Moon is within about two hours of new moon, first
 // quarter, full moon or last quarter (the band in which its picture turns
 // white), at t.

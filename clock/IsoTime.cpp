@@ -1,0 +1,257 @@
+#include "clock/IsoTime.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// Days since 1970-01-01 of a proleptic Gregorian date (month 1-12).
+std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct Civil {
+    std::int64_t year;
+    int month, day;
+};
+
+Civil CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+bool IsLeapYear(std::int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int DaysInMonth(std::int64_t y, int m) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// The text as it goes into a message: quoted, control characters escaped, so
+// a stray byte cannot disturb the terminal.
+std::string Quote(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string TwoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text(text) {}
+
+    bool AtEnd() const { return pos == text.size(); }
+    std::string_view Rest() const { return text.substr(pos); }
+    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
+
+    bool Take(char c) {
+        if (AtEnd() || text[pos] != c)
+            return false;
+        ++pos;
+        return true;
+    }
+
+    // Exactly n ASCII digits (the locale has no say).
+    std::optional<int> Digits(std::size_t n) {
+        if (text.size() - pos < n)
+            return std::nullopt;
+        int v = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = text[pos + i];
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            v = v * 10 + (c - '0');
+        }
+        pos += n;
+        return v;
+    }
+
+    bool SkipDigits() {
+        const std::size_t start = pos;
+        while (!AtEnd() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos;
+        return pos > start;
+    }
+
+private:
+    std::string_view text;
+    std::size_t pos = 0;
+};
+
+IsoTimeResult Failure(std::string_view text, const std::string& reason) {
+    IsoTimeResult r;
+    r.error = Quote(text) + ": " + reason;
+    return r;
+}
+
+constexpr const char* kExpected =
+    "expected a date such as 2026-12-24, or a date and time such as 2026-12-24T14:28:07 "
+    "followed by Z, +09:00 or nothing for local time";
+
+} // namespace
+
+IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset) {
+    Reader in(text);
+    const auto year = in.Digits(4);
+    if (!year || !in.Take('-'))
+        return Failure(text, kExpected);
+    const auto month = in.Digits(2);
+    if (!month || !in.Take('-'))
+        return Failure(text, kExpected);
+    const auto day = in.Digits(2);
+    if (!day)
+        return Failure(text, kExpected);
+    if (*month < 1 || *month > 12)
+        return Failure(text, "month " + TwoDigits(*month) + " does not exist");
+    if (*day < 1 || *day > DaysInMonth(*year, *month)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "day %02d does not exist: %04d-%02d has %d days", *day,
+                      *year, *month, DaysInMonth(*year, *month));
+        return Failure(text, buf);
+    }
+
+    int hour = 0, minute = 0, second = 0;
+    std::optional<int> offset; // minutes east of UTC
+    if (!in.AtEnd()) {
+        if (!in.Take('T') && !in.Take('t') && !in.Take(' '))
+            return Failure(text, kExpected);
+        const auto h = in.Digits(2);
+        if (!h || !in.Take(':'))
+            return Failure(text, kExpected);
+        const auto m = in.Digits(2);
+        if (!m)
+            return Failure(text, kExpected);
+        std::optional<int> s = 0;
+        if (in.Take(':')) {
+            s = in.Digits(2);
+            if (!s)
+                return Failure(text, kExpected);
+            // Output is in whole seconds: a fraction is dropped.
+            if ((in.Take('.') || in.Take(',')) && !in.SkipDigits())
+                return Failure(text, kExpected);
+        }
+        if (*h > 23)
+            return Failure(text, "hour " + TwoDigits(*h) + " is out of range (00-23)");
+        if (*m > 59)
+            return Failure(text, "minute " + TwoDigits(*m) + " is out of range (00-59)");
+        if (*s > 59)
+            return Failure(text, "second " + TwoDigits(*s) + " is out of range (00-59)");
+        hour = *h;
+        minute = *m;
+        second = *s;
+
+        if (in.Take('Z') || in.Take('z')) {
+            offset = 0;
+        } else if (in.Peek() == '+' || in.Peek() == '-') {
+            const int sign = in.Peek() == '-' ? -1 : 1;
+            in.Take(in.Peek());
+            const auto oh = in.Digits(2);
+            if (!oh)
+                return Failure(text, kExpected);
+            std::optional<int> om = 0;
+            if (in.Take(':')) {
+                om = in.Digits(2);
+                if (!om)
+                    return Failure(text, kExpected);
+            } else if (!in.AtEnd()) {
+                om = in.Digits(2);
+                if (!om)
+                    return Failure(text, kExpected);
+            }
+            if (*oh > 23 || *om > 59)
+                return Failure(text, "UTC offset out of range (-23:59 to +23:59)");
+            offset = sign * (*oh * 60 + *om);
+        }
+    }
+    if (!in.AtEnd())
+        return Failure(text, "unexpected " + Quote(in.Rest()) + " at the end");
+
+    // The wall-clock reading as if it were UTC.
+    const std::int64_t wall =
+        DaysFromCivil(*year, *month, *day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    IsoTimeResult result;
+    if (offset) {
+        result.unixSeconds = wall - std::int64_t{*offset} * 60;
+        result.offsetMinutes = *offset;
+        return result;
+    }
+    if (!localOffset)
+        return Failure(text, "no UTC offset given, and the local one is not known");
+    // The offsets in effect a day either side cover any clock change near the
+    // reading; keep those that map it back onto itself, the earliest first.
+    std::optional<std::int64_t> best;
+    for (const std::int64_t probe : {wall - kSecondsPerDay, wall, wall + kSecondsPerDay}) {
+        const int o = localOffset(probe);
+        const std::int64_t candidate = wall - std::int64_t{o} * 60;
+        if (localOffset(candidate) != o)
+            continue;
+        if (!best || candidate < *best) {
+            best = candidate;
+            result.offsetMinutes = o;
+        }
+    }
+    if (!best)
+        return Failure(text, "that local time does not exist (the clock skips it)");
+    result.unixSeconds = *best;
+    return result;
+}
+
+std::string FormatIsoTime(std::int64_t unixSeconds, int offsetMinutes) {
+    // Split before adding the offset, so no sum can overflow.
+    std::int64_t days = FloorDiv(unixSeconds, kSecondsPerDay);
+    std::int64_t secs = unixSeconds - days * kSecondsPerDay + std::int64_t{offsetMinutes} * 60;
+    const std::int64_t carry = FloorDiv(secs, kSecondsPerDay);
+    days += carry;
+    secs -= carry * kSecondsPerDay;
+    const Civil date = CivilFromDays(days);
+    const std::int64_t absOffset = std::abs(std::int64_t{offsetMinutes});
+    char buf[96];
+    std::snprintf(
+        buf, sizeof buf, "%s%04" PRId64 "-%02d-%02dT%02d:%02d:%02d%c%02" PRId64 ":%02" PRId64,
+        date.year < 0 ? "-" : "", date.year < 0 ? -date.year : date.year, date.month, date.day,
+        static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
+        static_cast<int>(secs % 60), offsetMinutes < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
+    return buf;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Principal phase times, lit fraction and phase names, from the same longitude
+// series as the moon age.
+//
+// Every instant here is a Modified Julian Date in UTC (double days; 40587 is
+// 1970-01-01 0 h UTC, 51544.5 is 2000-01-01 12 h UTC), the scale of the time
+// argument t in Kmoon.h. It does not depend on the UTC+9 local clock: convert
+// Unix seconds with MjdFromUnixSeconds. Elongations are in degrees,
+// 0 <= e < 360 (the Moon's longitude minus the Sun's, reduced). Nothing here
+// reads the clock.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+constexpr double kUnixEpochMjd = 40587.0;
+
+// Unix seconds (UTC, no leap seconds) to the instant scale and back; the way
+// back rounds to the nearest second.
+double MjdFromUnixSeconds(double unixSeconds);
+std::int64_t UnixSecondsFromMjd(double mjdUtc);
+
+// The Moon's longitude minus the Sun's at mjdUtc, 0 <= e < 360: 0 at new moon,
+// 90 at first quarter, 180 at full moon, 270 at last quarter.
+double Elongation(double mjdUtc);
+
+// The same difference for given longitudes, reduced to 0 <= e < 360.
+double ElongationOf(double moonLongitude, double sunLongitude);
+
+// One of the four principal phases and when it falls.
+struct PrincipalPhase {
+    int quarter;   // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+    double mjdUtc; // the instant at which the elongation is 90 * quarter
+};
+
+// The first principal phase strictly after mjdUtc, and the last one strictly
+// before it. Found to within 0.0001 degrees of elongation (under a second).
+PrincipalPhase NextPrincipalPhase(double mjdUtc);
+PrincipalPhase PreviousPrincipalPhase(double mjdUtc);
+
+// The next count principal phases after mjdUtc, in order; none for count <= 0.
+std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count);
+
+// The fraction of the disc that is lit, 0 at new moon to 1 at full moon:
+// (1 - cos e) / 2.
+double LitFraction(double elongation);
+double LitFractionAt(double mjdUtc);
+
+enum class MoonPhase {
+    NewMoon,
+    WaxingCrescent,
+    FirstQuarter,
+    WaxingGibbous,
+    FullMoon,
+    WaningGibbous,
+    LastQuarter,
+    WaningCrescent,
+};
+
+// The principal phase while the Moon is within the band in which the gadget
+// draws it white (InPrincipalPhaseBand), otherwise the crescent or gibbous
+// phase between, by elongation.
+MoonPhase PhaseOfLongitudes(double moonLongitude, double sunLongitude);
+MoonPhase PhaseAt(double mjdUtc);
+
+// The principal phase numbered as in PrincipalPhase::quarter (taken modulo 4).
+MoonPhase PhaseOfQuarter(int quarter);
+
+// Fixed keys for scripts ("new-moon", "waxing-crescent", ...), and the names
+// for people, in UTF-8; empty for a value outside the enumeration.
+std::string_view PhaseKey(MoonPhase phase);
+std::string_view PhaseEnglishName(MoonPhase phase);
+std::string_view PhaseJapaneseName(MoonPhase phase);

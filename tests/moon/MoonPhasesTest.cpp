@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clock/IsoTime.h"
+#include "moon/MoonAge.h"
+#include "moon/MoonPhases.h"
+
+namespace {
+
+// Every test runs under the user's locale (a decimal comma under de_DE).
+class UserLocale : public ::testing::Environment {
+public:
+    void SetUp() override { std::setlocale(LC_ALL, ""); }
+};
+const auto* const userLocale = ::testing::AddGlobalTestEnvironment(new UserLocale);
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+// ---- Principal phases against a full ephemeris, 2000-2030 ----
+
+// Read without the parser under test: "YYYY-MM-DDThh:mm:ssZ,quarter".
+std::vector<PrincipalPhase> LoadReference() {
+    std::vector<PrincipalPhase> phases;
+    std::ifstream in(QORVA_PRINCIPAL_PHASES_CSV);
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        int y, mo, d, h, mi, s, q;
+        char z;
+        if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d%c,%d", &y, &mo, &d, &h, &mi, &s, &z, &q) !=
+                8 ||
+            z != 'Z') {
+            ADD_FAILURE() << "bad reference line: " << line;
+            continue;
+        }
+        phases.push_back({q, DateToMjd(y, mo, d) + (h * 3600 + mi * 60 + s) / 86400.0});
+    }
+    return phases;
+}
+
+const std::vector<PrincipalPhase>& Reference() {
+    static const std::vector<PrincipalPhase> reference = LoadReference();
+    return reference;
+}
+
+// 2000-01-01 0 h UTC and 2031-01-01 0 h UTC: the span the reference covers.
+const double kSpanStart = DateToMjd(2000, 1, 1);
+const double kSpanEnd = DateToMjd(2031, 1, 1);
+
+TEST(Reference, CoversThirtyOneYearsInOrder) {
+    const auto& ref = Reference();
+    // About 12.37 lunations a year, four phases each: 31 * 49.5 = 1534.
+    ASSERT_EQ(ref.size(), 1534u);
+    EXPECT_EQ(ref.front().quarter, 0); // 2000-01-06 new moon
+    EXPECT_GT(ref.front().mjdUtc, kSpanStart);
+    EXPECT_LT(ref.back().mjdUtc, kSpanEnd);
+}
+
+// Compares found phases with the reference one by one: same kind, within two
+// minutes (the series land within 1.7 of every one).
+void ExpectMatchesReference(const std::vector<PrincipalPhase>& found) {
+    const auto& ref = Reference();
+    EXPECT_EQ(found.size(), ref.size());
+    int failures = 0;
+    for (std::size_t i = 0; i < std::min(found.size(), ref.size()) && failures < 10; ++i) {
+        const double off = (found[i].mjdUtc - ref[i].mjdUtc) / kMinute;
+        if (found[i].quarter != ref[i].quarter || !(std::fabs(off) <= 2.0)) {
+            ++failures;
+            ADD_FAILURE() << "phase " << i << ": found quarter " << found[i].quarter << " at MJD "
+                          << found[i].mjdUtc << ", expected quarter " << ref[i].quarter
+                          << " at MJD " << ref[i].mjdUtc << " (" << off << " min off)";
+        }
+    }
+}
+
+TEST(NextPrincipalPhases, ListsEveryPhaseOfThirtyOneYears) {
+    ExpectMatchesReference(NextPrincipalPhases(kSpanStart, static_cast<int>(Reference().size())));
+}
+
+TEST(NextPrincipalPhases, NoneForACountBelowOne) {
+    EXPECT_TRUE(NextPrincipalPhases(kSpanStart, 0).empty());
+    EXPECT_TRUE(NextPrincipalPhases(kSpanStart, -3).empty());
+}
+
+TEST(NextPrincipalPhase, ChainedFromEachResultNeverRepeatsOne) {
+    // Each call starts exactly at the instant found before, where the
+    // elongation is already within the search's tolerance of that phase.
+    std::vector<PrincipalPhase> found;
+    for (PrincipalPhase p = NextPrincipalPhase(kSpanStart);
+         p.mjdUtc < kSpanEnd && found.size() < 2000; p = NextPrincipalPhase(p.mjdUtc))
+        found.push_back(p);
+    ExpectMatchesReference(found);
+}
+
+TEST(PreviousPrincipalPhase, ChainedBackwardsNeverRepeatsOne) {
+    std::vector<PrincipalPhase> found;
+    for (PrincipalPhase p = PreviousPrincipalPhase(kSpanEnd);
+         p.mjdUtc > kSpanStart && found.size() < 2000; p = PreviousPrincipalPhase(p.mjdUtc))
+        found.push_back(p);
+    std::reverse(found.begin(), found.end());
+    ExpectMatchesReference(found);
+}
+
+TEST(NextAndPreviousPrincipalPhase, FromAnyInstantFindTheNeighbours) {
+    // Every 1.37 days (so the instants fall at all elongations), except within
+    // two minutes of a reference phase, where either side may be right.
+    const auto& ref = Reference();
+    int failures = 0;
+    std::size_t next = 0; // first reference phase after t
+    for (double t = kSpanStart + 7.0; t < kSpanEnd - 7.0 && failures < 10; t += 1.37) {
+        while (ref[next].mjdUtc <= t)
+            ++next;
+        if (ref[next].mjdUtc - t < 2 * kMinute || t - ref[next - 1].mjdUtc < 2 * kMinute)
+            continue;
+        const PrincipalPhase n = NextPrincipalPhase(t), p = PreviousPrincipalPhase(t);
+        const bool ok = n.quarter == ref[next].quarter && n.mjdUtc > t &&
+                        std::fabs(n.mjdUtc - ref[next].mjdUtc) <= 2 * kMinute &&
+                        p.quarter == ref[next - 1].quarter && p.mjdUtc < t &&
+                        std::fabs(p.mjdUtc - ref[next - 1].mjdUtc) <= 2 * kMinute;
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "from MJD " << t << ": next quarter " << n.quarter << " at "
+                          << n.mjdUtc << " (expected " << ref[next].quarter << " at "
+                          << ref[next].mjdUtc << "), previous quarter " << p.quarter << " at "
+                          << p.mjdUtc << " (expected " << ref[next - 1].quarter << " at "
+                          << ref[next - 1].mjdUtc << ")";
+        }
+    }
+}
+
+TEST(NextPrincipalPhase, FiveSecondsEitherSideOfAPhase) {
+    // Full moon 2020-12-30 03:28:52 UTC by the reference. The search fixes an
+    // instant to 0.0001 degrees, under a second; five seconds are at least
+    // 0.0006 degrees (10 degrees a day), so each side is unambiguous.
+    const PrincipalPhase full = NextPrincipalPhase(DateToMjd(2020, 12, 29));
+    ASSERT_EQ(full.quarter, 2);
+    const double seconds = 5.0 / 86400.0;
+    EXPECT_EQ(NextPrincipalPhase(full.mjdUtc - seconds).quarter, 2);
+    EXPECT_EQ(NextPrincipalPhase(full.mjdUtc + seconds).quarter, 3);
+    EXPECT_EQ(PreviousPrincipalPhase(full.mjdUtc + seconds).quarter, 2);
+    EXPECT_EQ(PreviousPrincipalPhase(full.mjdUtc - seconds).quarter, 1);
+}
+
+// ---- Elongation, lit fraction and phase ----
+
+struct BandCase {
+    const char* name;
+    double moon, sun; // longitudes, degrees
+    MoonPhase phase;
+    double lit; // (1 - cos e) / 2 for e = moon - sun reduced to 0..360
+};
+
+class PhaseBandTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(PhaseBandTest, GivesPhaseAndLitFraction) {
+    const BandCase& c = GetParam();
+    EXPECT_EQ(PhaseOfLongitudes(c.moon, c.sun), c.phase);
+    EXPECT_NEAR(LitFraction(ElongationOf(c.moon, c.sun)), c.lit, 5e-8);
+}
+
+// cos 1 deg = 0.99984770 = -cos 179, cos 89 deg = 0.01745241 = cos 271 =
+// -cos 91 = -cos 269, cos 0.5 deg = 0.99996192, sin 0.5 deg = 0.00872654,
+// cos 60 = 0.5. The band is 1 degree each side,
+// open at its edges.
+INSTANTIATE_TEST_SUITE_P(
+    MoonPhases, PhaseBandTest,
+    ::testing::Values(
+        BandCase{"newMoon", 120, 120, MoonPhase::NewMoon, 0.0},
+        BandCase{"justInsideAfterNew", 0.999, 0, MoonPhase::NewMoon, 0.00007600},
+        BandCase{"edgeAfterNew", 1.0, 0, MoonPhase::WaxingCrescent, 0.00007615},
+        BandCase{"edgeBeforeNew", 359.0, 0, MoonPhase::WaningCrescent, 0.00007615},
+        BandCase{"justInsideBeforeNew", 359.001, 0, MoonPhase::NewMoon, 0.00007600},
+        // The Moon half a degree behind the Sun: e = 359.5.
+        BandCase{"beforeNewMoonLongitudesSwapped", 200.0, 200.5, MoonPhase::NewMoon, 0.00001904},
+        // The Moon just past 0, the Sun just short of 360: e = 0.5.
+        BandCase{"newMoonAcrossZero", 0.2, 359.7, MoonPhase::NewMoon, 0.00001904},
+        BandCase{"crescent", 60, 0, MoonPhase::WaxingCrescent, 0.25},
+        BandCase{"edgeBeforeFirstQuarter", 89, 0, MoonPhase::WaxingCrescent, 0.49127380},
+        BandCase{"insideBeforeFirstQuarter", 89.01, 0, MoonPhase::FirstQuarter, 0.49136105},
+        BandCase{"firstQuarter", 90, 0, MoonPhase::FirstQuarter, 0.5},
+        // Sun at 270, Moon at 0.5: the plain difference is -269.5, e = 90.5.
+        BandCase{"firstQuarterAcrossZero", 0.5, 270.0, MoonPhase::FirstQuarter, 0.50436327},
+        BandCase{"edgeAfterFirstQuarter", 91, 0, MoonPhase::WaxingGibbous, 0.50872620},
+        BandCase{"edgeBeforeFull", 179, 0, MoonPhase::WaxingGibbous, 0.99992385},
+        BandCase{"full", 180, 0, MoonPhase::FullMoon, 1.0},
+        BandCase{"insideAfterFull", 180.99, 0, MoonPhase::FullMoon, 0.99992536},
+        BandCase{"edgeAfterFull", 181, 0, MoonPhase::WaningGibbous, 0.99992385},
+        BandCase{"fullSunAhead", 10, 190, MoonPhase::FullMoon, 1.0},
+        BandCase{"edgeBeforeLastQuarter", 269, 0, MoonPhase::WaningGibbous, 0.50872620},
+        BandCase{"lastQuarter", 270, 0, MoonPhase::LastQuarter, 0.5},
+        // Sun at 300, Moon at 210: the plain difference is -90.
+        BandCase{"lastQuarterSunAhead", 210, 300, MoonPhase::LastQuarter, 0.5},
+        BandCase{"edgeAfterLastQuarter", 271, 0, MoonPhase::WaningCrescent, 0.49127380},
+        BandCase{"waningCrescent", 300, 0, MoonPhase::WaningCrescent, 0.25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Elongation, IsTheReducedDifference) {
+    EXPECT_DOUBLE_EQ(ElongationOf(10, 350), 20.0);
+    EXPECT_DOUBLE_EQ(ElongationOf(350, 10), 340.0);
+    EXPECT_DOUBLE_EQ(ElongationOf(0, 0), 0.0);
+    // -1e-20 + 360 rounds to 360, which must come out as 0.
+    EXPECT_EQ(ElongationOf(100.0, 100.0 + 1e-20), 0.0);
+    EXPECT_EQ(ElongationOf(0.0, 1e-20), 0.0);
+}
+
+bool IsPrincipal(MoonPhase p) {
+    return p == MoonPhase::NewMoon || p == MoonPhase::FirstQuarter || p == MoonPhase::FullMoon ||
+           p == MoonPhase::LastQuarter;
+}
+
+TEST(PhaseAt, PrincipalExactlyWhileTheGadgetDrawsItWhite) {
+    // Every five minutes of December 2020 and January 2021, Japan time.
+    int flagged = 0, failures = 0;
+    for (int month = 12; month <= 13 && failures < 10; ++month) {
+        const int year = month == 12 ? 2020 : 2021;
+        for (int day = 1; day <= 31 && failures < 10; ++day) {
+            for (int minute = 0; minute < 24 * 60 && failures < 10; minute += 5) {
+                const double t = LocalTimeToMjd(DateToMjd(year, month == 12 ? 12 : 1, day),
+                                                minute / 60, minute % 60, 0);
+                const int flag = MoonStateAt(t).principalPhase ? 1 : 0;
+                flagged += flag;
+                if (IsPrincipal(PhaseAt(t)) != (flag == 1)) {
+                    ++failures;
+                    ADD_FAILURE() << "at MJD " << t << " the flag is " << flag;
+                }
+            }
+        }
+    }
+    // Eight or nine phases, each flagged for about four hours.
+    EXPECT_GT(flagged, 8 * 3 * 12);
+    EXPECT_LT(flagged, 9 * 5 * 12);
+}
+
+TEST(PhaseAt, FullMoonOfDecember2020AndThreeHoursEitherSide) {
+    // 2020-12-30 03:28:52 UTC; the elongation changes by 10 to 15 degrees a
+    // day, so three hours away it is 1.25 to 1.9 degrees off: out of the band.
+    const double full = DateToMjd(2020, 12, 30) + (3 * 3600 + 28 * 60 + 52) / 86400.0;
+    EXPECT_EQ(PhaseAt(full), MoonPhase::FullMoon);
+    EXPECT_EQ(PhaseAt(full - 3.0 / 24), MoonPhase::WaxingGibbous);
+    EXPECT_EQ(PhaseAt(full + 3.0 / 24), MoonPhase::WaningGibbous);
+    EXPECT_NEAR(LitFractionAt(full), 1.0, 1e-6);
+}
+
+struct NameCase {
+    MoonPhase phase;
+    const char* key;
+    const char* english;
+    const char* japanese;
+};
+
+class PhaseNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PhaseNameTest, HasItsKeyAndNames) {
+    const NameCase& c = GetParam();
+    EXPECT_EQ(PhaseKey(c.phase), c.key);
+    EXPECT_EQ(PhaseEnglishName(c.phase), c.english);
+    EXPECT_EQ(PhaseJapaneseName(c.phase), c.japanese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoonPhases, PhaseNameTest,
+    ::testing::Values(
+        NameCase{MoonPhase::NewMoon, "new-moon", "New moon", "新月"},
+        NameCase{MoonPhase::WaxingCrescent, "waxing-crescent", "Waxing crescent", "三日月"},
+        NameCase{MoonPhase::FirstQuarter, "first-quarter", "First quarter", "上弦の月"},
+        NameCase{MoonPhase::WaxingGibbous, "waxing-gibbous", "Waxing gibbous", "十三夜月"},
+        NameCase{MoonPhase::FullMoon, "full-moon", "Full moon", "満月"},
+        NameCase{MoonPhase::WaningGibbous, "waning-gibbous", "Waning gibbous", "寝待月"},
+        NameCase{MoonPhase::LastQuarter, "last-quarter", "Last quarter", "下弦の月"},
+        NameCase{MoonPhase::WaningCrescent, "waning-crescent", "Waning crescent", "有明月"}));
+
+TEST(PhaseNames, EmptyForAValueOutsideTheEnumeration) {
+    EXPECT_EQ(PhaseKey(static_cast<MoonPhase>(8)), "");
+    EXPECT_EQ(PhaseJapaneseName(static_cast<MoonPhase>(-1)), "");
+}
+
+TEST(PhaseOfQuarter, NumbersAsInTheReference) {
+    EXPECT_EQ(PhaseOfQuarter(0), MoonPhase::NewMoon);
+    EXPECT_EQ(PhaseOfQuarter(1), MoonPhase::FirstQuarter);
+    EXPECT_EQ(PhaseOfQuarter(2), MoonPhase::FullMoon);
+    EXPECT_EQ(PhaseOfQuarter(3), MoonPhase::LastQuarter);
+    EXPECT_EQ(PhaseOfQuarter(4), MoonPhase::NewMoon);
+    EXPECT_EQ(PhaseOfQuarter(-1), MoonPhase::LastQuarter);
+}
+
+TEST(UnixSeconds, ConvertToAndFromTheInstantScale) {
+    EXPECT_EQ(MjdFromUnixSeconds(0), 40587.0);
+    // 2000-01-01T12:00:00Z = 946684800 + 43200 s is J2000.0.
+    EXPECT_EQ(MjdFromUnixSeconds(946728000), 51544.5);
+    EXPECT_EQ(UnixSecondsFromMjd(51544.5), 946728000);
+    // 1798090087 s is 2026-12-24T05:28:07Z, back to the same second.
+    EXPECT_EQ(UnixSecondsFromMjd(MjdFromUnixSeconds(1798090087)), 1798090087);
+    EXPECT_EQ(UnixSecondsFromMjd(40587.0 - 1.0 / 86400), -1);
+}
+
+// ---- ISO 8601 ----
+
+// Japan: +09:00 all year.
+int Japan(std::int64_t) {
+    return 540;
+}
+
+// A zone at +01:00 that keeps +02:00 from 2026-03-29T01:00Z (1774746000) to
+// 2026-10-25T01:00Z (1792890000): local 02:00-03:00 on 29 March is skipped,
+// local 02:00-03:00 on 25 October happens twice.
+int Europe(std::int64_t u) {
+    return u >= 1774746000 && u < 1792890000 ? 120 : 60;
+}
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    int (*local)(std::int64_t);
+    std::int64_t unixSeconds;
+    int offsetMinutes;
+};
+
+class ParseIsoTimeTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseIsoTimeTest, GivesTheInstantAndOffset) {
+    const ParseCase& c = GetParam();
+    const IsoTimeResult r = ParseIsoTime(c.text, c.local);
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.unixSeconds, c.unixSeconds);
+    EXPECT_EQ(r.offsetMinutes, c.offsetMinutes);
+}
+
+// 2026-12-24T05:28:07Z: 20454 days from 1970 to 2026 (56 years, 14 of them
+// leap), 357 more to 24 December, then 5:28:07 = 19687 s: 1798090087.
+constexpr std::int64_t kXmasEve = 1798090087;
+
+INSTANTIATE_TEST_SUITE_P(
+    IsoTime, ParseIsoTimeTest,
+    ::testing::Values(
+        ParseCase{"utc", "2026-12-24T05:28:07Z", nullptr, kXmasEve, 0},
+        ParseCase{"lowercase", "2026-12-24t05:28:07z", nullptr, kXmasEve, 0},
+        ParseCase{"space", "2026-12-24 05:28:07Z", nullptr, kXmasEve, 0},
+        ParseCase{"offsetColon", "2026-12-24T14:28:07+09:00", nullptr, kXmasEve, 540},
+        ParseCase{"offsetBasic", "2026-12-24T14:28:07+0900", nullptr, kXmasEve, 540},
+        ParseCase{"offsetHours", "2026-12-24T14:28:07+09", nullptr, kXmasEve, 540},
+        ParseCase{"negativeOffset", "2026-12-23T23:58:07-05:30", nullptr, kXmasEve, -330},
+        ParseCase{"negativeZero", "2026-12-24T05:28:07-00:00", nullptr, kXmasEve, 0},
+        ParseCase{"noSeconds", "2026-12-24T05:28Z", nullptr, kXmasEve - 7, 0},
+        ParseCase{"fractionDropped", "2026-12-24T05:28:07.999Z", nullptr, kXmasEve, 0},
+        ParseCase{"fractionWithComma", "2026-12-24T05:28:07,5Z", nullptr, kXmasEve, 0},
+        ParseCase{"local", "2026-12-24T14:28:07", &Japan, kXmasEve, 540},
+        // Midnight local is 15:00 UTC the day before: 2000-02-28T15:00Z.
+        ParseCase{"dateOnlyIsLocalMidnight", "2000-02-29", &Japan, 951750000, 540},
+        ParseCase{"beforeTheEpoch", "1969-12-31T23:59:59Z", nullptr, -1, 0},
+        ParseCase{"yearZero", "0000-01-01T00:00:00Z", nullptr, -62167219200, 0},
+        ParseCase{"lastSecond", "9999-12-31T23:59:59Z", nullptr, 253402300799, 0},
+        // 1900 is not a leap year: 1 March follows 28 February.
+        ParseCase{"centuryMarch", "1900-03-01T00:00Z", nullptr, -2203891200, 0},
+        ParseCase{"summerTime", "2026-07-01T12:00:00", &Europe, 1782900000, 120},
+        // Local 02:30 on 25 October is first 00:30Z at +02:00, then 01:30Z.
+        ParseCase{"repeatedHourMeansTheFirst", "2026-10-25T02:30:00", &Europe, 1792888200, 120},
+        ParseCase{"afterTheRepeat", "2026-10-25T03:30:00", &Europe, 1792895400, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    const char* reason; // part of the message
+};
+
+class ParseIsoTimeBadTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ParseIsoTimeBadTest, IsRefusedWithAReason) {
+    const BadCase& c = GetParam();
+    const IsoTimeResult r = ParseIsoTime(c.text, &Europe);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(std::string("\"") + c.text + "\""), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IsoTime, ParseIsoTimeBadTest,
+    ::testing::Values(
+        BadCase{"empty", "", "expected"}, BadCase{"garbage", "tomorrow", "expected"},
+        BadCase{"february30", "2026-02-30", "2026-02 has 28 days"},
+        BadCase{"notALeapYear", "2025-02-29T00:00Z", "2025-02 has 28 days"},
+        BadCase{"centuryNotLeap", "1900-02-29", "1900-02 has 28 days"},
+        BadCase{"april31", "2026-04-31", "2026-04 has 30 days"},
+        BadCase{"dayZero", "2026-01-00", "day 00"}, BadCase{"month13", "2026-13-01", "month 13"},
+        BadCase{"month0", "2026-00-10", "month 00"}, BadCase{"shortFields", "2026-1-5", "expected"},
+        BadCase{"hour24", "2026-12-24T24:00:00Z", "hour 24"},
+        BadCase{"minute60", "2026-12-24T14:60Z", "minute 60"},
+        BadCase{"leapSecond", "2016-12-31T23:59:60Z", "second 60"},
+        BadCase{"offsetHour24", "2026-12-24T14:28:07+24:00", "offset"},
+        BadCase{"offsetMinute60", "2026-12-24T14:28:07+09:60", "offset"},
+        BadCase{"offsetOneDigit", "2026-12-24T14:28:07+9", "expected"},
+        BadCase{"trailing", "2026-12-24T14:28:07Zjunk", "unexpected \"junk\" at the end"},
+        BadCase{"zoneOnADate", "2026-12-24Z", "expected"},
+        BadCase{"hourOnly", "2026-12-24T14", "expected"},
+        BadCase{"separatorOnly", "2026-12-24T", "expected"},
+        BadCase{"emptyFraction", "2026-12-24T14:28:07.Z", "expected"},
+        BadCase{"fullWidthDigits", "２０２６-12-24", "expected"},
+        BadCase{"skippedHour", "2026-03-29T02:30:00", "does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseIsoTime, LocalTimeWithoutAnOffsetFunctionIsRefused) {
+    const IsoTimeResult r = ParseIsoTime("2026-12-24T14:28:07", nullptr);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("no UTC offset"), std::string::npos) << r.error;
+    EXPECT_TRUE(ParseIsoTime("2026-12-24T14:28:07Z", nullptr));
+}
+
+TEST(ParseIsoTime, ControlCharactersAreEscapedInTheMessage) {
+    const IsoTimeResult r = ParseIsoTime("2026\x1b[2J", &Japan);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error.find('\x1b'), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("\\x1B[2J"), std::string::npos) << r.error;
+}
+
+struct FormatCase {
+    const char* name;
+    std::int64_t unixSeconds;
+    int offsetMinutes;
+    const char* text;
+};
+
+class FormatIsoTimeTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatIsoTimeTest, WritesLocalTimeWithItsOffset) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatIsoTime(c.unixSeconds, c.offsetMinutes), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IsoTime, FormatIsoTimeTest,
+    ::testing::Values(FormatCase{"japan", kXmasEve, 540, "2026-12-24T14:28:07+09:00"},
+                      FormatCase{"utc", kXmasEve, 0, "2026-12-24T05:28:07+00:00"},
+                      FormatCase{"previousDay", kXmasEve, -330, "2026-12-23T23:58:07-05:30"},
+                      FormatCase{"epoch", 0, 0, "1970-01-01T00:00:00+00:00"},
+                      FormatCase{"beforeTheEpoch", -1, 0, "1969-12-31T23:59:59+00:00"},
+                      // 15:00Z on 28 February 2000 is midnight of the leap day in Japan.
+                      FormatCase{"leapDay", 951750000, 540, "2000-02-29T00:00:00+09:00"},
+                      FormatCase{"intoTheNewYear", 946684800 - 1, 60, "2000-01-01T00:59:59+01:00"},
+                      FormatCase{"centuryMarch", -2203891200, 0, "1900-03-01T00:00:00+00:00"},
+                      FormatCase{"lastSecond", 253402300799, 0, "9999-12-31T23:59:59+00:00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IsoTime, FormattedTextParsesBackToTheSameInstant) {
+    // The last is 9999-12-30T23:59:59Z: a day's margin for the offsets.
+    for (const std::int64_t u :
+         {std::int64_t{-2203891200}, std::int64_t{0}, kXmasEve, std::int64_t{253402214399}}) {
+        for (const int offset : {-720, -330, 0, 345, 540, 840}) {
+            const std::string text = FormatIsoTime(u, offset);
+            const IsoTimeResult r = ParseIsoTime(text, nullptr);
+            ASSERT_TRUE(r) << r.error;
+            EXPECT_EQ(r.unixSeconds, u) << text;
+            EXPECT_EQ(r.offsetMinutes, offset) << text;
+        }
+    }
+}
+
+} // namespace
