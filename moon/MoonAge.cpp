@@ -11,12 +11,9 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kJ2000 = 51544.5;
-// Mean rate of the Moon's longitude relative to the Sun, degrees per day.
-constexpr double kElongationRate = 12.1818;
 // One mean lunation at that rate: the step between two new-moon searches.
-constexpr double kSearchPeriod = 360.0 / kElongationRate;
+constexpr double kSearchPeriod = 360.0 / kMeanElongationRate;
 constexpr int kMaxRefinePasses = 19;
-constexpr double kNewMoonTolerance = 0.0001; // degrees of elongation
 // The clock fields are read at UTC+9.
 constexpr double kLocalOffsetDays = 0.375;
 constexpr std::int64_t kLocalOffsetSeconds = 9 * 3600;
@@ -76,22 +73,6 @@ double ReduceDegrees(double lambda) {
     return lambda;
 }
 
-// Moves tn onto the nearest new moon, before or after it; after the last pass
-// the estimate stands whether it converged or not.
-double RefineNewMoon(double tn) {
-    for (int pass = 0; pass < kMaxRefinePasses; ++pass) {
-        double d = MoonLongitude(tn) - SunLongitude(tn);
-        if (d > 180.0)
-            d -= 360.0;
-        else if (d <= -180.0)
-            d += 360.0;
-        if (d >= -kNewMoonTolerance && d <= kNewMoonTolerance)
-            break;
-        tn -= d / kElongationRate;
-    }
-    return tn;
-}
-
 bool InBand(double e, double low, double high) {
     return e > low && e < high;
 }
@@ -130,8 +111,22 @@ double MoonLongitude(double t) {
     return ReduceDegrees(lambda);
 }
 
+double RefineToElongation(double target, double tn) {
+    for (int pass = 0; pass < kMaxRefinePasses; ++pass) {
+        double d = MoonLongitude(tn) - SunLongitude(tn) - target;
+        while (d > 180.0)
+            d -= 360.0;
+        while (d <= -180.0)
+            d += 360.0;
+        if (d >= -kElongationTolerance && d <= kElongationTolerance)
+            break;
+        tn -= d / kMeanElongationRate;
+    }
+    return tn;
+}
+
 double MoonAgeAt(double t) {
-    double tn = RefineNewMoon(t);
+    double tn = RefineToElongation(0.0, t);
     const double age = t - tn;
     if (age >= 0.0 && age <= kSearchPeriod)
         return age;
@@ -144,7 +139,7 @@ double MoonAgeAt(double t) {
         if (age < -kSearchPeriod)
             tn -= kSearchPeriod;
     }
-    tn = RefineNewMoon(tn);
+    tn = RefineToElongation(0.0, tn);
     return t - tn;
 }
 

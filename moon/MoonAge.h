@@ -18,6 +18,17 @@ double LocalTimeToMjd(double mjd, double hour, double minute, double second);
 double SunLongitude(double t);
 double MoonLongitude(double t);
 
+// Mean rate of the Moon's longitude relative to the Sun, degrees per day.
+inline constexpr double kMeanElongationRate = 12.1818;
+// How close a refined instant's elongation is to its target, in degrees.
+inline constexpr double kElongationTolerance = 0.0001;
+
+// Moves tn onto the nearest instant, before or after it, at which the Moon's
+// longitude minus the Sun's is target degrees (0 for a new moon), stepping at
+// the mean rate until within 0.0001 degrees or for at most 19 passes; after
+// the last pass the estimate stands whether it converged or not.
+double RefineToElongation(double target, double tn);
+
 // Days since the most recent new moon at t, from 0 to a little under 30.
 double MoonAgeAt(double t);
 

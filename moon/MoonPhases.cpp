@@ -12,35 +12,17 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 // The same mean rate, pass limit and tolerance as the new-moon search of the
 // moon age.
-constexpr double kElongationRate = 12.1818; // degrees per day
-constexpr int kMaxRefinePasses = 19;
-constexpr double kTolerance = 0.0001; // degrees of elongation
 
 constexpr int Quarter(int n) {
     return ((n % 4) + 4) % 4;
-}
-
-// Moves tn onto the nearest instant at which the elongation is target,
-// before or after it; after the last pass the estimate stands.
-double RefinePhase(double target, double tn) {
-    for (int pass = 0; pass < kMaxRefinePasses; ++pass) {
-        double d = ElongationOf(MoonLongitude(tn), SunLongitude(tn)) - target;
-        if (d > 180.0)
-            d -= 360.0;
-        else if (d <= -180.0)
-            d += 360.0;
-        if (d >= -kTolerance && d <= kTolerance)
-            break;
-        tn -= d / kElongationRate;
-    }
-    return tn;
 }
 
 // The phase numbered n (any integer; quarter n mod 4) reached from an instant
 // whose elongation is e0, at the mean rate: the search's first estimate.
 PrincipalPhase Search(double from, double e0, int n) {
     const double target = 90.0 * n;
-    return {Quarter(n), RefinePhase(90.0 * Quarter(n), from + (target - e0) / kElongationRate)};
+    return {Quarter(n),
+            RefineToElongation(90.0 * Quarter(n), from + (target - e0) / kMeanElongationRate)};
 }
 
 } // namespace
@@ -72,7 +54,7 @@ PrincipalPhase NextPrincipalPhase(double mjdUtc) {
     int n = static_cast<int>(std::floor(e0 / 90.0)) + 1;
     // Within the tolerance of a phase, that phase has been reached: otherwise
     // searching from a phase just found could find it again a moment later.
-    if (90.0 * n - e0 <= kTolerance)
+    if (90.0 * n - e0 <= kElongationTolerance)
         ++n;
     PrincipalPhase found = Search(mjdUtc, e0, n);
     // Just before a phase, the search may settle on it within its tolerance
@@ -85,7 +67,7 @@ PrincipalPhase NextPrincipalPhase(double mjdUtc) {
 PrincipalPhase PreviousPrincipalPhase(double mjdUtc) {
     const double e0 = Elongation(mjdUtc);
     int n = static_cast<int>(std::floor(e0 / 90.0));
-    if (e0 - 90.0 * n <= kTolerance)
+    if (e0 - 90.0 * n <= kElongationTolerance)
         --n;
     PrincipalPhase found = Search(mjdUtc, e0, n);
     while (!(found.mjdUtc < mjdUtc) && n > -4)
