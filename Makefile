@@ -3,12 +3,13 @@
 # make bench  build optimised and run the benchmarks
 # make fuzz   build the fuzz targets with clang and run each for a minute
 # make install PREFIX=~/.local   install the gadget for the current user
+# make deb    build the Debian package build/deb/qorva_<version>_<arch>.deb
 
 PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: deps run build test bench fuzz install uninstall clean
+.PHONY: deps run build test bench fuzz install uninstall deb clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +40,15 @@ fuzz: deps
 
 install: build
 	cmake --install build/run --prefix $(PREFIX)
+
+# Built with Debian's hardening flags, as a package built by dpkg would be.
+deb: deps
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	  cmake -S . -B build/deb $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build build/deb -j $(JOBS)
+	@cd build/deb && cpack --config CPackConfig.cmake
 
 uninstall:
 	@if [ -f build/run/install_manifest.txt ]; then xargs rm -fv < build/run/install_manifest.txt; fi

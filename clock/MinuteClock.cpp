@@ -18,12 +18,12 @@ void MinuteClock::Start() {
     lastHour = clockTime.hour;
     timer->SetInterval(kIntervalMs);
     timer->SetEnabled(true);
-    clockOn = 1;
+    running_ = true;
 }
 
 void MinuteClock::OnTimer() {
     current = Now();
-    if (clockOn == 1)
+    if (running_)
         ClockTick();
 }
 

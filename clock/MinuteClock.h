@@ -29,7 +29,7 @@ public:
 
     const WallClockTime& Current() const { return current; }
     const WallClockTime& ClockTime() const { return clockTime; }
-    std::int32_t ClockOn() const { return clockOn; }
+    bool IsRunning() const { return running_; }
     std::int32_t LastSecond() const { return lastSecond; }
     std::int32_t LastMinute() const { return lastMinute; }
     std::int32_t LastHour() const { return lastHour; }
@@ -43,7 +43,7 @@ private:
     std::unique_ptr<Timer> timer;
     WallClockTime current;
     WallClockTime clockTime;
-    std::int32_t clockOn = 0;
+    bool running_ = false;
     std::int32_t lastSecond = -1;
     std::int32_t lastMinute = -1;
     std::int32_t lastHour = -1;

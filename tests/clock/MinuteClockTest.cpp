@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Clock, BeforeStartATickOnlyReadsTheTime) {
-    EXPECT_EQ(clock->ClockOn(), 0);
+    EXPECT_FALSE(clock->IsRunning());
     EXPECT_EQ(clock->LastSecond(), -1);
     EXPECT_EQ(clock->LastMinute(), -1);
     EXPECT_EQ(clock->LastHour(), -1);
@@ -85,7 +85,7 @@ TEST_F(Clock, StartArmsATenSecondTimerAndRecordsMinuteAndHourOnly) {
     StartAt(At(17, 12, 34, 55));
     EXPECT_EQ(timer->interval, 10000);
     EXPECT_TRUE(timer->enabled);
-    EXPECT_EQ(clock->ClockOn(), 1);
+    EXPECT_TRUE(clock->IsRunning());
     EXPECT_EQ(clock->LastMinute(), 34);
     EXPECT_EQ(clock->LastHour(), 12);
     EXPECT_EQ(clock->LastSecond(), -1);

@@ -2,7 +2,8 @@
 # Installs into a temporary prefix (one with a space and a dollar sign, which
 # the menu entry must quote) and checks what a user gets: the executable and
 # its help together in a writable folder, a command on the PATH that runs it,
-# a valid menu entry that starts exactly that executable, and the icon.
+# a valid menu entry that starts exactly that executable, the icon, the manual
+# page and the metainfo.
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)
@@ -18,6 +19,10 @@ exe="$prefix/lib/qorva/qorva"
 [ -L "$prefix/bin/qorva" ] || fail "no qorva command in $prefix/bin"
 [ "$(readlink -f "$prefix/bin/qorva")" = "$(readlink -f "$exe")" ] || fail "the command does not lead to the executable"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/qorva.svg" ] || fail "no icon"
+[ -f "$prefix/share/man/man1/qorva.1.gz" ] || fail "no manual page"
+[ -f "$prefix/share/metainfo/io.github.qorva.Qorva.metainfo.xml" ] || fail "no metainfo"
+# The Debian copyright file and changelog belong to the package only.
+[ ! -e "$prefix/share/doc/qorva" ] || fail "Debian documents installed into $prefix/share/doc/qorva"
 
 entry="$prefix/share/applications/qorva.desktop"
 [ -f "$entry" ] || fail "no menu entry"

@@ -1,0 +1,240 @@
+"""Builds the Debian package from the build tree with CPack and checks it as a
+user would get it: its files, its control fields and dependencies, lintian,
+the menu entry and metainfo validators, the manual page, and the unpacked
+program running on a private Xvfb as an ordinary user.
+
+ctest sets QORVA_BUILD_DIR (a configured and built tree) and QORVA_VERSION
+(the project's version).
+"""
+
+import gzip
+import os
+import pwd
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import harness  # noqa: E402
+
+PACKAGE = "qorva"
+METAINFO = "usr/share/metainfo/io.github.qorva.Qorva.metainfo.xml"
+ENTRY = "usr/share/applications/qorva.desktop"
+MANUAL = "usr/share/man/man1/qorva.1.gz"
+# The program the package puts on the PATH, and where it really lives (the
+# help document must sit beside it).
+COMMAND = "usr/bin/qorva"
+PROGRAM = "usr/lib/qorva/qorva"
+
+REQUIRED_FILES = [
+    PROGRAM, "usr/lib/qorva/qorva.html", ENTRY,
+    "usr/share/icons/hicolor/scalable/apps/qorva.svg", METAINFO, MANUAL,
+    "usr/share/doc/qorva/copyright", "usr/share/doc/qorva/changelog.gz",
+]
+
+# How long the unpacked program runs before it is asked to end.
+RUN_SECONDS = 3.0
+
+
+def run(argv, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, **kwargs)
+
+
+def depends_groups(field):
+    """A Depends-style field as a list of alternatives, each a list of
+    package names without version constraints or architecture qualifiers."""
+    groups = []
+    for group in field.split(","):
+        names = [re.sub(r"\s*\(.*?\)|:\S+", "", alt).strip() for alt in group.split("|")]
+        groups.append([n for n in names if n])
+    return [g for g in groups if g]
+
+
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.build = os.environ.get("QORVA_BUILD_DIR")
+        cls.version = os.environ.get("QORVA_VERSION")
+        if not cls.build or not cls.version:
+            raise RuntimeError("QORVA_BUILD_DIR and QORVA_VERSION must be set (ctest sets them)")
+        cls.tmp = tempfile.mkdtemp(prefix="qorva-package-")
+        # Readable by the unprivileged user the program runs as.
+        os.chmod(cls.tmp, 0o755)
+        cls.arch = run(["dpkg", "--print-architecture"], check=True).stdout.strip()
+        out = os.path.join(cls.tmp, "out")
+        r = run(["cpack", "--config", os.path.join(cls.build, "CPackConfig.cmake"), "-B", out])
+        if r.returncode != 0:
+            shutil.rmtree(cls.tmp, ignore_errors=True)
+            raise AssertionError(f"cpack failed ({r.returncode}):\n{r.stdout}\n{r.stderr}")
+        cls.deb = os.path.join(out, f"{PACKAGE}_{cls.version}_{cls.arch}.deb")
+        cls.root = os.path.join(cls.tmp, "root")
+        if os.path.isfile(cls.deb):
+            run(["dpkg-deb", "-x", cls.deb, cls.root], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        # The program's folder is made read-only by a test; let it go again.
+        for folder, _, _ in os.walk(cls.tmp):
+            os.chmod(folder, 0o755)
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def setUp(self):
+        self.assertTrue(os.path.isfile(self.deb),
+                        f"no {os.path.basename(self.deb)} among "
+                        f"{os.listdir(os.path.dirname(self.deb))}")
+
+    def field(self, name):
+        return run(["dpkg-deb", "-f", self.deb, name], check=True).stdout.strip()
+
+    def path(self, relative):
+        return os.path.join(self.root, relative)
+
+    # --- The archive ------------------------------------------------------
+
+    def test_contents(self):
+        listing = run(["dpkg-deb", "-c", self.deb], check=True).stdout
+        entries = {}
+        for line in listing.splitlines():
+            # mode owner size date time path [-> target]
+            parts = line.split(None, 5)
+            path, _, target = parts[5].partition(" -> ")
+            entries[path.removeprefix("./").rstrip("/")] = (parts[0], parts[1], target)
+        for f in REQUIRED_FILES:
+            self.assertIn(f, entries, f"{f} is not in the package")
+            self.assertTrue(entries[f][0].startswith("-"), f"{f} is not a plain file")
+        self.assertEqual(entries[PROGRAM][0], "-rwxr-xr-x")
+        self.assertIn(COMMAND, entries, "no command on the PATH")
+        mode, _, target = entries[COMMAND]
+        self.assertTrue(mode.startswith("l"), f"{COMMAND} is not a link")
+        self.assertEqual(os.path.normpath(os.path.join("usr/bin", target)), PROGRAM)
+        for path, (_, owner, _) in entries.items():
+            self.assertTrue(path == "usr" or path.startswith("usr/"), f"{path} is outside /usr")
+            self.assertFalse(path.startswith("usr/local"), f"{path} is in /usr/local")
+            self.assertEqual(owner, "root/root", f"{path} belongs to {owner}")
+
+    def test_control_fields_and_dependencies(self):
+        self.assertEqual(self.field("Package"), PACKAGE)
+        self.assertEqual(self.field("Version"), self.version)
+        self.assertEqual(self.field("Architecture"), self.arch)
+        groups = depends_groups(self.field("Depends"))
+        plain = {g[0] for g in groups if len(g) == 1}
+        # Found from the executable's libraries.
+        for lib in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libx11-6", "libc6"):
+            self.assertIn(lib, plain, f"Depends lacks {lib}: {groups}")
+        # Loaded or named at run time, which no library scan finds.
+        self.assertIn("qt6-qpa-plugins", plain)
+        self.assertIn("fonts-dejavu-core", plain)
+        for font in ("fonts-ipafont-gothic", "fonts-liberation2"):
+            self.assertTrue(any(font in g for g in groups), f"Depends lacks {font}: {groups}")
+        self.assertIn("qt6-translations-l10n",
+                      [n for g in depends_groups(self.field("Recommends")) for n in g])
+
+    def test_lintian_reports_no_errors(self):
+        r = run(["lintian", "--fail-on", "error", self.deb], timeout=300)
+        errors = [line for line in r.stdout.splitlines() if line.startswith("E:")]
+        self.assertEqual(errors, [], r.stdout)
+        self.assertEqual(r.returncode, 0, f"lintian failed:\n{r.stdout}\n{r.stderr}")
+
+    # --- Unpacked files ---------------------------------------------------
+
+    def test_menu_entry_is_valid_and_starts_the_installed_program(self):
+        r = run(["desktop-file-validate", self.path(ENTRY)])
+        self.assertEqual((r.returncode, r.stdout + r.stderr), (0, ""))
+        with open(self.path(ENTRY), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        self.assertIn("Exec=/" + PROGRAM, lines)
+        self.assertIn("Icon=qorva", lines)
+
+    def test_metainfo_is_valid_and_names_what_the_package_holds(self):
+        r = run(["appstreamcli", "validate", "--no-net", self.path(METAINFO)])
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        tree = ET.parse(self.path(METAINFO)).getroot()
+        self.assertEqual(tree.findtext("id") + ".metainfo.xml", os.path.basename(METAINFO))
+        launchable = tree.find("launchable[@type='desktop-id']")
+        self.assertIsNotNone(launchable)
+        self.assertTrue(os.path.isfile(self.path("usr/share/applications/" + launchable.text)))
+        icon = tree.findtext("icon[@type='stock']")
+        self.assertTrue(os.path.isfile(
+            self.path(f"usr/share/icons/hicolor/scalable/apps/{icon}.svg")))
+        self.assertEqual(tree.find("releases/release").get("version"), self.version)
+        image = tree.findtext("screenshots/screenshot/image")
+        self.assertTrue(image.startswith("https://") and image.endswith(".png"), image)
+
+    def test_manual_page_renders_cleanly_and_covers_the_options(self):
+        env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200")
+        r = run(["man", "--warnings", "-l", self.path(MANUAL)], env=env)
+        self.assertEqual((r.returncode, r.stderr), (0, ""))
+        text = r.stdout
+        # Each option has its own item in OPTIONS, its arguments beside it.
+        options = text.split("\nOPTIONS\n", 1)[1].split("\n\n\S", 1)[0]
+        items = re.findall(r"(?m)^ {7}(--\S+(?: \[[^]]+\])*)", options)
+        self.assertEqual(sorted(items), ["--age [--at TIME]", "--help", "--json",
+                                         "--phases [--from TIME] [--count N]", "--version"])
+        for words in ("ISO 8601", "$XDG_CONFIG_HOME/qorva/qorva.ini",
+                      "~/.config/qorva/qorva.ini", "$XDG_CONFIG_HOME/autostart/qorva.desktop",
+                      "DOCKING"):
+            self.assertIn(words, text)
+
+    def test_copyright_is_machine_readable(self):
+        with open(self.path("usr/share/doc/qorva/copyright"), encoding="utf-8") as f:
+            text = f.read()
+        self.assertTrue(text.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertRegex(text, r"(?m)^Files: \*$")
+        self.assertRegex(text, r"(?m)^License: \S")
+        with gzip.open(self.path("usr/share/doc/qorva/changelog.gz"), "rt") as f:
+            self.assertRegex(f.readline(), rf"^qorva \({re.escape(self.version)}\) ")
+
+    # --- The unpacked program ---------------------------------------------
+
+    def test_unpacked_program_runs_as_an_ordinary_user(self):
+        s = harness.Session(self)
+        # As in a system installation, the program's folder cannot be written.
+        os.chmod(os.path.dirname(self.path(PROGRAM)), 0o555)
+        supp = os.path.join(s.root, "lsan.supp")
+        shutil.copy(os.path.join(harness.source_dir(), "tests", "lsan.supp"), supp)
+        wrapper = []
+        if os.geteuid() == 0:
+            # Root writes anywhere; the user a desktop session runs as does not.
+            wrapper = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
+            os.chmod(s.root, 0o755)
+            os.chmod(supp, 0o644)
+            for d in (s.home, s.config_home, s.runtime_dir):
+                shutil.chown(d, "nobody", "nogroup")
+        env = {
+            "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0",
+            "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
+            "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+        }
+        p = s.process(wrapper + [self.path(COMMAND)], env=env, name="qorva")
+        try:
+            s.x.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid),
+                     "--class", "^TFQorva$"], timeout=harness.START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.fail(f"no window within {harness.START_TIMEOUT:.0f} s; stderr:\n{p.stderr}")
+        if wrapper:
+            with open(f"/proc/{p.pid}/status") as f:
+                uids = re.search(r"(?m)^Uid:\s+(\d+)", f.read()).group(1)
+            self.assertEqual(int(uids), pwd.getpwnam("nobody").pw_uid)
+        time.sleep(RUN_SECONDS)
+        self.assertTrue(p.alive(), f"the program ended by itself; stderr:\n{p.stderr}")
+        p.signal(signal.SIGTERM)
+        rc = p.wait()
+        self.check_settings_place(rc, p.stderr, s.config_home)
+
+    def check_settings_place(self, rc, stderr, config_home):
+        """What a run from a folder the user cannot write leaves behind. For
+        now: that the program ended cleanly; where its settings went is
+        checked here once the program keeps them under config_home."""
+        self.assertEqual(rc, 0, f"exit status {rc}; stderr:\n{stderr}")
+        self.assertIsNone(harness.SANITIZER_REPORT.search(stderr), stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
