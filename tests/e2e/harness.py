@@ -834,6 +834,28 @@ class Session:
         self.x.xdotool("mousemove", 2, SCREEN_HEIGHT - 3)
 
 
+def unprivileged_wrapper(session, user="nobody", group="nogroup"):
+    """A wrapper that starts a gadget as a user who cannot write everywhere,
+    with the session's home, configuration and runtime folders handed to that
+    user. Root may write into any folder, so a root test run drops to user;
+    any other user is unprivileged already and runs as itself ([])."""
+    if os.geteuid() != 0:
+        return []
+    setpriv = shutil.which("setpriv")
+    if not setpriv:
+        raise unittest.SkipTest("setpriv (util-linux) is needed to drop root's privileges")
+    import grp
+    import pwd
+    try:
+        uid, gid = pwd.getpwnam(user).pw_uid, grp.getgrnam(group).gr_gid
+    except KeyError:
+        raise unittest.SkipTest(f"no user {user} or group {group} to run as") from None
+    os.chmod(session.root, 0o755)
+    for d in (session.home, session.config_home, session.runtime_dir):
+        os.chown(d, uid, gid)
+    return [setpriv, f"--reuid={uid}", f"--regid={gid}", "--clear-groups", "--"]
+
+
 class E2ETest(unittest.TestCase):
     def setUp(self):
         self.s = Session(self)
