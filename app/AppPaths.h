@@ -10,9 +10,9 @@
 
 struct AppPaths {
     std::string executable;
-    std::string folder;   // "." when the path has no folder; the root keeps its "/"
-    std::string fileName; // the executable's name
-    std::string baseName; // the name without its last extension
+    std::string folder;       // "." when the path has no folder; the root keeps its "/"
+    std::string fileName;     // the executable's name
+    std::string baseName;     // the name without its last extension
     std::string settingsFile; // beside the executable
     std::string helpFile;
 

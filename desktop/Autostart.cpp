@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -166,12 +166,23 @@ std::optional<std::string> Unescape(std::string_view value) {
         if (++i == value.size())
             return std::nullopt;
         switch (value[i]) {
-        case 's': out += ' '; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: return std::nullopt;
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -237,8 +248,7 @@ std::string StartedProgram(std::string_view execValue) {
 std::optional<std::string> ReadExec(const std::string& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st;
-    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size > 65536)
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 65536)
         return std::nullopt;
     std::string text(std::size_t(st.st_size), '\0');
     std::size_t got = 0;
@@ -285,9 +295,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 enum class EntryState {
     Absent,
-    Ours,      // its Exec starts this executable
-    Foreign,   // a regular file that starts something else: never touched
-    NotAFile,  // a folder, a device, a link to nothing: the writer says why
+    Ours,     // its Exec starts this executable
+    Foreign,  // a regular file that starts something else: never touched
+    NotAFile, // a folder, a device, a link to nothing: the writer says why
 };
 
 EntryState StateOf(const std::string& entry, const std::string& executable) {
@@ -313,8 +323,7 @@ std::string NotThisProgram(const std::string& executable, const std::string& thi
         return std::string("the file is not there (") + std::strerror(errno) +
                "); the program was moved or deleted while it ran";
     if (::stat(thisProgram.c_str(), &self) != 0)
-        return "the running program cannot be found: " + thisProgram + ": " +
-               std::strerror(errno);
+        return "the running program cannot be found: " + thisProgram + ": " + std::strerror(errno);
     if (exe.st_dev != self.st_dev || exe.st_ino != self.st_ino)
         return "the file there is no longer this program (it was replaced while running)";
     return {};

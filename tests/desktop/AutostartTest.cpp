@@ -437,7 +437,8 @@ TEST_F(AutostartEntry, FailuresNameTheFileAndTheReason) {
         SCOPED_TRACE("a folder in the entry's place");
         reasonContains(k.Register(), {entry + ":", std::strerror(EISDIR)});
         // Not an entry of ours, so it is not deleted.
-        reasonContains(k.Unregister(), {"Cannot delete file " + entry, "does not start this program"});
+        reasonContains(k.Unregister(),
+                       {"Cannot delete file " + entry, "does not start this program"});
     }
     {
         SCOPED_TRACE("paths no entry can start");

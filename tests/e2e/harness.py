@@ -190,15 +190,15 @@ class XServer:
     """Xvfb on a display it picks itself (-displayfd), so parallel tests
     never collide."""
 
-    def __init__(self, session):
-        self.log_path = os.path.join(session.root, "xvfb.log")
+    def __init__(self, session, depth=24):
+        self.log_path = os.path.join(session.root, f"xvfb-{depth}.log")
         self._log = open(self.log_path, "wb")
         session.on_close(self._log.close)
         read_fd, write_fd = os.pipe()
         try:
             self.process = subprocess.Popen(orphan_guard(
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp",
+                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{depth}", "-nolisten", "tcp",
                  # Without it the server resets whenever its last client
                  # leaves and drops connections made meanwhile.
                  "-noreset"]),
