@@ -26,7 +26,7 @@ void OnSignal(int) {
 struct ExitSave {
     bool armed = false;
     bool registered = false;
-    std::u16string path;
+    SettingsPlaces places;
     GadgetSettings settings;
 };
 
@@ -42,7 +42,7 @@ void SaveAtExit() {
         return;
     s.armed = false;
     try {
-        SaveSettings(s.path, s.settings);
+        SaveSettingsTo(s.places, s.settings);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qorva: %s\n", e.what());
     } catch (...) {
@@ -72,9 +72,9 @@ void InstallSignalHandlers(std::function<void()> onSignal) {
         sigaction(sig, &sa, nullptr);
 }
 
-void ArmExitSave(const std::u16string& path, const GadgetSettings& settings) {
+void ArmExitSave(const SettingsPlaces& places, const GadgetSettings& settings) {
     ExitSave& s = State();
-    s.path = path;
+    s.places = places;
     s.settings = settings;
     s.armed = true;
     if (!s.registered) {

@@ -7,14 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "app/AppPaths.h"
 #include "settings/GadgetSettings.h"
 
 // SIGTERM, SIGHUP and SIGINT call onSignal on the GUI thread (through a
 // socket pair; nothing runs inside the signal handler but a write).
 void InstallSignalHandlers(std::function<void()> onSignal);
 
-// From now on, process exit writes the settings to path.
-void ArmExitSave(const std::u16string& path, const GadgetSettings& settings);
+// From now on, process exit writes the settings to places.write.
+void ArmExitSave(const SettingsPlaces& places, const GadgetSettings& settings);
 // Keeps the record that an exit would write up to date.
 void UpdateExitSave(const GadgetSettings& settings);
 // The settings were saved by the normal close, or must not be written.

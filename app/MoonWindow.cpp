@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <exception>
+#include <sys/stat.h>
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
@@ -52,8 +54,9 @@ QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
 }
 
-QString Q(const std::string& utf8) {
-    return QString::fromStdU16String(Utf8ToUtf16(utf8));
+// A file-system path for display only: the path itself stays bytes.
+QString DisplayPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // The Moon now, from the wall clock read once.
@@ -149,12 +152,12 @@ void MoonWindow::Start() {
         clock_->OnMinuteChanged = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
-        autostart_ = std::make_unique<Autostart>(paths_.executable);
+        autostart_ = std::make_unique<Autostart>(paths_.executable, "/proc/self/exe");
         docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
             Relayout();
             dragging_ = false;
-            ArmExitSave(Utf8ToUtf16(paths_.settingsFile), Snapshot());
+            ArmExitSave(places_, Snapshot());
             tray_->show();
             return;
         }
@@ -169,10 +172,11 @@ void MoonWindow::Start() {
 }
 
 bool MoonWindow::LoadSettingsAndPlace() {
-    RemoveStaleTemporaryFiles(paths_.settingsFile);
+    places_ = ChooseSettingsPlaces(paths_);
+    RemoveStaleTemporaryFiles(places_.write);
     GadgetSettings loaded = GadgetSettings::Defaults();
     try {
-        if (LoadSettings(Utf8ToUtf16(paths_.settingsFile), loaded) == LoadResult::Foreign) {
+        if (LoadSettings(places_.read, loaded) == LoadResult::Foreign) {
             ShowMessage(QStringLiteral("Qorva のデータファイルではありません"));
             return false;
         }
@@ -200,7 +204,7 @@ void MoonWindow::ReleaseHelpers() {
 void MoonWindow::SaveAndRelease() {
     closed_ = true;
     try {
-        SaveSettings(Utf8ToUtf16(paths_.settingsFile), Snapshot());
+        SaveSettingsTo(places_, Snapshot());
     } catch (const std::exception& e) {
         if (quiet_)
             std::fprintf(stderr, "qorva: %s\n", e.what());
@@ -218,7 +222,7 @@ void MoonWindow::SaveForSessionEnd() {
     if (startFailed_ || closed_)
         return;
     try {
-        SaveSettings(Utf8ToUtf16(paths_.settingsFile), Snapshot());
+        SaveSettingsTo(places_, Snapshot());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qorva: %s\n", e.what());
     }
@@ -425,12 +429,17 @@ void MoonWindow::UpdateMenu() {
 }
 
 void MoonWindow::OpenHelp() {
-    const QString path = Q(paths_.helpFile);
-    if (!QFileInfo::exists(path)) {
+    const QString path = DisplayPath(paths_.helpFile);
+    struct stat st;
+    if (::stat(paths_.helpFile.c_str(), &st) != 0) {
         ShowError(QStringLiteral("ヘルプファイルが見つかりません。\n") + path);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    // Percent-encoded from the bytes, so a name that is not UTF-8 still
+    // reaches the same file.
+    const QUrl url = QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(paths_.helpFile).toPercentEncoding("/"));
+    if (!QDesktopServices::openUrl(url))
         ShowError(QStringLiteral("ヘルプファイルを開けませんでした。\n") + path);
 }
 

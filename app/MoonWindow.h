@@ -65,6 +65,8 @@ public:
 
     GadgetSettings& Settings() { return settings_; }
     AppPaths& Paths() { return paths_; }
+    // Where the settings were read from and go to (chosen at start).
+    SettingsPlaces& Places() { return places_; }
     MinuteClock& Clock() { return *clock_; }
     MoonPicture* Picture() const { return picture_; }
     AgeLabel* Label() const { return label_; }
@@ -121,6 +123,7 @@ private:
     void UpdateExitSave();
 
     AppPaths paths_;
+    SettingsPlaces places_;
     GadgetSettings settings_ = GadgetSettings::Defaults();
     std::unique_ptr<MinuteClock> clock_;
     std::unique_ptr<WindowSystem> windows_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTranslator>
@@ -76,6 +77,18 @@ int main(int argc, char** argv) {
     }
     QorvaApplication app(argc, argv);
     probe.reset();
+    // The toolkit paints X11 windows only at 15 bits per pixel or more; on a
+    // colour-mapped 8-bit display every window would stay blank.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->depth() < 15) {
+        const std::string name = PrintableDisplayName(qgetenv("DISPLAY").toStdString());
+        std::fprintf(stderr,
+                     "qorva: the display \"%s\" has %d bits per pixel; windows can be drawn only "
+                     "at 15 bits or more, so the gadget would stay blank. Run the X server with "
+                     "16 or 24 bits per pixel\n",
+                     name.c_str(), QGuiApplication::primaryScreen()->depth());
+        return 1;
+    }
     app.setApplicationName(QStringLiteral("Qorva"));
     app.setQuitOnLastWindowClosed(false);
     InstallSystemColors(app.palette());

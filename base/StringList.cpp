@@ -26,11 +26,10 @@ std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-// The file system's name for fileName. A NUL would cut the name short and
-// reach another file, so such a name is refused.
-std::string FileSystemPath(std::u16string_view fileName, const char* action) {
-    std::string path = Utf16ToUtf8(fileName);
-    if (fileName.find(u'\0') != std::u16string_view::npos)
+// A NUL would cut the name short and reach another file, so such a name is
+// refused.
+const std::string& CheckedPath(const std::string& path, const char* action) {
+    if (path.find('\0') != std::string::npos)
         throw FileError(action, path.substr(0, path.find('\0')), EINVAL);
     return path;
 }
@@ -152,10 +151,18 @@ std::string StringList::FileBytes() const {
     return out;
 }
 
+void StringList::LoadFromFile(const std::string& path) {
+    SetText(DecodeFileBytes(ReadWholeFile(CheckedPath(path, "Cannot open file"))));
+}
+
 void StringList::LoadFromFile(std::u16string_view fileName) {
-    SetText(DecodeFileBytes(ReadWholeFile(FileSystemPath(fileName, "Cannot open file"))));
+    LoadFromFile(Utf16ToUtf8(fileName));
+}
+
+void StringList::SaveToFile(const std::string& path) const {
+    WriteFileAtomically(CheckedPath(path, "Cannot create file"), FileBytes());
 }
 
 void StringList::SaveToFile(std::u16string_view fileName) const {
-    WriteFileAtomically(FileSystemPath(fileName, "Cannot create file"), FileBytes());
+    SaveToFile(Utf16ToUtf8(fileName));
 }

@@ -35,15 +35,18 @@ public:
     // The file form: FF FE, then each line in UTF-16LE followed by CR LF.
     std::string FileBytes() const;
 
-    // fileName is converted to UTF-8 for the file system. Throws FileError
+    // path is the file system's bytes, used as they are. Throws FileError
     // when the file cannot be opened or read (Errno() tells which, ENOENT for
     // a missing file); the lines are then unchanged.
+    void LoadFromFile(const std::string& path);
+    // fileName is converted to UTF-8 for the file system.
     void LoadFromFile(std::u16string_view fileName);
 
     // Replaces the file atomically: a temporary file in the same folder is
     // written, flushed to disk and renamed over the target, keeping the old
     // file's permissions. On failure the old file stays as it was, the
     // temporary file is removed and FileError names the target.
+    void SaveToFile(const std::string& path) const;
     void SaveToFile(std::u16string_view fileName) const;
 
 private:

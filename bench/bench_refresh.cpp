@@ -55,7 +55,7 @@ struct Gadget {
     explicit Gadget(int moonHeight) {
         GadgetSettings s = GadgetSettings::Defaults();
         s.moonHeight = moonHeight;
-        SaveSettings(Utf8ToUtf16((folder.Path() / "qorva.ini").string()), s);
+        SaveSettings((folder.Path() / "qorva.ini").string(), s);
         window = std::make_unique<MoonWindow>((folder.Path() / "qorva").string());
         if (window->StartFailed()) {
             std::fprintf(stderr, "bench_refresh: the main window did not start\n");

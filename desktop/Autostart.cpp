@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <pwd.h>
+#include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,9 +17,11 @@
 
 #include "base/AtomicFile.h"
 #include "base/ExecutablePath.h"
+#include "base/FileDescriptor.h"
 #include "base/FileError.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "base/UserFolders.h"
 
 namespace {
 
@@ -25,41 +30,20 @@ constexpr const char* EntryExtension = ".desktop";
 // Characters that force quoting of an Exec argument.
 constexpr std::string_view ReservedInExec = " \t\n\r\"'\\><~|&;$*?#()`";
 
-std::string StripTrailingSlashes(std::string s) {
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
-    return s;
-}
-
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buf(size > 0 ? std::size_t(size) : 16384);
-    passwd pw;
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
-        found->pw_dir[0] == '/')
-        return found->pw_dir;
-    return {};
-}
-
-// $XDG_CONFIG_HOME, or ~/.config when it is unset, empty or relative (the
-// base directory rules say a relative value is invalid).
-std::string ConfigHome() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return StripTrailingSlashes(config);
-    const std::string home = HomeFolder();
-    if (home.empty())
-        return {};
-    return StripTrailingSlashes(home) + "/.config";
-}
-
 // The executable's name with its extension (from the last dot on) replaced.
 std::string EntryName(const std::string& executable) {
     return BaseNameOf(executable) + EntryExtension;
+}
+
+// The name taken when another program holds EntryName: the base name and a
+// short hash of the executable's path, so each copy has a name of its own.
+std::string SecondEntryName(const std::string& executable) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : executable)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", unsigned(hash));
+    return BaseNameOf(executable) + "-" + hex + EntryExtension;
 }
 
 // Tab, newline and carriage return have string escapes; other control
@@ -156,28 +140,6 @@ std::string EntryText(const std::string& executable) {
            "\n";
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Creates the missing folders of path, private to the user as the base
-// directory rules ask.
-Status MakeFolders(const std::string& path) {
-    if (IsFolder(path))
-        return Status::Ok();
-    const std::string parent = FolderOf(path);
-    if (parent != "." && parent != "/")
-        if (Status made = MakeFolders(parent); !made)
-            return made;
-    if (mkdir(path.c_str(), 0700) == 0)
-        return Status::Ok();
-    const int err = errno;
-    if (err == EEXIST && IsFolder(path))
-        return Status::Ok();
-    return Status::Failure(FileError("Cannot create folder", path, err).what());
-}
-
 // The autostart folder as the file system spells it; empty when there is no
 // home to put it in.
 std::string AutostartFolder() {
@@ -185,45 +147,243 @@ std::string AutostartFolder() {
     return config.empty() ? std::string() : config + "/autostart";
 }
 
-// The entry's path in the autostart folder; empty when either is unknown.
-std::string EntryPathOf(const std::string& executable) {
-    const std::string folder = AutostartFolder();
-    if (executable.empty() || folder.empty())
-        return {};
-    return folder + "/" + EntryName(executable);
-}
-
-// Why EntryPathOf(executable) is empty.
+// Why there is no entry path for executable.
 Status NoEntryPath(const std::string& executable) {
     if (executable.empty())
         return Status::Failure("Cannot find the path of the running program");
     return Status::Failure("Cannot find the autostart folder: there is no home folder");
 }
 
+// Undoes the string escapes of a desktop entry value; nullopt for an unknown
+// escape.
+std::optional<std::string> Unescape(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            out += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        switch (value[i]) {
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The arguments of an unescaped Exec value: double quotes group, and inside
+// them a backslash takes the next character literally; "%%" is a '%'.
+// nullopt for an unclosed quote.
+std::optional<std::vector<std::string>> SplitExec(std::string_view exec) {
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    while (i < exec.size()) {
+        if (exec[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::string arg;
+        while (i < exec.size() && exec[i] != ' ') {
+            if (exec[i] == '"') {
+                for (++i; i < exec.size() && exec[i] != '"'; ++i) {
+                    if (exec[i] == '\\' && i + 1 < exec.size())
+                        ++i;
+                    arg += exec[i];
+                }
+                if (i == exec.size())
+                    return std::nullopt;
+                ++i;
+            } else {
+                arg += exec[i++];
+            }
+        }
+        // Field codes are expanded after the quoting is undone.
+        std::string expanded;
+        for (std::size_t k = 0; k < arg.size(); ++k) {
+            expanded += arg[k];
+            if (arg[k] == '%' && k + 1 < arg.size() && arg[k + 1] == '%')
+                ++k;
+        }
+        args.push_back(std::move(expanded));
+    }
+    return args;
+}
+
+// The program an Exec value starts, seen through the two wrappers ExecLine
+// writes; empty when it cannot be told.
+std::string StartedProgram(std::string_view execValue) {
+    const auto exec = Unescape(execValue);
+    if (!exec)
+        return {};
+    const auto args = SplitExec(*exec);
+    if (!args || args->empty())
+        return {};
+    const std::vector<std::string>& a = *args;
+    if (a.size() == 2 && a[0] == "/usr/bin/env")
+        return a[1];
+    if (a.size() == 4 && a[0] == "/bin/sh" && a[1] == "-c" && a[2] == "exec \"$0\"")
+        return a[3];
+    return a[0];
+}
+
+// The Exec value of the [Desktop Entry] group of a regular file of at most
+// 64 KiB; nullopt when there is none or the file cannot be read.
+std::optional<std::string> ReadExec(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st;
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 65536)
+        return std::nullopt;
+    std::string text(std::size_t(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd.Get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    text.resize(got);
+    bool inGroup = false;
+    std::optional<std::string> exec;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        if (line.starts_with('['))
+            inGroup = line == "[Desktop Entry]";
+        else if (inGroup && !exec && line.starts_with("Exec")) {
+            std::string_view rest = line.substr(4);
+            while (rest.starts_with(' '))
+                rest.remove_prefix(1);
+            if (!rest.starts_with('='))
+                continue;
+            rest.remove_prefix(1);
+            while (rest.starts_with(' '))
+                rest.remove_prefix(1);
+            exec = std::string(rest);
+        }
+    }
+    return exec;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+enum class EntryState {
+    Absent,
+    Ours,     // its Exec starts this executable
+    Foreign,  // a regular file that starts something else: never touched
+    NotAFile, // a folder, a device, a link to nothing: the writer says why
+};
+
+EntryState StateOf(const std::string& entry, const std::string& executable) {
+    struct stat st;
+    if (::lstat(entry.c_str(), &st) != 0)
+        return EntryState::Absent;
+    if (::stat(entry.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return EntryState::NotAFile;
+    const auto exec = ReadExec(entry);
+    if (!exec)
+        return EntryState::Foreign;
+    const std::string program = StartedProgram(*exec);
+    if (!program.empty() && (program == executable || SameFile(program, executable)))
+        return EntryState::Ours;
+    return EntryState::Foreign;
+}
+
+// Whether executable is the program thisProgram names (the running one for
+// /proc/self/exe); empty when it is.
+std::string NotThisProgram(const std::string& executable, const std::string& thisProgram) {
+    struct stat exe, self;
+    if (::stat(executable.c_str(), &exe) != 0)
+        return std::string("the file is not there (") + std::strerror(errno) +
+               "); the program was moved or deleted while it ran";
+    if (::stat(thisProgram.c_str(), &self) != 0)
+        return "the running program cannot be found: " + thisProgram + ": " + std::strerror(errno);
+    if (exe.st_dev != self.st_dev || exe.st_ino != self.st_ino)
+        return "the file there is no longer this program (it was replaced while running)";
+    return {};
+}
+
 } // namespace
 
-Autostart::Autostart(std::string executablePath) : executablePath_(std::move(executablePath)) {}
+Autostart::Autostart(std::string executablePath, std::string thisProgram)
+    : executablePath_(std::move(executablePath)), thisProgram_(std::move(thisProgram)) {
+    if (executablePath_.empty() && thisProgram_.empty())
+        thisProgram_ = "/proc/self/exe";
+}
 
 std::string Autostart::Executable() const {
     return executablePath_.empty() ? ExecutablePath() : executablePath_;
-}
-
-std::string Autostart::EntryPath() const {
-    return EntryPathOf(Executable());
 }
 
 std::string Autostart::Folder() const {
     return AutostartFolder();
 }
 
+std::vector<std::string> Autostart::Candidates(const std::string& executable) const {
+    const std::string folder = AutostartFolder();
+    if (executable.empty() || folder.empty())
+        return {};
+    return {folder + "/" + EntryName(executable), folder + "/" + SecondEntryName(executable)};
+}
+
+std::string Autostart::EntryPath() const {
+    const std::string executable = Executable();
+    const std::vector<std::string> names = Candidates(executable);
+    if (names.empty())
+        return {};
+    EntryState states[2];
+    for (int i = 0; i < 2; ++i)
+        states[i] = StateOf(names[i], executable);
+    for (int i = 0; i < 2; ++i)
+        if (states[i] == EntryState::Ours)
+            return names[i];
+    for (int i = 0; i < 2; ++i)
+        if (states[i] != EntryState::Foreign)
+            return names[i];
+    return {};
+}
+
 Status Autostart::Register() {
     try {
         const std::string executable = Executable();
-        const std::string entry = EntryPathOf(executable);
-        if (entry.empty())
+        const std::vector<std::string> names = Candidates(executable);
+        if (names.empty())
             return NoEntryPath(executable);
         if (const std::string why = Unstartable(executable); !why.empty())
             return Status::Failure("Cannot start " + executable + " at login: " + why);
+        if (!thisProgram_.empty())
+            if (const std::string why = NotThisProgram(executable, thisProgram_); !why.empty())
+                return Status::Failure("Cannot start " + executable + " at login: " + why);
+        const std::string entry = EntryPath();
+        if (entry.empty())
+            return Status::Failure("Cannot register " + executable + ": " + names[0] + " and " +
+                                   names[1] + " start other programs");
         if (Status made = MakeFolders(FolderOf(entry)); !made)
             return made;
         // Replaced atomically: a crash leaves the old entry or the new one,
@@ -238,17 +398,30 @@ Status Autostart::Register() {
 
 Status Autostart::Unregister() {
     const std::string executable = Executable();
-    const std::string entry = EntryPathOf(executable);
-    if (entry.empty())
+    const std::vector<std::string> names = Candidates(executable);
+    if (names.empty())
         return NoEntryPath(executable);
+    bool found = false;
+    for (const std::string& entry : names) {
+        if (StateOf(entry, executable) != EntryState::Ours)
+            continue;
+        found = true;
+        if (std::remove(entry.c_str()) != 0)
+            return Status::Failure(FileError("Cannot delete file", entry, errno).what());
+    }
+    if (found)
+        return Status::Ok();
     struct stat st;
-    if (lstat(entry.c_str(), &st) != 0 || std::remove(entry.c_str()) != 0)
-        return Status::Failure(FileError("Cannot delete file", entry, errno).what());
-    return Status::Ok();
+    if (::lstat(names[0].c_str(), &st) != 0)
+        return Status::Failure(FileError("Cannot delete file", names[0], errno).what());
+    return Status::Failure(
+        FileError("Cannot delete file", names[0], EPERM, "it does not start this program").what());
 }
 
 bool Autostart::IsRegistered() const {
-    const std::string entry = EntryPath();
-    struct stat st;
-    return !entry.empty() && lstat(entry.c_str(), &st) == 0;
+    const std::string executable = Executable();
+    for (const std::string& entry : Candidates(executable))
+        if (StateOf(entry, executable) == EntryState::Ours)
+            return true;
+    return false;
 }

@@ -13,9 +13,9 @@ IniValue KeyName(const SettingKey& k) {
     return IniValue(std::u16string(k.name).c_str());
 }
 
-bool FileExists(const std::u16string& path) {
+bool FileExists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(Utf16ToUtf8(path)), ec);
+    return std::filesystem::exists(std::filesystem::path(path), ec);
 }
 
 } // namespace
@@ -33,9 +33,9 @@ void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to) {
             to.*k.member = from.*k.member;
 }
 
-LoadResult LoadSettings(const std::u16string& path, GadgetSettings& settings) {
+LoadResult LoadSettings(const std::string& path, GadgetSettings& settings) {
     IniFile ini;
-    ini.Load(IniValue(path.c_str()));
+    ini.Load(path);
     if (FileExists(path)) {
         const IniValue marker(std::u16string(kMarkerKey).c_str());
         if (ini.Read(marker, IniValue(0)).ToReal() == 0)
@@ -46,10 +46,10 @@ LoadResult LoadSettings(const std::u16string& path, GadgetSettings& settings) {
     return LoadResult::Loaded;
 }
 
-void SaveSettings(const std::u16string& path, const GadgetSettings& settings) {
+void SaveSettings(const std::string& path, const GadgetSettings& settings) {
     IniFile ini;
     ini.Write(IniValue(std::u16string(kMarkerKey).c_str()), IniValue(kVersionText));
     for (const SettingKey& k : kSettingKeys)
         ini.Write(KeyName(k), IniValue(settings.*k.member));
-    ini.Save(IniValue(path.c_str()));
+    ini.Save(path);
 }

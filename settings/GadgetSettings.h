@@ -72,10 +72,11 @@ enum class LoadResult {
     Foreign, // a file is there but is not ours: it must be left alone
 };
 
-// Reads the settings file at path into settings (defaults for missing keys).
-// Throws FileError when a file is there but cannot be read.
-LoadResult LoadSettings(const std::u16string& path, GadgetSettings& settings);
+// Reads the settings file at path (the file system's bytes) into settings
+// (defaults for missing keys). Throws FileError when a file is there but
+// cannot be read.
+LoadResult LoadSettings(const std::string& path, GadgetSettings& settings);
 
 // Replaces the file with the marker and the keys in their order; throws
 // FileError naming the path and the reason, leaving the old file intact.
-void SaveSettings(const std::u16string& path, const GadgetSettings& settings);
+void SaveSettings(const std::string& path, const GadgetSettings& settings);

@@ -1,13 +1,18 @@
 #include "store/IniFile.h"
 
 #include "base/FileError.h"
+#include "base/Text.h"
 
 #include <cerrno>
 #include <string>
 
 int IniFile::Load(IniValue fileName) {
+    return Load(Utf16ToUtf8(fileName.AsText()));
+}
+
+int IniFile::Load(const std::string& path) {
     try {
-        lines.LoadFromFile(fileName.AsText());
+        lines.LoadFromFile(path);
     } catch (const FileError& e) {
         // Only a file that is not there counts as no file; any other failure
         // must reach the user rather than pass for an empty store.
@@ -19,7 +24,11 @@ int IniFile::Load(IniValue fileName) {
 }
 
 int IniFile::Save(IniValue fileName) {
-    lines.SaveToFile(fileName.AsText());
+    return Save(Utf16ToUtf8(fileName.AsText()));
+}
+
+int IniFile::Save(const std::string& path) {
+    lines.SaveToFile(path);
     return 1;
 }
 

@@ -7,6 +7,8 @@
 #include "store/IniValue.h"
 #include "base/StringList.h"
 
+#include <string>
+
 class IniFile {
 public:
     IniFile() = default;
@@ -17,11 +19,14 @@ public:
     // such file (the lines stay). Throws FileError when it exists but cannot
     // be read.
     int Load(IniValue fileName);
+    // The same with the file system's bytes, used as they are.
+    int Load(const std::string& path);
 
     // Replaces the file atomically with FF FE and every line in UTF-16LE
     // followed by CR LF; returns 1. Throws FileError naming the file when it
     // cannot be written; the old file is then untouched.
     int Save(IniValue fileName);
+    int Save(const std::string& path);
 
     // The value after the key's '=', as text; the default when the key is
     // missing or its value empty. Valid until the next Read on this store.

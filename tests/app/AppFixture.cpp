@@ -26,6 +26,8 @@ void AppFixture::SetUp() {
     char pattern[] = "/tmp/qorva-app-XXXXXX";
     dir = mkdtemp(pattern);
     exePath = dir + "/qorva";
+    // The executable is this test program, so the start-up entry may name it.
+    std::filesystem::create_symlink(std::filesystem::read_symlink("/proc/self/exe"), exePath);
     iniPath = dir + "/qorva.ini";
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));

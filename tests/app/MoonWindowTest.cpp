@@ -11,6 +11,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 #include "AppFixture.h"
 #include "app/AppPaths.h"
@@ -523,7 +525,7 @@ TEST_F(AppWindow, AFailedSaveIsReportedWithThePathAndTheOldFileStays) {
     Start();
     const std::string old = ReadIniBytes();
     // A settings path inside a missing folder cannot be written.
-    window->Paths().settingsFile = dir + "/missing/qorva.ini";
+    window->Places().write = dir + "/missing/qorva.ini";
     Close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, MessageKind::Error);
@@ -550,6 +552,71 @@ TEST_F(AppWindow, AFailedRegistrationIsReported) {
     EXPECT_TRUE(messages[1].second.contains(QString::fromStdString(dir + "/config/autostart")));
     window->UpdateMenu();
     EXPECT_FALSE(window->Menu()->actions()[4]->isVisible()); // still only "register"
+}
+
+} // namespace
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Paths are bytes: a folder named in Latin-1 is not the folder named with the
+// replacement character's UTF-8 bytes.
+TEST_F(AppWindow, AFolderNameThatIsNotUtf8IsUsedAsItIs) {
+    const std::string latin = dir + "/latin\xE9";
+    const std::string mangled = dir + "/latin\xEF\xBF\xBD";
+    std::filesystem::create_directories(latin);
+    std::filesystem::create_directories(mangled);
+    WriteBytes(latin + "/qorva.ini", "Qorva=0.3\r\nMoonHeight=24\r\n");
+    const std::string sibling = "Qorva=0.3\r\nMoonHeight=60\r\n";
+    WriteBytes(mangled + "/qorva.ini", sibling);
+
+    window = std::make_unique<MoonWindow>(latin + "/qorva");
+    ASSERT_FALSE(window->StartFailed());
+    EXPECT_EQ(window->Settings().moonHeight, 24);
+    window->Settings().moonHeight = 32;
+    Close();
+    EXPECT_TRUE(messages.empty()) << messages[0].second.toStdString();
+    // The line in UTF-16LE, without the byte-order mark.
+    const std::string line = SavedFileBytes({u"MoonHeight=32"}).substr(2);
+    EXPECT_NE(ReadBytes(latin + "/qorva.ini").find(line), std::string::npos);
+    EXPECT_EQ(ReadBytes(mangled + "/qorva.ini"), sibling);
+}
+
+// A file without write permission beside the executable is an administrator's
+// defaults: read once, never replaced; the save goes to the user's place.
+TEST_F(AppWindow, AReadOnlyFileIsReadAndTheSaveGoesToTheUsersPlace) {
+    const std::string admin = "Qorva=0.3\r\nMoonHeight=24\r\nTopMost=0\r\n";
+    WriteIni(admin);
+    ASSERT_EQ(chmod(iniPath.c_str(), 0444), 0);
+    const std::string user = dir + "/config/qorva/qorva.ini";
+    Start();
+    ASSERT_FALSE(window->StartFailed());
+    EXPECT_EQ(window->Settings().moonHeight, 24);
+    window->move(200, 100);
+    Close();
+    EXPECT_TRUE(messages.empty()) << messages[0].second.toStdString();
+    EXPECT_EQ(ReadIniBytes(), admin);
+    EXPECT_EQ(ReadBytes(user),
+              SavedFileBytes({u"Qorva=0.3", u"Top=100", u"Left=200", u"MoonHeight=24",
+                              u"DispMoonAge=1", u"FormColor=9981440", u"MoonColor=65535",
+                              u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=0"}));
+    EXPECT_EQ(std::filesystem::status(dir + "/config/qorva").permissions(),
+              std::filesystem::perms::owner_all);
+
+    // From now on the user's file is the one read.
+    WriteBytes(user, SavedFileBytes({u"Qorva=0.3", u"MoonHeight=32"}));
+    Start();
+    EXPECT_EQ(window->Settings().moonHeight, 32);
+    Close();
+    EXPECT_EQ(ReadIniBytes(), admin);
 }
 
 } // namespace

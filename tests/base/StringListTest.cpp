@@ -219,3 +219,28 @@ TEST(StringList, NonAsciiFileNamesGoToTheFileSystemAsUtf8) {
 }
 
 } // namespace
+
+namespace {
+
+// A path is the file system's bytes: one named in Latin-1 reaches that file,
+// not the one named with the replacement character's UTF-8 bytes.
+TEST(StringList, BytePathsReachTheFileTheyName) {
+    TempFolder dir;
+    const std::string latin = dir.File("latin\xE9.ini");
+    const std::string mangled = dir.File("latin\xEF\xBF\xBD.ini");
+    WriteBytes(latin, "a=latin\r\n");
+    WriteBytes(mangled, "a=mangled\r\n");
+    StringList list;
+    list.LoadFromFile(latin);
+    EXPECT_EQ(LinesOf(list), Lines{u"a=latin"});
+    list.Put(0, u"a=saved");
+    list.SaveToFile(latin);
+    EXPECT_EQ(ReadBytes(latin), std::string("\xFF\xFE"
+                                            "a\0=\0s\0a\0v\0e\0d\0\r\0\n\0",
+                                            20));
+    EXPECT_EQ(ReadBytes(mangled), "a=mangled\r\n");
+    EXPECT_THROW(list.LoadFromFile(std::string("/tmp/a\0b", 8)), FileError);
+    EXPECT_THROW(list.SaveToFile(std::string("/tmp/a\0b", 8)), FileError);
+}
+
+} // namespace

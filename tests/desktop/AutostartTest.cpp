@@ -218,7 +218,8 @@ TEST_F(AutostartEntry, RunningExecutableIsTheDefault) {
 TEST_F(AutostartEntry, RegisteringTwiceRewritesTheEntry) {
     Autostart k("/opt/qorva/qorva");
     ASSERT_TRUE(Ok(k.Register()));
-    WriteFile(autostart_ + "/qorva.desktop", "damaged");
+    // Our entry, edited by hand: still ours, rewritten.
+    WriteFile(autostart_ + "/qorva.desktop", PlainEntry + "Hidden=true\n");
     EXPECT_TRUE(k.IsRegistered());
     ASSERT_TRUE(Ok(k.Register()));
     EXPECT_EQ(ReadFile(autostart_ + "/qorva.desktop"), PlainEntry);
@@ -237,14 +238,141 @@ TEST_F(AutostartEntry, UnregisterDeletesOnlyAnExistingEntry) {
     EXPECT_FALSE(k.Unregister().IsOk());
 }
 
-TEST_F(AutostartEntry, RegistrationIsWhateverFileIsThere) {
-    Autostart k("/opt/qorva/qorva");
-    EXPECT_FALSE(k.IsRegistered());
+// An entry is ours only when its Exec starts this executable; another
+// program's entry is never replaced or deleted, and ours takes the second name
+// (the base name and FNV-1a of the path: f40b0eb7 for /opt/qorva/qorva).
+TEST_F(AutostartEntry, AnotherProgramsEntryIsNeverReplacedOrDeleted) {
+    const std::string first = autostart_ + "/qorva.desktop";
+    const std::string second = autostart_ + "/qorva-f40b0eb7.desktop";
+    struct Case {
+        const char* label;
+        std::string text;
+        bool ours;
+    };
+    const std::string head = "[Desktop Entry]\nType=Application\nName=X\n";
+    const Case cases[] = {
+        {"ours", PlainEntry, true},
+        {"ours with arguments", head + "Exec=/opt/qorva/qorva --quiet\n", true},
+        {"ours quoted", head + "Exec=\"/opt/qorva/qorva\"\n", true},
+        {"ours through env", head + "Exec=/usr/bin/env /opt/qorva/qorva\n", true},
+        {"another program", head + "Exec=/usr/bin/true\n", false},
+        {"a longer name", head + "Exec=/opt/qorva/qorva2\n", false},
+        {"through a shell", head + "Exec=sh -c /opt/qorva/qorva\n", false},
+        {"Exec in another group", "[Other]\nExec=/opt/qorva/qorva\n" + head, false},
+        {"no Exec", head, false},
+        {"not an entry at all", "not an entry at all", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(autostart_);
+        fs::create_directories(autostart_);
+        WriteFile(first, c.text);
+        Autostart k("/opt/qorva/qorva");
+        EXPECT_EQ(k.IsRegistered(), c.ours);
+        ASSERT_TRUE(Ok(k.Register()));
+        EXPECT_TRUE(k.IsRegistered());
+        if (c.ours) {
+            EXPECT_EQ(ReadFile(first), PlainEntry);
+            EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
+        } else {
+            EXPECT_EQ(ReadFile(first), c.text);
+            EXPECT_EQ(ReadFile(second), PlainEntry);
+        }
+        EXPECT_TRUE(Ok(k.Unregister()));
+        EXPECT_FALSE(k.IsRegistered());
+        EXPECT_EQ(Listing(autostart_),
+                  c.ours ? std::vector<std::string>{} : std::vector<std::string>{"qorva.desktop"});
+        if (!c.ours) {
+            EXPECT_EQ(ReadFile(first), c.text);
+            EXPECT_FALSE(k.Unregister().IsOk()); // nothing of ours is left to delete
+            EXPECT_EQ(ReadFile(first), c.text);
+        }
+    }
+}
+
+// Two copies in different folders each keep an entry of their own.
+TEST_F(AutostartEntry, TwoCopiesDoNotTouchEachOthersEntry) {
+    Autostart a("/a/qorva");
+    Autostart b("/b/qorva");
+    ASSERT_TRUE(Ok(a.Register()));
+    EXPECT_FALSE(b.IsRegistered());
+    EXPECT_FALSE(b.Unregister().IsOk());
+    ASSERT_TRUE(Ok(b.Register()));
+    EXPECT_EQ(Listing(autostart_),
+              (std::vector<std::string>{"qorva-5dd46000.desktop", "qorva.desktop"}));
+    EXPECT_EQ(ReadEntryGroup(autostart_ + "/qorva.desktop").at("Exec"), "/a/qorva");
+    EXPECT_EQ(ReadEntryGroup(autostart_ + "/qorva-5dd46000.desktop").at("Exec"), "/b/qorva");
+    EXPECT_TRUE(Ok(b.Unregister()));
+    EXPECT_TRUE(a.IsRegistered());
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
+    // Both names taken by other programs: refused, naming them.
+    WriteFile(autostart_ + "/qorva-f40b0eb7.desktop", "[Desktop Entry]\nExec=/usr/bin/true\n");
+    const Status s = Autostart("/opt/qorva/qorva").Register();
+    EXPECT_FALSE(s.IsOk());
+    EXPECT_NE(s.Reason().find(autostart_ + "/qorva-f40b0eb7.desktop"), std::string::npos)
+        << s.Reason();
+    EXPECT_EQ(ReadEntryGroup(autostart_ + "/qorva.desktop").at("Exec"), "/a/qorva");
+}
+
+// The executable is compared as a file: an entry naming a link to it is ours.
+TEST_F(AutostartEntry, AnEntryNamingALinkToTheExecutableIsOurs) {
+    const std::string exe = root_ + "/lib/qorva";
+    fs::create_directories(root_ + "/lib");
     fs::create_directories(autostart_);
-    WriteFile(autostart_ + "/qorva.desktop", "not an entry at all");
+    WriteFile(exe, "");
+    fs::create_symlink(exe, root_ + "/link");
+    WriteFile(autostart_ + "/qorva.desktop", "[Desktop Entry]\nExec=" + root_ + "/link\n");
+    Autostart k(exe);
     EXPECT_TRUE(k.IsRegistered());
-    fs::remove(autostart_ + "/qorva.desktop");
-    EXPECT_FALSE(k.IsRegistered());
+    EXPECT_TRUE(Ok(k.Unregister()));
+    EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
+}
+
+// Only a path that is this very program is registered: after the binary was
+// replaced or deleted while running, its old path starts something else.
+TEST_F(AutostartEntry, OnlyThisProgramIsRegistered) {
+    const std::string folder = root_ + "/bin";
+    fs::create_directories(folder);
+    const std::string exe = folder + "/qorva";
+    WriteFile(exe, "#!/bin/sh\n");
+    // The running program's file, kept under a second name as /proc/self/exe
+    // keeps it after a replacement.
+    const std::string running = root_ + "/running";
+    fs::create_hard_link(exe, running);
+    WriteFile(root_ + "/other", "#!/bin/sh\n");
+    fs::create_symlink(exe, root_ + "/link");
+    struct Case {
+        const char* label;
+        std::string executable;
+        std::string self;
+        const char* reason; // null: registered
+    };
+    const Case cases[] = {
+        {"the same file", exe, running, nullptr},
+        {"a link to it", root_ + "/link", running, nullptr},
+        {"another file", exe, root_ + "/other", "no longer this program"},
+        {"a path that is gone", folder + "/gone", running, "not there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Status s = Autostart(c.executable, c.self).Register();
+        if (!c.reason) {
+            EXPECT_TRUE(Ok(s));
+            EXPECT_TRUE(Ok(Autostart(c.executable, c.self).Unregister()));
+        } else {
+            EXPECT_FALSE(s.IsOk());
+            EXPECT_NE(s.Reason().find(c.executable), std::string::npos) << s.Reason();
+            EXPECT_NE(s.Reason().find(c.reason), std::string::npos) << s.Reason();
+        }
+    }
+    // Replaced while running: the path now holds a new file.
+    WriteFile(folder + "/new", "#!/bin/sh\n");
+    fs::rename(folder + "/new", exe);
+    const Status replaced = Autostart(exe, running).Register();
+    EXPECT_FALSE(replaced.IsOk());
+    EXPECT_NE(replaced.Reason().find("replaced while running"), std::string::npos)
+        << replaced.Reason();
+    EXPECT_FALSE(fs::exists(autostart_ + "/qorva.desktop"));
 }
 
 TEST_F(AutostartEntry, RenamedExecutableHasItsOwnEntry) {
@@ -308,7 +436,9 @@ TEST_F(AutostartEntry, FailuresNameTheFileAndTheReason) {
     {
         SCOPED_TRACE("a folder in the entry's place");
         reasonContains(k.Register(), {entry + ":", std::strerror(EISDIR)});
-        reasonContains(k.Unregister(), {"Cannot delete file " + entry, std::strerror(ENOTEMPTY)});
+        // Not an entry of ours, so it is not deleted.
+        reasonContains(k.Unregister(),
+                       {"Cannot delete file " + entry, "does not start this program"});
     }
     {
         SCOPED_TRACE("paths no entry can start");

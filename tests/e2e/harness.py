@@ -190,15 +190,15 @@ class XServer:
     """Xvfb on a display it picks itself (-displayfd), so parallel tests
     never collide."""
 
-    def __init__(self, session):
-        self.log_path = os.path.join(session.root, "xvfb.log")
+    def __init__(self, session, depth=24):
+        self.log_path = os.path.join(session.root, f"xvfb-{depth}.log")
         self._log = open(self.log_path, "wb")
         session.on_close(self._log.close)
         read_fd, write_fd = os.pipe()
         try:
             self.process = subprocess.Popen(orphan_guard(
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp",
+                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{depth}", "-nolisten", "tcp",
                  # Without it the server resets whenever its last client
                  # leaves and drops connections made meanwhile.
                  "-noreset"]),
@@ -832,6 +832,28 @@ class Session:
         """Moves the pointer to a corner where no test puts a window, so
         no tooltip or hover covers what a screenshot looks at."""
         self.x.xdotool("mousemove", 2, SCREEN_HEIGHT - 3)
+
+
+def unprivileged_wrapper(session, user="nobody", group="nogroup"):
+    """A wrapper that starts a gadget as a user who cannot write everywhere,
+    with the session's home, configuration and runtime folders handed to that
+    user. Root may write into any folder, so a root test run drops to user;
+    any other user is unprivileged already and runs as itself ([])."""
+    if os.geteuid() != 0:
+        return []
+    setpriv = shutil.which("setpriv")
+    if not setpriv:
+        raise unittest.SkipTest("setpriv (util-linux) is needed to drop root's privileges")
+    import grp
+    import pwd
+    try:
+        uid, gid = pwd.getpwnam(user).pw_uid, grp.getgrnam(group).gr_gid
+    except KeyError:
+        raise unittest.SkipTest(f"no user {user} or group {group} to run as") from None
+    os.chmod(session.root, 0o755)
+    for d in (session.home, session.config_home, session.runtime_dir):
+        os.chown(d, uid, gid)
+    return [setpriv, f"--reuid={uid}", f"--regid={gid}", "--clear-groups", "--"]
 
 
 class E2ETest(unittest.TestCase):

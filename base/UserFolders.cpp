@@ -1,0 +1,65 @@
+#include "base/UserFolders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "base/FileError.h"
+#include "base/Paths.h"
+
+namespace {
+
+std::string StripTrailingSlashes(std::string s) {
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(size > 0 ? std::size_t(size) : 16384);
+    passwd pw;
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+std::string ConfigHome() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/')
+        return StripTrailingSlashes(config);
+    const std::string home = HomeFolder();
+    if (home.empty())
+        return {};
+    return StripTrailingSlashes(home) + "/.config";
+}
+
+Status MakeFolders(const std::string& path, unsigned mode) {
+    if (IsFolder(path))
+        return Status::Ok();
+    const std::string parent = FolderOf(path);
+    if (parent != "." && parent != "/")
+        if (Status made = MakeFolders(parent, mode); !made)
+            return made;
+    if (mkdir(path.c_str(), mode_t(mode)) == 0)
+        return Status::Ok();
+    const int err = errno;
+    if (err == EEXIST && IsFolder(path))
+        return Status::Ok();
+    return Status::Failure(FileError("Cannot create folder", path, err).what());
+}
