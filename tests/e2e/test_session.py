@@ -9,6 +9,7 @@ import unittest
 
 from harness import E2ETest, encode_settings, settings_lines, wait_until
 from test_drag import drag
+from test_menu import OPTIONS_TITLE
 
 # Started without a settings file: defaults, window 62 x 59 at 200, 100
 # (MoonHeight 40 with the label). Dragged by 40, 30 it sits at 240, 130.
@@ -59,6 +60,24 @@ class EndOfSessionTest(E2ETest):
         self.assertEqual(rc, 1)  # the toolkit ends the process with exit(1)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), MOVED)
+
+    def test_x_server_going_away_after_an_options_change_saves(self):
+        # MoonHeight 16 without the label: 26 x 22. One step down the size
+        # list is 24: 2 * (26 div 4) + 26 = 38 wide, 30 high.
+        g = self.s.gadget(name="options", settings=settings_lines(
+            Top=200, Left=300, MoonHeight=16, DispMoonAge=0)).start()
+        g.menu_command("o")
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
+                            what="the options dialog")[0]
+        # Tab order: age check box, size list, top-most check box, OK.
+        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        self.x.wait_geometry(g.window, (300, 200, 38, 30))
+        self.x.wait_gone(dialog)
+        self.x.kill()
+        self.assertEqual(g.process.wait(), 1)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(
+            settings_lines(Top=200, Left=300, MoonHeight=24, DispMoonAge=0)))
 
     def test_failed_save_is_reported_and_the_old_file_kept(self):
         # Files may not grow beyond 64 bytes, and the signal for that is
