@@ -211,8 +211,7 @@ int main() {
             if (!ice || accept != IceAcceptSuccess)
                 continue;
             // The connection set-up and XSMP's own run to completion here.
-            IceConnectStatus cs;
-            while ((cs = IceConnectionStatus(ice)) == IceConnectPending)
+            while (IceConnectionStatus(ice) == IceConnectPending)
                 if (IceProcessMessages(ice, nullptr, nullptr) == IceProcessMessagesIOError)
                     break;
             if (IceConnectionStatus(ice) != IceConnectAccepted) {
