@@ -131,6 +131,10 @@ class Process:
             buf.extend(chunk)
 
     @property
+    def stdout(self):
+        return self._out.decode("utf-8", "replace")
+
+    @property
     def stderr(self):
         return self._err.decode("utf-8", "replace")
 

@@ -3,21 +3,31 @@ is reported without losing the file on disk."""
 
 import errno
 import os
+import re
 import signal
 import sys
 import unittest
 
-from harness import E2ETest, encode_settings, settings_lines, wait_until
+from harness import START_TIMEOUT, E2ETest, encode_settings, settings_lines, wait_until
 from test_drag import drag
+from test_menu import OPTIONS_TITLE
 
 # Started without a settings file: defaults, window 62 x 59 at 200, 100
 # (MoonHeight 40 with the label). Dragged by 40, 30 it sits at 240, 130.
 MOVED = encode_settings(settings_lines(Top=130, Left=240))
 
 
+def session_manager_path():
+    path = os.environ.get("QORVA_SESSION_MANAGER")
+    if not path or not os.path.isfile(path):
+        raise RuntimeError("QORVA_SESSION_MANAGER must name the built stand-in session "
+                           "manager (ctest sets it)")
+    return path
+
+
 class EndOfSessionTest(E2ETest):
-    def start_and_move(self, name):
-        g = self.s.gadget(name=name).start()
+    def start_and_move(self, name, **kwargs):
+        g = self.s.gadget(name=name, **kwargs).start()
         self.assertFalse(os.path.exists(g.ini))
         left, top, width, height = g.geometry()
         self.assertEqual((left, top), (200, 100))
@@ -59,6 +69,58 @@ class EndOfSessionTest(E2ETest):
         self.assertEqual(rc, 1)  # the toolkit ends the process with exit(1)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), MOVED)
+
+    def test_x_server_going_away_after_an_options_change_saves(self):
+        # MoonHeight 16 without the label: 26 x 22. One step down the size
+        # list is 24: 2 * (26 div 4) + 26 = 38 wide, 30 high.
+        g = self.s.gadget(name="options", settings=settings_lines(
+            Top=200, Left=300, MoonHeight=16, DispMoonAge=0)).start()
+        g.menu_command("o")
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
+                            what="the options dialog")[0]
+        # Tab order: age check box, size list, top-most check box, OK.
+        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        self.x.wait_geometry(g.window, (300, 200, 38, 30))
+        self.x.wait_gone(dialog)
+        self.x.kill()
+        self.assertEqual(g.process.wait(), 1)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(
+            settings_lines(Top=200, Left=300, MoonHeight=24, DispMoonAge=0)))
+
+    def test_session_managers_save_request_saves_and_the_program_runs_on(self):
+        # A log-off through a stand-in XSMP session manager: it asks for a
+        # save, gets the answer, then calls the log-off off.
+        sm = self.s.process([session_manager_path()], name="session manager")
+        listening = wait_until(lambda: re.search(r"^listening (\S+)$", sm.stdout, re.M),
+                               START_TIMEOUT, "the session manager to listen")
+        g = self.start_and_move("logoff", extra_env={"SESSION_MANAGER": listening.group(1)})
+        wait_until(lambda: "registered " in sm.stdout, what="the program to register")
+        # Defaults have MoonHeight 40; one step down the size list is 48.
+        g.menu_command("o")
+        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
+                            what="the options dialog")[0]
+        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        self.x.wait_gone(dialog)
+        self.assertFalse(os.path.exists(g.ini))
+
+        sm.signal(signal.SIGUSR1)
+        wait_until(lambda: "save-yourself-done" in sm.stdout, what="the program's answer")
+        self.assertIn("save-yourself-done 1\n", sm.stdout)
+        self.assertTrue(os.path.exists(g.ini), "nothing saved at the session manager's request")
+        self.assertEqual(g.settings_bytes(),
+                         encode_settings(settings_lines(Top=130, Left=240, MoonHeight=48)))
+        self.assertTrue(g.process.alive())
+        self.assertIn("shutdown-cancelled\n", sm.stdout)
+
+        # The program runs on and takes commands again.
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(sm.wait(), 0)
+        self.assertIn("closed\n", sm.stdout)
+        self.assertEqual(g.settings_bytes(),
+                         encode_settings(settings_lines(Top=130, Left=240, MoonHeight=48)))
 
     def test_failed_save_is_reported_and_the_old_file_kept(self):
         # Files may not grow beyond 64 bytes, and the signal for that is

@@ -1,0 +1,122 @@
+// The saves that end a session without the window being closed: the one at
+// process exit when the display goes away, and the session manager's request
+// at log-off or shut-down.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AppFixture.h"
+#include "ui/OptionsDialog.h"
+#include "ui/ShadedButton.h"
+
+namespace {
+
+class EndOfSession : public AppFixture {
+protected:
+    // Opens the options dialog from the menu and answers it with choose.
+    void ChooseOptions(std::function<void(OptionsDialog*)> choose) {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto* options = dynamic_cast<OptionsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            choose(options);
+            options->okButton->click();
+            answered = true;
+        });
+        window->Actions().options->trigger();
+        ASSERT_TRUE(answered);
+    }
+};
+
+// When the X server goes away the toolkit ends the process with exit(1) from
+// deep inside its event handling. A copy of this process ends the same way,
+// so what it leaves in the file is what such an exit would write.
+int ExitStatusOfACopyEndingWithExitOne() {
+    std::fflush(nullptr); // the copy must not print this process's buffered output again
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        std::exit(1);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return status;
+}
+
+// Written as the program writes it: MoonHeight 16 without the label at 300, 200.
+const char kSmallWithoutLabel[] = "Qorva=0.3\r\nTop=200\r\nLeft=300\r\nMoonHeight=16\r\n"
+                                  "DispMoonAge=0\r\n";
+
+TEST_F(EndOfSession, TheDisplayGoingAwayAfterAnOptionsChangeWritesTheNewValues) {
+    WriteIni(kSmallWithoutLabel);
+    Start();
+    window->show();
+    // One step down the size list is 24; 0x112233 is 1122867 in decimal.
+    ChooseOptions([](OptionsDialog* options) {
+        options->sizeList->setCurrentIndex(1);
+        options->formColorSwatch->SetFaceColor(0x112233);
+    });
+    // 24 without the label: 2 * (26 div 4) + 26 = 38 wide, 30 high.
+    ASSERT_EQ(window->size(), QSize(38, 30));
+    ASSERT_EQ(ReadIniBytes(), kSmallWithoutLabel); // nothing written yet
+
+    const int status = ExitStatusOfACopyEndingWithExitOne();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadIniBytes(),
+              SavedFileBytes({u"Qorva=0.3", u"Top=200", u"Left=300", u"MoonHeight=24",
+                              u"DispMoonAge=0", u"FormColor=1122867", u"MoonColor=65535",
+                              u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=1"}));
+}
+
+TEST_F(EndOfSession, TheSessionManagersSaveWritesTheNewValuesAndTheWindowStaysOpen) {
+    WriteIni(kSmallWithoutLabel);
+    Start();
+    window->show();
+    ChooseOptions([](OptionsDialog* options) { options->sizeList->setCurrentIndex(8); });
+    window->move(410, 320);
+    window->SaveForSessionEnd();
+    EXPECT_EQ(ReadIniBytes(),
+              SavedFileBytes({u"Qorva=0.3", u"Top=320", u"Left=410", u"MoonHeight=80",
+                              u"DispMoonAge=0", u"FormColor=9981440", u"MoonColor=65535",
+                              u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=1"}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->HelpersReleased());
+    EXPECT_TRUE(messages.empty());
+
+    // A second request (the log-off was cancelled, then came again) writes
+    // what changed in between.
+    ChooseOptions([](OptionsDialog* options) { options->showAgeCheck->setChecked(true); });
+    window->SaveForSessionEnd();
+    EXPECT_EQ(ReadIniBytes(),
+              SavedFileBytes({u"Qorva=0.3", u"Top=320", u"Left=410", u"MoonHeight=80",
+                              u"DispMoonAge=1", u"FormColor=9981440", u"MoonColor=65535",
+                              u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=1"}));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(EndOfSession, AFailedSessionEndSaveGoesToTheErrorStreamNotABox) {
+    // Nobody may be there to answer a box while the session ends.
+    Start();
+    window->show();
+    const std::string unwritable = dir + "/missing/qorva.ini";
+    window->Paths().settingsFile = unwritable;
+    ::testing::internal::CaptureStderr();
+    window->SaveForSessionEnd();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("qorva: "), std::string::npos) << err;
+    EXPECT_NE(err.find(unwritable), std::string::npos) << err;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->HelpersReleased());
+    window->Paths().settingsFile = iniPath;
+}
+
+} // namespace
