@@ -34,12 +34,12 @@ options below print their answer and exit; they need no display.
   --age         The Moon's age now, on one line: the age in days with two
                 decimals (as the gadget shows it), the phase's name and the lit
                 part of the disc in per cent, e.g.
-                  7.96 上弦の月 49%
+                  8.20 上弦の月 50%
   --at TIME     The age at TIME instead of now.
   --phases      The next principal phases, one a line: the time in the local
                 time zone with its UTC offset, a fixed key (new-moon,
                 first-quarter, full-moon, last-quarter) and the name, e.g.
-                  2026-12-24T10:28:08+09:00 full-moon 満月
+                  2026-12-24T10:28:09+09:00 full-moon 満月
   --from TIME   The phases after TIME instead of after now.
   --count N     How many phases, 1 to 10000 (default 4).
   --json        The same as JSON: for --age one object, for --phases a list of

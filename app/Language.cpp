@@ -9,14 +9,12 @@ bool UseJapanese() {
 }
 
 bool UseJapaneseFor(const QLocale& locale) {
-    // The program's own texts are Japanese: a user who chose no language
-    // (the C locale) gets them as they are.
-    if (locale.language() == QLocale::C)
-        return true;
     const QStringList languages = locale.uiLanguages();
     if (languages.isEmpty())
-        return locale.language() == QLocale::Japanese;
+        return locale.language() == QLocale::Japanese || locale.language() == QLocale::C;
     const QString& first = languages.constFirst();
+    // The program's own texts are Japanese: a user who chose no language
+    // (the C locale) gets them as they are.
     if (first == u"C" || first == u"POSIX")
         return true;
     return QLocale(first).language() == QLocale::Japanese;

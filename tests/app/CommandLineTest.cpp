@@ -217,6 +217,9 @@ TEST(Age, JsonHasEveryFieldAndTheLocalTime) {
     EXPECT_EQ(o.keys(), (QStringList{"age", "illumination", "name", "phase", "principal", "time"}));
     EXPECT_EQ(o["time"].toString(), "2026-12-23T20:28:45-05:00");
     EXPECT_NEAR(o["age"].toDouble(), 15.025, 0.006);
+    // Two decimals, as shown: a whole number of hundredths.
+    const double hundredths = o["age"].toDouble() * 100;
+    EXPECT_NEAR(hundredths, std::round(hundredths), 1e-9);
     // Exactly as the line shows it.
     char shown[16];
     const auto end =
