@@ -131,8 +131,25 @@ std::string JsonText(const QJsonDocument& doc) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "\n";
 }
 
+// Arguments quoted in a message may hold anything: control characters are
+// shown escaped, so none can steer the terminal.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 CommandLineResult Usage(const std::string& message) {
-    return {kExitUsage, {}, "qorva: " + message + "\n" + kTryHelp};
+    return {kExitUsage, {}, "qorva: " + Printable(message) + "\n" + kTryHelp};
 }
 
 // The one value of an option that must not be given twice.
@@ -227,10 +244,7 @@ std::string FormatPhasesJson(const std::vector<PrincipalPhase>& phases,
 CountResult ParsePhaseCount(std::string_view text) {
     CountResult r;
     const auto bad = [&] {
-        std::string quoted;
-        for (const char c : text)
-            quoted += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-        r.error = "--count: \"" + quoted + "\" is not a whole number from " +
+        r.error = "--count: \"" + std::string(text) + "\" is not a whole number from " +
                   std::to_string(kMinPhaseCount) + " to " + std::to_string(kMaxPhaseCount);
         return r;
     };

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -384,6 +385,10 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
         {{"--phases", "--count", "10001"}, "--count: \"10001\""},
         {{"--phases", "--count", "abc"}, "--count: \"abc\""},
         {{"--phases", "--count=-1"}, "--count: \"-1\""},
+        // Control characters are shown, not sent to the terminal.
+        {{"--age", "stray\x1b[2J"}, "\"stray\\x1B[2J\""},
+        {{"--bogus\x07"}, "'bogus\\x07'"},
+        {{"--phases", "--count", "1\r"}, "\"1\\x0D\""},
     };
     for (const auto& c : cases) {
         const CommandLineResult r = Invoke(c.args);
@@ -395,6 +400,10 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
         EXPECT_EQ(r.err.rfind("qorva: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << shown << "-> " << r.err;
         EXPECT_NE(r.err.find("qorva --help"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count_if(r.err.begin(), r.err.end(),
+                                [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }),
+                  2)
+            << "only the two line feeds: " << r.err;
     }
 }
 
