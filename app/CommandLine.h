@@ -1,8 +1,8 @@
 #pragma once
 // The command line: the Moon's age and the coming principal phases, printed
 // as text or JSON for scripts and status bars, without a display. Everything
-// but RunCommandLine is pure: the clock, the time zone and the language come
-// from the caller.
+// but MachineOffsetMinutes and RunCommandLine is pure: the clock, the time
+// zone and the language come from the caller.
 
 #include <QStringList>
 #include <cstdint>
