@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
 #include "app/MoonWindow.h"
@@ -63,6 +64,9 @@ bool PrepareEnvironment() {
 int main(int argc, char** argv) {
     // A file size limit fails a save like a full disk, not the process.
     LetFileSizeLimitFailWrites();
+    // Options print and exit before anything needs a display.
+    if (const auto rc = RunCommandLine(argc, argv))
+        return *rc;
     if (!PrepareEnvironment())
         return 1;
     // The toolkit aborts on a display it cannot open; say which one instead.

@@ -1,0 +1,367 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+
+#include "app/Language.h"
+#include "app/MoonLayout.h"
+#include "base/Product.h"
+#include "clock/WallClock.h"
+#include "moon/MoonAge.h"
+
+namespace {
+
+constexpr char kTryHelp[] = "Try 'qorva --help'.\n";
+
+constexpr char kHelp[] =
+    R"(Usage: qorva [--age [--at TIME] | --phases [--from TIME] [--count N]] [--json]
+
+Without options Qorva starts the gadget, a small window showing the Moon. The
+options below print their answer and exit; they need no display.
+
+  --age         The Moon's age now, on one line: the age in days with two
+                decimals (as the gadget shows it), the phase's name and the lit
+                part of the disc in per cent, e.g.
+                  8.20 上弦の月 50%
+  --at TIME     The age at TIME instead of now.
+  --phases      The next principal phases, one a line: the time in the local
+                time zone with its UTC offset, a fixed key (new-moon,
+                first-quarter, full-moon, last-quarter) and the name, e.g.
+                  2026-12-24T10:28:09+09:00 full-moon 満月
+  --from TIME   The phases after TIME instead of after now.
+  --count N     How many phases, 1 to 10000 (default 4).
+  --json        The same as JSON: for --age one object, for --phases a list of
+                objects. Fields: "time" (ISO 8601 with the UTC offset),
+                "age" (as shown), "phase" (new-moon, waxing-crescent,
+                first-quarter, waxing-gibbous, full-moon, waning-gibbous,
+                last-quarter, waning-crescent), "name", "illumination"
+                (0 to 1) and "principal" (true around new moon, the quarters
+                and full moon, when the gadget's picture turns white); a phase
+                has "time", "phase" and "name".
+  -h, --help    Show this text.
+  -v, --version Show the version.
+
+TIME is an ISO 8601 date or date and time: 2026-12-24, 2026-12-24T21:30,
+2026-12-24T21:30:00+09:00 or 2026-12-24T12:30:00Z. Without Z or an offset it
+is local time; a date alone is its midnight.
+
+Names are Japanese under a Japanese or the C locale, English under any other
+(LC_ALL, LC_MESSAGES, LANG). Output is UTF-8.
+
+Exit status: 0 done, 1 the output could not be written, 2 a bad option or value.
+)";
+
+// Options the toolkit takes for itself, and whether each takes a value.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"widgetcount", false},
+};
+
+const ToolkitOption* FindToolkitOption(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-')
+        return nullptr;
+    // The toolkit reads "-name" and "--name" alike.
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    for (const ToolkitOption& o : kToolkitOptions)
+        if (o.name == arg)
+            return &o;
+    return nullptr;
+}
+
+std::string PhaseName(MoonPhase phase, bool japanese) {
+    return std::string(japanese ? PhaseJapaneseName(phase) : PhaseEnglishName(phase));
+}
+
+std::string AgeText(double age) {
+    const std::u16string text = FormatAge(age);
+    return std::string(text.begin(), text.end()); // digits and a full stop
+}
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QJsonObject PhaseObject(const PrincipalPhase& p, const LocalOffsetFunction& localOffset,
+                        bool japanese) {
+    const std::int64_t t = UnixSecondsFromMjd(p.mjdUtc);
+    const MoonPhase phase = PhaseOfQuarter(p.quarter);
+    QJsonObject o;
+    o.insert(QStringLiteral("time"), Q(FormatIsoTime(t, localOffset(t))));
+    o.insert(QStringLiteral("phase"), Q(PhaseKey(phase)));
+    o.insert(QStringLiteral("name"), Q(PhaseName(phase, japanese)));
+    return o;
+}
+
+std::string JsonText(const QJsonDocument& doc) {
+    const QByteArray bytes = doc.toJson(QJsonDocument::Compact);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "\n";
+}
+
+// Arguments quoted in a message may hold anything: control characters are
+// shown escaped, so none can steer the terminal.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+CommandLineResult Usage(const std::string& message) {
+    return {kExitUsage, {}, "qorva: " + Printable(message) + "\n" + kTryHelp};
+}
+
+// The one value of an option that must not be given twice.
+std::optional<std::string> SingleValue(const QCommandLineParser& parser, const QString& name,
+                                       std::string* error) {
+    const QStringList values = parser.values(name);
+    if (values.size() > 1) {
+        *error = "--" + name.toStdString() + " is given more than once";
+        return std::nullopt;
+    }
+    if (values.isEmpty())
+        return std::nullopt;
+    return values.constFirst().toStdString();
+}
+
+} // namespace
+
+bool StartsGadget(const std::vector<std::string_view>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const ToolkitOption* o = FindToolkitOption(arguments[i]);
+        if (!o)
+            return false;
+        if (o->takesValue && ++i == arguments.size())
+            return false;
+    }
+    return true;
+}
+
+AgeReport AgeReportAt(std::int64_t unixSeconds) {
+    // One time argument for everything, the gadget's own: the phase is a
+    // principal one exactly when the gadget draws its picture white.
+    const double t = TimeArgumentAt(unixSeconds);
+    const MoonState state = MoonStateAt(t);
+    const double moon = MoonLongitude(t);
+    const double sun = SunLongitude(t);
+    AgeReport r;
+    r.unixSeconds = unixSeconds;
+    r.age = state.age;
+    r.principal = state.principalPhase;
+    r.phase = PhaseOfLongitudes(moon, sun);
+    r.illumination = LitFraction(ElongationOf(moon, sun));
+    return r;
+}
+
+std::string FormatAgeLine(const AgeReport& report, bool japanese) {
+    char percent[16];
+    std::snprintf(percent, sizeof percent, " %ld%%\n", std::lround(report.illumination * 100.0));
+    return AgeText(report.age) + " " + PhaseName(report.phase, japanese) + percent;
+}
+
+std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset,
+                          bool japanese) {
+    // The age exactly as the line shows it.
+    const std::string age = AgeText(report.age);
+    double shown = 0.0;
+    std::from_chars(age.data(), age.data() + age.size(), shown);
+    QJsonObject o;
+    o.insert(QStringLiteral("time"),
+             Q(FormatIsoTime(report.unixSeconds, localOffset(report.unixSeconds))));
+    o.insert(QStringLiteral("age"), shown);
+    o.insert(QStringLiteral("phase"), Q(PhaseKey(report.phase)));
+    o.insert(QStringLiteral("name"), Q(PhaseName(report.phase, japanese)));
+    o.insert(QStringLiteral("illumination"), std::round(report.illumination * 1e4) / 1e4);
+    o.insert(QStringLiteral("principal"), report.principal);
+    return JsonText(QJsonDocument(o));
+}
+
+std::string FormatPhaseLines(const std::vector<PrincipalPhase>& phases,
+                             const LocalOffsetFunction& localOffset, bool japanese) {
+    std::string out;
+    for (const PrincipalPhase& p : phases) {
+        const std::int64_t t = UnixSecondsFromMjd(p.mjdUtc);
+        const MoonPhase phase = PhaseOfQuarter(p.quarter);
+        out += FormatIsoTime(t, localOffset(t));
+        out += ' ';
+        out += PhaseKey(phase);
+        out += ' ';
+        out += PhaseName(phase, japanese);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FormatPhasesJson(const std::vector<PrincipalPhase>& phases,
+                             const LocalOffsetFunction& localOffset, bool japanese) {
+    QJsonArray list;
+    for (const PrincipalPhase& p : phases)
+        list.append(PhaseObject(p, localOffset, japanese));
+    return JsonText(QJsonDocument(list));
+}
+
+CountResult ParsePhaseCount(std::string_view text) {
+    CountResult r;
+    const auto bad = [&] {
+        r.error = "--count: \"" + std::string(text) + "\" is not a whole number from " +
+                  std::to_string(kMinPhaseCount) + " to " + std::to_string(kMaxPhaseCount);
+        return r;
+    };
+    // Digits only: no sign, no spaces, nothing after.
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return bad();
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < kMinPhaseCount ||
+        v > kMaxPhaseCount)
+        return bad();
+    r.count = static_cast<int>(v);
+    return r;
+}
+
+CommandLineResult ProcessCommandLine(const QStringList& arguments,
+                                     const CommandLineContext& context) {
+    QCommandLineParser parser;
+    // "-age" reads as "--age", not as "-a -g -e".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption age(QStringLiteral("age"), QString());
+    const QCommandLineOption at(QStringLiteral("at"), QString(), QStringLiteral("TIME"));
+    const QCommandLineOption phases(QStringLiteral("phases"), QString());
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("TIME"));
+    const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
+    const QCommandLineOption json(QStringLiteral("json"), QString());
+    parser.addOptions({help, version, age, at, phases, from, count, json});
+
+    if (!parser.parse(arguments))
+        return Usage(parser.errorText().toStdString());
+    if (parser.isSet(help))
+        return {0, kHelp, {}};
+    if (parser.isSet(version))
+        return {0, "qorva " + QString::fromUtf16(kVersionText).toStdString() + "\n", {}};
+    if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty())
+        return Usage("unexpected argument \"" + rest.constFirst().toStdString() + "\"");
+
+    const bool wantAge = parser.isSet(age);
+    const bool wantPhases = parser.isSet(phases);
+    if (wantAge && wantPhases)
+        return Usage("--age and --phases cannot be used together");
+    if (!wantAge && !wantPhases)
+        return Usage("--json, --at, --from and --count go with --age or --phases");
+    if (wantAge && (parser.isSet(from) || parser.isSet(count)))
+        return Usage("--from and --count go with --phases (for --age use --at)");
+    if (wantPhases && parser.isSet(at))
+        return Usage("--at goes with --age (for --phases use --from)");
+
+    std::string error;
+    const std::optional<std::string> timeText =
+        SingleValue(parser, wantAge ? QStringLiteral("at") : QStringLiteral("from"), &error);
+    const std::optional<std::string> countText =
+        error.empty() ? SingleValue(parser, QStringLiteral("count"), &error) : std::nullopt;
+    if (!error.empty())
+        return Usage(error);
+
+    std::int64_t instant = context.now;
+    if (timeText) {
+        const IsoTimeResult parsed = ParseIsoTime(*timeText, context.localOffset);
+        if (!parsed)
+            return Usage((wantAge ? "--at: " : "--from: ") + parsed.error);
+        instant = parsed.unixSeconds;
+    }
+
+    if (wantAge) {
+        const AgeReport report = AgeReportAt(instant);
+        return {0,
+                parser.isSet(json) ? FormatAgeJson(report, context.localOffset, context.japanese)
+                                   : FormatAgeLine(report, context.japanese),
+                {}};
+    }
+
+    int n = kDefaultPhaseCount;
+    if (countText) {
+        const CountResult c = ParsePhaseCount(*countText);
+        if (!c.error.empty())
+            return Usage(c.error);
+        n = c.count;
+    }
+    const std::vector<PrincipalPhase> list =
+        NextPrincipalPhases(MjdFromUnixSeconds(static_cast<double>(instant)), n);
+    return {0,
+            parser.isSet(json) ? FormatPhasesJson(list, context.localOffset, context.japanese)
+                               : FormatPhaseLines(list, context.localOffset, context.japanese),
+            {}};
+}
+
+int MachineOffsetMinutes(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm fields{};
+    if (!localtime_r(&t, &fields))
+        return 0;
+    return static_cast<int>(fields.tm_gmtoff / 60);
+}
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    if (StartsGadget(args))
+        return std::nullopt;
+    // No display is needed: a core application only, for the arguments.
+    int appArgc = argc;
+    QCoreApplication app(appArgc, argv);
+    tzset();
+    const CommandLineContext context{NowInstant(), &MachineOffsetMinutes, UseJapanese()};
+    const CommandLineResult result = ProcessCommandLine(QCoreApplication::arguments(), context);
+    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+    std::fflush(stderr);
+    errno = 0;
+    std::fwrite(result.out.data(), 1, result.out.size(), stdout);
+    // A full disk or a closed pipe must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "qorva: cannot write the output: %s\n",
+                     errno ? std::strerror(errno) : "write error");
+        return kExitOutputFailed;
+    }
+    return result.exitCode;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The command line: the Moon's age and the coming principal phases, printed
+// as text or JSON for scripts and status bars, without a display. Everything
+// but MachineOffsetMinutes and RunCommandLine is pure: the clock, the time
+// zone and the language come from the caller.
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clock/IsoTime.h"
+#include "moon/MoonPhases.h"
+
+// The exit statuses besides 0.
+constexpr int kExitOutputFailed = 1;
+constexpr int kExitUsage = 2;
+
+// The --count range.
+constexpr int kMinPhaseCount = 1;
+constexpr int kMaxPhaseCount = 10000;
+constexpr int kDefaultPhaseCount = 4;
+
+// Whether these arguments (the program's name left out) start the gadget:
+// none, or only the toolkit's own options with their values (such as
+// "-session ID", which a session manager adds when it restarts a program).
+bool StartsGadget(const std::vector<std::string_view>& arguments);
+
+// The age report at an instant, the same moment the gadget would show.
+struct AgeReport {
+    std::int64_t unixSeconds = 0;
+    double age = 0.0;       // days since new moon
+    bool principal = false; // within the band in which the picture turns white
+    MoonPhase phase = MoonPhase::NewMoon;
+    double illumination = 0.0; // lit fraction of the disc, 0 to 1
+};
+AgeReport AgeReportAt(std::int64_t unixSeconds);
+
+// "7.96 上弦の月 49%": the age as the gadget shows it, the phase's name and
+// the lit fraction in whole per cent. Ends with a line feed.
+std::string FormatAgeLine(const AgeReport& report, bool japanese);
+// One JSON object: time, age, phase, name, illumination, principal.
+std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset,
+                          bool japanese);
+
+// One line per phase: local time with its offset, the fixed key and the name.
+std::string FormatPhaseLines(const std::vector<PrincipalPhase>& phases,
+                             const LocalOffsetFunction& localOffset, bool japanese);
+// A JSON list of objects: time, phase, name.
+std::string FormatPhasesJson(const std::vector<PrincipalPhase>& phases,
+                             const LocalOffsetFunction& localOffset, bool japanese);
+
+// A --count value: decimal digits only, within the range; otherwise an error.
+struct CountResult {
+    int count = 0;
+    std::string error; // empty on success
+};
+CountResult ParsePhaseCount(std::string_view text);
+
+struct CommandLineContext {
+    std::int64_t now = 0;            // the instant used when none is given
+    LocalOffsetFunction localOffset; // minutes east of UTC at an instant
+    bool japanese = true;            // phase names in Japanese, else English
+};
+
+struct CommandLineResult {
+    int exitCode = 0;
+    std::string out; // UTF-8, for the standard output
+    std::string err; // UTF-8, for the error stream
+};
+
+// Parses the arguments (the program's name first) and does what they ask.
+CommandLineResult ProcessCommandLine(const QStringList& arguments,
+                                     const CommandLineContext& context);
+
+// The machine's offset from UTC at an instant, in minutes east.
+int MachineOffsetMinutes(std::int64_t unixSeconds);
+
+// For main, before anything needs a display: prints what the arguments ask
+// for and returns the exit status, or nothing when the gadget is to start.
+std::optional<int> RunCommandLine(int argc, char** argv);

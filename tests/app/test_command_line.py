@@ -1,0 +1,266 @@
+"""The real qorva binary's command line, with no display: exit statuses, the
+text and JSON it prints under two time zones, and the errors it names.
+Expected times come from the full ephemeris in tests/moon/data, offsets from
+Python's own time zone database."""
+
+import csv
+import datetime
+import json
+import os
+import re
+import subprocess
+import unittest
+from zoneinfo import ZoneInfo
+
+SOURCE = os.environ.get("QORVA_SOURCE_DIR",
+                        os.path.join(os.path.dirname(__file__), "..", ".."))
+KEYS = ["new-moon", "first-quarter", "full-moon", "last-quarter"]
+ALL_KEYS = {"new-moon", "waxing-crescent", "first-quarter", "waxing-gibbous", "full-moon",
+            "waning-gibbous", "last-quarter", "waning-crescent"}
+UTC = datetime.timezone.utc
+TWO_MINUTES = datetime.timedelta(minutes=2)
+
+
+def reference():
+    """(instant, quarter) of every principal phase, 2000-2030."""
+    path = os.path.join(SOURCE, "tests", "moon", "data", "principal-phases.csv")
+    with open(path, newline="") as f:
+        return [(datetime.datetime.strptime(r["utc"], "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=UTC),
+                 int(r["quarter"])) for r in csv.DictReader(f)]
+
+
+REFERENCE = reference()
+
+
+def phases_after(instant, count):
+    return [p for p in REFERENCE if p[0] > instant][:count]
+
+
+def qorva(*args, tz="Asia/Tokyo", lang=None, stdout=subprocess.PIPE):
+    """Runs the binary with a bare environment: no DISPLAY, no toolkit
+    platform, the given time zone and locale (LC_ALL=C unless lang says)."""
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": tz, "HOME": "/nonexistent"}
+    env.update(lang if lang is not None else {"LC_ALL": "C"})
+    for k in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+        if k in os.environ:
+            env[k] = os.environ[k]
+    r = subprocess.run([os.environ["QORVA_BIN"], *args], env=env, stdout=stdout,
+                       stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120)
+    out = r.stdout.decode("utf-8") if r.stdout is not None else ""
+    return r.returncode, out, r.stderr.decode("utf-8")
+
+
+def read_time(text):
+    """An ISO 8601 time with its offset, e.g. 2026-12-24T10:28:45+09:00."""
+    assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d", text), text
+    return datetime.datetime.fromisoformat(text)
+
+
+class HelpAndVersion(unittest.TestCase):
+    def test_help_prints_usage_and_exits_0(self):
+        for flag in ("--help", "-h"):
+            rc, out, err = qorva(flag)
+            self.assertEqual((rc, err), (0, ""))
+            self.assertTrue(out.startswith("Usage: qorva"), out)
+            for word in ("--age", "--at TIME", "--phases", "--from TIME", "--count N", "--json"):
+                self.assertIn(word, out)
+
+    def test_version_is_the_products(self):
+        with open(os.path.join(SOURCE, "base", "Product.h"), encoding="utf-8") as f:
+            version = re.search(r'kVersionText\[\] = u"([^"]+)"', f.read()).group(1)
+        rc, out, err = qorva("--version")
+        self.assertEqual((rc, out, err), (0, f"qorva {version}\n", ""))
+
+
+class UsageErrors(unittest.TestCase):
+    def assertUsage(self, args, says):
+        rc, out, err = qorva(*args)
+        self.assertEqual(rc, 2, (args, err))
+        self.assertEqual(out, "")
+        self.assertIn(says, err)
+        self.assertIn("qorva --help", err)
+        self.assertNotIn("display", err)
+
+    def test_unknown_option_without_display(self):
+        self.assertUsage(["--bogus"], "Unknown option 'bogus'")
+        self.assertUsage(["--age", "--colour"], "Unknown option 'colour'")
+
+    def test_bad_dates(self):
+        for text, says in [("2026-02-30", "day 30 does not exist"),
+                           ("garbage", "expected a date"),
+                           ("2026-13-01", "month 13 does not exist"),
+                           ("2026-12-24T24:00", "hour 24"),
+                           ("2026-12-24T10:00+25:00", "UTC offset out of range"),
+                           ("", "expected a date")]:
+            with self.subTest(text=text):
+                self.assertUsage(["--age", "--at", text], f'--at: "{text}": {says}')
+                self.assertUsage(["--phases", "--from", text], f'--from: "{text}": {says}')
+
+    def test_bad_counts(self):
+        for text in ("0", "10001", "abc", "-1", "2.5", ""):
+            with self.subTest(text=text):
+                self.assertUsage(["--phases", f"--count={text}"], f'--count: "{text}"')
+
+    def test_options_that_do_not_go_together(self):
+        self.assertUsage(["--age", "--phases"], "cannot be used together")
+        self.assertUsage(["--json"], "go with --age or --phases")
+        self.assertUsage(["--phases", "--at", "2026-01-01"], "--at goes with --age")
+        self.assertUsage(["--age", "--count", "3"], "go with --phases")
+        self.assertUsage(["--age", "--at"], "Missing value")
+        self.assertUsage(["--age", "now"], '"now"')
+
+    def test_the_toolkits_own_options_still_start_the_gadget(self):
+        # A session manager restarts a program with "-session ID": that is
+        # the gadget starting, here without a display.
+        rc, out, err = qorva("-session", "1234abcd")
+        self.assertEqual(rc, 1)
+        self.assertIn("no X display", err)
+
+
+class Age(unittest.TestCase):
+    # The full moon of 2026-12-24 01:28:45 UTC; the new moon before it was
+    # 2026-12-09 00:52:31 UTC, 15.0250 days earlier.
+    AT = "2026-12-24T01:28:45Z"
+    AGE = 15.0250
+
+    def test_same_age_in_two_time_zones_with_their_offsets(self):
+        expected = {"Asia/Tokyo": "2026-12-24T10:28:45+09:00",
+                    "America/New_York": "2026-12-23T20:28:45-05:00"}
+        lines = set()
+        for tz, time in expected.items():
+            with self.subTest(tz=tz):
+                rc, out, err = qorva("--age", "--at", self.AT, tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                m = re.fullmatch(r"(\d+\.\d\d) (.+) (\d{1,3})%\n", out)
+                self.assertTrue(m, out)
+                self.assertAlmostEqual(float(m.group(1)), self.AGE, delta=0.006)
+                self.assertEqual((m.group(2), m.group(3)), ("満月", "100"))
+                lines.add(out)
+                rc, out, err = qorva("--age", "--json", "--at", self.AT, tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                o = json.loads(out)
+                self.assertEqual(set(o), {"time", "age", "phase", "name", "illumination",
+                                          "principal"})
+                self.assertEqual(o["time"], time)
+                self.assertAlmostEqual(o["age"], self.AGE, delta=0.006)
+                self.assertEqual((o["phase"], o["name"], o["principal"]),
+                                 ("full-moon", "満月", True))
+                self.assertGreater(o["illumination"], 0.999)
+                self.assertLessEqual(o["illumination"], 1)
+        self.assertEqual(len(lines), 1, lines)
+
+    def test_local_time_without_offset_is_the_zones(self):
+        # 20:28:45 on 2026-12-23 in New York is the full moon instant above.
+        rc, out, _ = qorva("--age", "--json", "--at", "2026-12-23T20:28:45",
+                           tz="America/New_York")
+        self.assertEqual(json.loads(out)["time"], "2026-12-23T20:28:45-05:00")
+        self.assertAlmostEqual(json.loads(out)["age"], self.AGE, delta=0.006)
+
+    def test_json_fields_over_a_month(self):
+        # Every 29 hours through a synodic month: keys from the fixed set,
+        # illumination 0 to 1, principal exactly at the four principal keys,
+        # the age growing by 29/24 days each step until it starts again.
+        start = datetime.datetime(2026, 12, 9, 3, tzinfo=UTC)
+        last_age = None
+        for i in range(25):
+            at = (start + datetime.timedelta(hours=29 * i)).strftime("%Y-%m-%dT%H:%M:%SZ")
+            rc, out, err = qorva("--age", "--json", "--at", at, lang={"LANG": "en_US.UTF-8"})
+            self.assertEqual((rc, err), (0, ""))
+            o = json.loads(out)
+            self.assertIn(o["phase"], ALL_KEYS)
+            self.assertEqual(o["principal"], o["phase"] in KEYS, o)
+            self.assertTrue(0 <= o["illumination"] <= 1, o)
+            if last_age is not None:
+                self.assertAlmostEqual(o["age"], last_age + 29 / 24, delta=0.011)
+            last_age = o["age"]
+
+
+class Phases(unittest.TestCase):
+    def check_lines(self, out, tz, expected, english=False):
+        names = (["New moon", "First quarter", "Full moon", "Last quarter"] if english
+                 else ["新月", "上弦の月", "満月", "下弦の月"])
+        lines = out.splitlines()
+        self.assertEqual(len(lines), len(expected), out)
+        for line, (instant, quarter) in zip(lines, expected):
+            time, key, name = line.split(" ", 2)
+            t = read_time(time)
+            self.assertLessEqual(abs(t - instant), TWO_MINUTES, line)
+            # The offset in effect at that instant in that zone.
+            self.assertEqual(t.utcoffset(), instant.astimezone(ZoneInfo(tz)).utcoffset(), line)
+            self.assertEqual((key, name), (KEYS[quarter], names[quarter]), line)
+
+    def test_after_a_local_date_in_two_time_zones(self):
+        # Local midnight of 2020-12-15 is 15:00 UTC the day before in Tokyo,
+        # before the new moon at 16:17 UTC; in New York it is 05:00 UTC, after.
+        for tz in ("Asia/Tokyo", "America/New_York"):
+            with self.subTest(tz=tz):
+                rc, out, err = qorva("--phases", "--from", "2020-12-15", tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                midnight = datetime.datetime(2020, 12, 15, tzinfo=ZoneInfo(tz))
+                expected = phases_after(midnight, 4)
+                self.check_lines(out, tz, expected)
+                self.assertEqual(expected[0][1], 0 if tz == "Asia/Tokyo" else 1)
+
+    def test_across_clock_changes_in_english(self):
+        for tz in ("America/New_York", "Asia/Tokyo"):
+            with self.subTest(tz=tz):
+                rc, out, err = qorva("--phases", "--from", "2021-03-01T00:00:00Z", "--count",
+                                     "40", tz=tz, lang={"LANG": "en_US.UTF-8"})
+                self.assertEqual((rc, err), (0, ""))
+                start = datetime.datetime(2021, 3, 1, tzinfo=UTC)
+                self.check_lines(out, tz, phases_after(start, 40), english=True)
+
+    def test_json_reads_back(self):
+        for tz in ("Asia/Tokyo", "America/New_York"):
+            with self.subTest(tz=tz):
+                rc, out, err = qorva("--phases", "--json", "--count", "9", "--from",
+                                     "2026-11-30T00:00:00+09:00", tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                items = json.loads(out)
+                start = datetime.datetime(2026, 11, 29, 15, tzinfo=UTC)
+                expected = phases_after(start, 9)
+                self.assertEqual(len(items), 9)
+                for item, (instant, quarter) in zip(items, expected):
+                    self.assertEqual(set(item), {"time", "phase", "name"})
+                    t = read_time(item["time"])
+                    self.assertLessEqual(abs(t - instant), TWO_MINUTES, item)
+                    self.assertEqual(t.utcoffset(),
+                                     instant.astimezone(ZoneInfo(tz)).utcoffset())
+                    self.assertEqual(item["phase"], KEYS[quarter])
+
+    def test_the_largest_count_reaches_the_reference_years_end(self):
+        # 10000 phases from 2000 run to about 2202; the ones up to 2030 match.
+        rc, out, err = qorva("--phases", "--count", "10000", "--from", "2000-01-01T00:00Z")
+        self.assertEqual((rc, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 10000)
+        self.check_lines("\n".join(lines[:len(REFERENCE)]), "Asia/Tokyo", REFERENCE)
+
+
+class Language(unittest.TestCase):
+    def test_names_follow_the_locale_and_stay_utf8(self):
+        at = ("--age", "--at", "2026-12-24T01:28:45Z")
+        for lang, name in [({"LC_ALL": "C"}, "満月"), ({}, "満月"),
+                           ({"LC_ALL": "POSIX"}, "満月"),
+                           ({"LANG": "ja_JP.UTF-8"}, "満月"),
+                           ({"LANG": "en_US.UTF-8"}, "Full moon"),
+                           ({"LC_ALL": "de_DE.UTF-8"}, "Full moon"),
+                           ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}, "満月"),
+                           ({"LC_ALL": "de_DE.ISO-8859-1"}, "Full moon")]:
+            with self.subTest(lang=lang):
+                # qorva() decodes the output strictly as UTF-8.
+                rc, out, err = qorva(*at, lang=lang)
+                self.assertEqual((rc, err), (0, ""))
+                self.assertRegex(out, rf"^\d+\.\d\d {name} 100%\n$")
+
+
+class Output(unittest.TestCase):
+    def test_a_full_disk_is_a_failure(self):
+        with open("/dev/full", "wb") as full:
+            rc, _, err = qorva("--phases", "--count", "100", stdout=full)
+        self.assertEqual(rc, 1)
+        self.assertIn("cannot write the output", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
