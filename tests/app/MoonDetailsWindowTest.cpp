@@ -12,6 +12,7 @@
 #include "AppFixture.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
+#include "clock/MinuteClock.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
@@ -218,7 +219,7 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
     ASSERT_EQ(d->AgeText(), QStringLiteral("2.45"));
     const QString before = d->PrincipalTimeText(0);
     // A fortnight later, at the next minute's tick.
-    SetClock(2020, 12, 31, 12, 0, 0);
+    SetClock(2020, 12, 31, 12, 1, 0);
     window->Clock().OnTimer();
     EXPECT_EQ(d->AgeText(), window->Label()->text());
     EXPECT_NE(d->AgeText(), QStringLiteral("2.45"));
