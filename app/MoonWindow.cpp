@@ -20,6 +20,7 @@
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
+#include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
@@ -57,11 +58,6 @@ QString Q(const std::u16string& s) {
 // A file-system path for display only: the path itself stays bytes.
 QString DisplayPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The Moon now, from the wall clock read once.
-MoonState MoonNow() {
-    return MoonStateAtInstant(NowInstant());
 }
 
 } // namespace
@@ -131,12 +127,15 @@ void MoonWindow::CreateMenu() {
         return a;
     };
     actions_.options = add("オプション(&O)...", &MoonWindow::RunOptionsDialog);
+    actions_.details = add("月の情報(&I)...", &MoonWindow::OpenDetails);
     menu_->addSeparator()->setVisible(false);
     actions_.help = add("ヘルプ(&H)...", &MoonWindow::OpenHelp);
     actions_.registerStartup = add("スタートアップに登録(&R)", &MoonWindow::RegisterStartup);
     actions_.unregisterStartup = add("スタートアップの解除(&D)", &MoonWindow::UnregisterStartup);
     actions_.about = add("Qorvaについて(&A)...", &MoonWindow::ShowAbout);
     actions_.about->setVisible(false);
+    actions_.southernView = add("南半球から見る(&S)", &MoonWindow::ToggleSouthernView);
+    actions_.southernView->setCheckable(true);
     menu_->addSeparator();
     actions_.exit = menu_->addAction(QString::fromUtf8("終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
@@ -144,6 +143,10 @@ void MoonWindow::CreateMenu() {
 
     tray_ = new QSystemTrayIcon(this);
     tray_->setContextMenu(menu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger)
+            OpenDetails();
+    });
 }
 
 void MoonWindow::Start() {
@@ -187,6 +190,7 @@ bool MoonWindow::LoadSettingsAndPlace() {
         return false;
     }
     settings_ = loaded;
+    actions_.southernView->setChecked(settings_.SouthernView());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const WindowPlace place =
         KeepOnScreen(settings_.top, settings_.left, screen.width(), screen.height());
@@ -307,10 +311,13 @@ void MoonWindow::Refresh() {
     canvas.FillRect(0, 0, p, p, settings_.formColor);
     picture_->move(PictureLeft(width(), p), PictureTop(height));
 
-    const MoonState moon = MoonNow();
+    const Instant now = NowInstant(); // read once for everything drawn
+    const MoonState moon = MoonStateAtInstant(now);
     const MoonColors colors =
         ColorsForAge(moon.age, moon.principalPhase, settings_.moonColor, settings_.moonShadowColor);
     DrawMoon(canvas, AdjustAgeForRadius(moon.age, r), r, colors.lit, colors.shadow);
+    if (settings_.SouthernView())
+        MirrorHorizontally(picture);
 
     const QString text = Q(FormatAge(moon.age));
     picture_->setToolTip(Q(std::u16string(kHintPrefix)) + text);
@@ -318,6 +325,8 @@ void MoonWindow::Refresh() {
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
     UpdateTrayIcon(moon.age, moon.principalPhase);
+    if (details_ && details_->isVisible())
+        details_->Refresh(settings_, now);
     update();
 }
 
@@ -411,6 +420,8 @@ void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
     const MoonColors colors =
         ColorsForAge(age, principalPhase, settings_.moonColor, settings_.moonShadowColor);
     DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
+    if (settings_.SouthernView())
+        MirrorHorizontally(b);
     QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
     for (int y = 0; y < icon.height(); ++y) {
@@ -426,6 +437,7 @@ void MoonWindow::UpdateMenu() {
     const bool registered = autostart_ && autostart_->IsRegistered();
     actions_.registerStartup->setVisible(!registered);
     actions_.unregisterStartup->setVisible(registered);
+    actions_.southernView->setChecked(settings_.SouthernView());
 }
 
 void MoonWindow::OpenHelp() {
@@ -474,4 +486,25 @@ void MoonWindow::RunOptionsDialog() {
         ApplyTopMost();
     });
     dialog.exec();
+}
+
+void MoonWindow::OpenDetails() {
+    if (startFailed_ || closed_)
+        return;
+    // Made at first use, so the start stays quick.
+    if (!details_)
+        details_ = new MoonDetailsWindow(this);
+    details_->Refresh(settings_, NowInstant());
+    details_->Open();
+}
+
+void MoonWindow::ToggleSouthernView() {
+    if (startFailed_ || closed_)
+        return;
+    // From the setting, not the item's state: a hand-edited value other than
+    // 1 reads as north, and the item follows.
+    settings_.hemisphere = settings_.SouthernView() ? 0 : 1;
+    actions_.southernView->setChecked(settings_.SouthernView());
+    Refresh();
+    UpdateExitSave();
 }

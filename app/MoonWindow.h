@@ -22,6 +22,7 @@ class MinuteClock;
 class Autostart;
 class Docking;
 class WindowSystem;
+class MoonDetailsWindow;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
 class MoonPicture : public QWidget {
@@ -53,10 +54,12 @@ public:
     // One action per menu command.
     struct MenuActions {
         QAction* options = nullptr;
+        QAction* details = nullptr;
         QAction* help = nullptr;
         QAction* registerStartup = nullptr;
         QAction* unregisterStartup = nullptr;
         QAction* about = nullptr;
+        QAction* southernView = nullptr;
         QAction* exit = nullptr;
     };
 
@@ -72,6 +75,9 @@ public:
     AgeLabel* Label() const { return label_; }
     QMenu* Menu() const { return menu_; }
     const MenuActions& Actions() const { return actions_; }
+    QSystemTrayIcon* Tray() const { return tray_; }
+    // Null until first opened.
+    MoonDetailsWindow* Details() const { return details_; }
     bool IsDragging() const { return dragging_; }
     // The clock and the desktop helper go when the window closes or fails to
     // start: nothing ticks or saves afterwards.
@@ -81,7 +87,8 @@ public:
 
     // Sizes the window and its parts after the settings, then refreshes.
     void Relayout();
-    // Draws the moon and its age for the current time.
+    // Draws the moon and its age for the current time, and the details window
+    // while it is open.
     void Refresh();
     // Keeps the window above the others, or not, as the settings say.
     void ApplyTopMost();
@@ -111,6 +118,8 @@ private:
     void ReleaseHelpers();
     void CreateMenu();
     void RunOptionsDialog();
+    void OpenDetails();
+    void ToggleSouthernView();
     void OpenHelp();
     void RegisterStartup();
     void UnregisterStartup();
@@ -135,6 +144,7 @@ private:
     QMenu* menu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     MenuActions actions_;
+    MoonDetailsWindow* details_ = nullptr;
 
     Color panelFill_ = kDefaultFormColor;
     // The painted panel, kept in the screen's format until size or colour change.

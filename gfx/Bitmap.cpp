@@ -80,3 +80,13 @@ void FillSpan(std::uint8_t* row, int from, int to, Color c) {
         p[2] = red;
     }
 }
+
+void MirrorHorizontally(Bitmap& bitmap) {
+    const int w = bitmap.Width();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::uint8_t* row = bitmap.Row(y);
+        for (int left = 0, right = w - 1; left < right; ++left, --right)
+            std::swap_ranges(row + std::size_t(left) * 3, row + std::size_t(left) * 3 + 3,
+                             row + std::size_t(right) * 3);
+    }
+}

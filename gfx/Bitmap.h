@@ -53,6 +53,9 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
+// Swaps each row's pixels end for end: the picture as seen in a mirror.
+void MirrorHorizontally(Bitmap& bitmap);
+
 // Sets pixels from..to-1 (to exclusive) of a 24-bit row to c, system colours
 // resolved. The span must lie inside the row: callers clip.
 void FillSpan(std::uint8_t* row, int from, int to, Color c);

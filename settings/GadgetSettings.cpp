@@ -50,6 +50,7 @@ void SaveSettings(const std::string& path, const GadgetSettings& settings) {
     IniFile ini;
     ini.Write(IniValue(std::u16string(kMarkerKey).c_str()), IniValue(kVersionText));
     for (const SettingKey& k : kSettingKeys)
-        ini.Write(KeyName(k), IniValue(settings.*k.member));
+        if (!k.omitDefault || settings.*k.member != k.defaultValue)
+            ini.Write(KeyName(k), IniValue(settings.*k.member));
     ini.Save(path);
 }

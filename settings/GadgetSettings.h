@@ -1,5 +1,5 @@
 #pragma once
-// What the user sets: the window's place and the seven display fields, as
+// What the user sets: the window's place and the eight display fields, as
 // plain data, with the one table that names their keys, order and defaults.
 // Plain code, so a save can also run at process exit when the toolkit is gone.
 
@@ -21,10 +21,12 @@ struct GadgetSettings {
     Color moonColor = 0;
     Color moonShadowColor = 0;
     Color timeColor = 0;
-    std::int32_t topMost = 0; // 1 keeps the window above the others
+    std::int32_t topMost = 0;    // 1 keeps the window above the others
+    std::int32_t hemisphere = 0; // 1 shows the Moon as seen from the south
 
     bool ShowsAge() const { return showAge == 1; }
     bool StaysOnTop() const { return topMost == 1; }
+    bool SouthernView() const { return hemisphere == 1; }
 
     // The values a missing file or key stands for.
     static GadgetSettings Defaults();
@@ -45,6 +47,9 @@ struct SettingKey {
     std::int32_t high = INT32_MAX;
     // Offered in the options dialog (the moon colours are set by hand only).
     bool inOptionsDialog = false;
+    // Left out of the file while it holds the default, so a file that never
+    // used a later key keeps its bytes.
+    bool omitDefault = false;
 };
 
 inline constexpr SettingKey kSettingKeys[] = {
@@ -59,6 +64,8 @@ inline constexpr SettingKey kSettingKeys[] = {
     {u"MoonShadowColor", &GadgetSettings::moonShadowColor, 0x303030},
     {u"TimeColor", &GadgetSettings::timeColor, kDefaultTimeColor, INT32_MIN, INT32_MAX, true},
     {u"TopMost", &GadgetSettings::topMost, 1, INT32_MIN, INT32_MAX, true},
+    // Set from the menu.
+    {u"Hemisphere", &GadgetSettings::hemisphere, 0, INT32_MIN, INT32_MAX, false, true},
 };
 
 // The key that marks a file as ours; its value is the version that wrote it.
@@ -77,6 +84,7 @@ enum class LoadResult {
 // cannot be read.
 LoadResult LoadSettings(const std::string& path, GadgetSettings& settings);
 
-// Replaces the file with the marker and the keys in their order; throws
+// Replaces the file with the marker and the keys in their order (an
+// omitDefault key only when it differs from its default); throws
 // FileError naming the path and the reason, leaving the old file intact.
 void SaveSettings(const std::string& path, const GadgetSettings& settings);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWindow>
 #include <chrono>
 #include <climits>
@@ -474,17 +475,19 @@ TEST_F(AppWindow, MenuItemsInOrder) {
     };
     const Item items[] = {
         {named.options, "オプション(&O)...", true, false},
+        {named.details, "月の情報(&I)...", true, false},
         {nullptr, "", false, false},
         {named.help, "ヘルプ(&H)...", true, false},
         {named.registerStartup, "スタートアップに登録(&R)", true, true},
         {named.unregisterStartup, "スタートアップの解除(&D)", true, true},
         {named.about, "Qorvaについて(&A)...", false, false},
+        {named.southernView, "南半球から見る(&S)", true, false},
         {nullptr, "", true, false},
         {named.exit, "終了(&X)", true, false},
     };
     const auto actions = window->Menu()->actions();
-    ASSERT_EQ(actions.size(), 8);
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(actions.size(), 10);
+    for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(actions[i]->isSeparator(), items[i].action == nullptr);
         if (items[i].action) {
@@ -495,6 +498,103 @@ TEST_F(AppWindow, MenuItemsInOrder) {
             EXPECT_EQ(actions[i]->isVisible(), items[i].visible);
         }
     }
+    EXPECT_TRUE(named.southernView->isCheckable());
+    EXPECT_FALSE(named.southernView->isChecked());
+}
+
+// A file without the key keeps the ten lines; the key goes after TopMost
+// whenever it is not 0, a hand-edited value as written.
+TEST_F(AppWindow, HemisphereIsWrittenLastAndOnlyWhenNotZero) {
+    const struct {
+        const char* line;
+        const char16_t* saved; // null: no line
+        bool south;
+    } cases[] = {
+        {"", nullptr, false},
+        {"Hemisphere=0\r\n", nullptr, false},
+        {"Hemisphere=1\r\n", u"Hemisphere=1", true},
+        {"Hemisphere=2\r\n", u"Hemisphere=2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteIni(std::string("Qorva=0.3\r\n") + c.line);
+        Start();
+        EXPECT_EQ(window->Settings().SouthernView(), c.south);
+        EXPECT_EQ(window->Actions().southernView->isChecked(), window->Settings().SouthernView());
+        window->move(200, 100);
+        Close();
+        std::vector<std::u16string> lines = {u"Qorva=0.3",          u"Top=100",
+                                             u"Left=200",           u"MoonHeight=40",
+                                             u"DispMoonAge=1",      u"FormColor=9981440",
+                                             u"MoonColor=65535",    u"MoonShadowColor=3158064",
+                                             u"TimeColor=14215660", u"TopMost=1"};
+        if (c.saved)
+            lines.push_back(c.saved);
+        EXPECT_EQ(ReadIniBytes(), SavedFileBytes(lines));
+    }
+}
+
+Bitmap Mirrored(const Bitmap& b) {
+    Bitmap m(b.Width(), b.Height());
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
+    return m;
+}
+
+// The item switches the setting both ways; in the south the window's picture
+// (as painted on the screen, too) and the tray icon are mirrored pixel for
+// pixel.
+TEST_F(AppWindow, TheSouthernViewMirrorsThePictureAndTheTrayIcon) {
+    SetClock(2020, 12, 17, 12, 0, 0); // a waxing crescent, lit on the right
+    const Color form = 0x112233;
+    WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(form) + "\r\n");
+    Start();
+    const double age = MoonAgeAt(LocalTimeToMjd(DateToMjd(2020, 12, 17), 12, 0, 0));
+    Bitmap north(42, 42);
+    Canvas c(north);
+    c.FillRect(0, 0, 42, 42, form);
+    DrawMoon(c, age, 20, 0x00FFFF, 0x303030);
+    ASSERT_FALSE(north == Mirrored(north)); // else no mirror could show
+    ASSERT_TRUE(window->Picture()->Picture() == north);
+    const QRect at = window->Picture()->geometry();
+    const QImage northScreen = Grab(window.get());
+    const QImage northIcon = window->Tray()->icon().pixmap(16, 16).toImage();
+    ASSERT_EQ(northIcon.size(), QSize(16, 16));
+
+    window->Actions().southernView->trigger();
+    EXPECT_EQ(window->Settings().hemisphere, 1);
+    EXPECT_TRUE(window->Actions().southernView->isChecked());
+    EXPECT_TRUE(window->Picture()->Picture() == Mirrored(north));
+    const QImage southScreen = Grab(window.get());
+    for (int y = 0; y < at.height(); ++y)
+        for (int x = 0; x < at.width(); ++x)
+            ASSERT_EQ(southScreen.pixel(at.x() + x, at.y() + y),
+                      northScreen.pixel(at.right() - x, at.y() + y))
+                << x << "," << y;
+    const QImage southIcon = window->Tray()->icon().pixmap(16, 16).toImage();
+    ASSERT_EQ(southIcon.size(), QSize(16, 16));
+    EXPECT_NE(southIcon, northIcon);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(southIcon.pixel(x, y), northIcon.pixel(15 - x, y)) << x << "," << y;
+    Close();
+    const std::string saved = ReadIniBytes();
+    const std::string last = SavedFileBytes({u"TopMost=1", u"Hemisphere=1"}).substr(2);
+    ASSERT_GT(saved.size(), last.size());
+    EXPECT_EQ(saved.substr(saved.size() - last.size()), last);
+
+    // Read back in the south; the item turns it off again.
+    Start();
+    EXPECT_TRUE(window->Actions().southernView->isChecked());
+    EXPECT_TRUE(window->Picture()->Picture() == Mirrored(north));
+    window->Actions().southernView->trigger();
+    EXPECT_EQ(window->Settings().hemisphere, 0);
+    EXPECT_FALSE(window->Actions().southernView->isChecked());
+    EXPECT_TRUE(window->Picture()->Picture() == north);
+    Close();
+    EXPECT_EQ(ReadIniBytes().find(SavedFileBytes({u"Hemisphere"}).substr(2, 20)),
+              std::string::npos);
 }
 
 TEST_F(AppWindow, HelpWithoutItsDocumentNamesThePath) {
@@ -551,7 +651,7 @@ TEST_F(AppWindow, AFailedRegistrationIsReported) {
         messages[1].second.startsWith(QStringLiteral("スタートアップに登録できませんでした。\n")));
     EXPECT_TRUE(messages[1].second.contains(QString::fromStdString(dir + "/config/autostart")));
     window->UpdateMenu();
-    EXPECT_FALSE(window->Menu()->actions()[4]->isVisible()); // still only "register"
+    EXPECT_FALSE(window->Actions().unregisterStartup->isVisible()); // still only "register"
 }
 
 } // namespace

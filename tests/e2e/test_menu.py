@@ -6,10 +6,11 @@ import os
 import subprocess
 import unittest
 
-from harness import (STEP_TIMEOUT, E2ETest, decode_settings, encode_settings, settings_lines,
-                     wait_until)
+from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, STEP_TIMEOUT, E2ETest, decode_settings,
+                     encode_settings, settings_lines, wait_until)
 
 OPTIONS_TITLE = "オプション"
+DETAILS_TITLE = "月の情報"
 
 
 def saved_values(gadget):
@@ -162,6 +163,33 @@ class MenuTest(E2ETest):
                                         "FormColor", "MoonColor", "MoonShadowColor", "TimeColor",
                                         "TopMost"])
         self.assertEqual(values["MoonHeight"], "32")
+
+    def test_details_window_and_southern_view(self):
+        self.s.start_tray()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+
+        def details():
+            return self.x.windows_named(DETAILS_TITLE)
+        g.menu_command("i")
+        window = wait_until(details, what="the details window")[0]
+        x, y, width, height = self.x.geometry(window)
+        self.assertTrue(0 <= x and x + width <= SCREEN_WIDTH and 0 <= y
+                        and y + height <= SCREEN_HEIGHT, (x, y, width, height))
+        self.x.press(window, "Escape")
+        wait_until(lambda: not details(), what="the details window to close")
+
+        # A left click on the tray icon opens it again.
+        _, left, top, w, h = wait_until(lambda: self.x.embedded_windows("Qorva"),
+                                        what="the tray icon")[0]
+        self.x.xdotool("mousemove", left + w // 2, top + h // 2, "click", "1")
+        wait_until(details, what="the details window from the tray icon")
+
+        g.menu_command("s")  # the southern view, saved after TopMost
+        g.menu_command("x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+        self.assertEqual(g.settings_bytes(), encode_settings(
+            settings_lines(Top=200, Left=300) + ["Hemisphere=1"]))
 
     def test_colour_dialog_leaves_no_toolkit_files(self):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()

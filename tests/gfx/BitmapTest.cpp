@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 
@@ -52,6 +54,36 @@ TEST(Bitmap, ResizeKeepsTheOverlapAndNegativeSizesAreEmpty) {
     b.SetSize(-5, 4);
     EXPECT_TRUE(b.Empty());
     EXPECT_EQ(b.Width(), 0);
+}
+
+// Odd and even widths (the middle column of an odd row stays), one column,
+// and nothing at all; each pixel a different colour so a swap of channels or
+// a shift by one shows.
+TEST(Bitmap, MirrorSwapsEachRowEndForEnd) {
+    struct Case {
+        int w, h;
+        std::vector<Color> before, after; // row by row
+    };
+    const Case cases[] = {
+        {3,
+         2,
+         {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112},
+         {0x070809, 0x040506, 0x010203, 0x101112, 0x0D0E0F, 0x0A0B0C}},
+        {4, 1, {0x000001, 0x000100, 0x010000, 0xFFFFFF}, {0xFFFFFF, 0x010000, 0x000100, 0x000001}},
+        {1, 2, {0x123456, 0x654321}, {0x123456, 0x654321}},
+        {0, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        Bitmap b(c.w, c.h);
+        for (int i = 0; i < c.w * c.h; ++i)
+            b.SetPixel(i % c.w, i / c.w, c.before[i]);
+        MirrorHorizontally(b);
+        ASSERT_EQ(b.Width(), c.w);
+        ASSERT_EQ(b.Height(), c.h);
+        for (int i = 0; i < c.w * c.h; ++i)
+            EXPECT_EQ(b.Pixel(i % c.w, i / c.w), c.after[i]) << i;
+    }
 }
 
 TEST(Canvas, LineToLeavesOutTheEndPoint) {

@@ -1,0 +1,249 @@
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/MoonDetailsWindow.h"
+#include "app/MoonLayout.h"
+#include "clock/MinuteClock.h"
+#include "gfx/Canvas.h"
+#include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
+
+namespace {
+
+class Details : public AppFixture {
+protected:
+    MoonDetailsWindow* Open() {
+        window->Actions().details->trigger();
+        MoonDetailsWindow* d = window->Details();
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+};
+
+struct ReferencePhase {
+    std::time_t utc;
+    int quarter;
+};
+
+// Every principal phase of 2000-2030 from a full ephemeris.
+std::vector<ReferencePhase> ReferencePhases() {
+    std::ifstream in(QORVA_PRINCIPAL_PHASES_CSV);
+    std::vector<ReferencePhase> phases;
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::tm tm{};
+        int quarter = 0;
+        if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%dZ,%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                        &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &quarter) != 7)
+            continue;
+        tm.tm_year -= 1900;
+        tm.tm_mon -= 1;
+        phases.push_back({timegm(&tm), quarter});
+    }
+    return phases;
+}
+
+// "YYYY/MM/DD HH:MM" read in the machine's time zone; -1 if it is not that.
+std::time_t ParseLocalMinute(const QString& text) {
+    std::tm tm{};
+    char end = 0;
+    if (std::sscanf(text.toStdString().c_str(), "%4d/%2d/%2d %2d:%2d%c", &tm.tm_year, &tm.tm_mon,
+                    &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &end) != 5)
+        return -1;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+// The 18 x 18 picture i of the row.
+Bitmap Evening(const Bitmap& row, int i) {
+    constexpr int size = MoonDetailsWindow::kEveningSize;
+    Bitmap one(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            one.SetPixel(x, y, row.Pixel(i * (size + 2) + x, y));
+    return one;
+}
+
+Bitmap Mirrored(const Bitmap& b) {
+    Bitmap m(b.Width(), b.Height());
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
+    return m;
+}
+
+const char* const kPrincipalNames[] = {"新月", "上弦の月", "満月", "下弦の月"};
+
+TEST_F(Details, NotMadeAtStartAndOpenedByTheMenuOnTheGadgetsScreen) {
+    Start();
+    EXPECT_EQ(window->Details(), nullptr);
+    MoonDetailsWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("月の情報"));
+    EXPECT_TRUE(window->screen()->geometry().contains(d->geometry())) << d->x() << "," << d->y();
+    // Closed and opened again: the same window.
+    d->close();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(Open(), d);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(Details, ALeftClickOnTheTrayIconOpensItAndOthersDoNot) {
+    Start();
+    emit window->Tray()->activated(QSystemTrayIcon::Context);
+    emit window->Tray()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_EQ(window->Details(), nullptr);
+    emit window->Tray()->activated(QSystemTrayIcon::Trigger);
+    ASSERT_NE(window->Details(), nullptr);
+    EXPECT_TRUE(window->Details()->isVisible());
+}
+
+// Clocks in Japan time just after a principal phase of the reference list:
+// there the lit fraction is 0, 50 or 100 % to a tenth.
+TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
+    struct Case {
+        int y, mo, d, h, mi;
+        const char* age; // null: not checked
+        const char* phase;
+        const char* lit; // null: not checked
+    };
+    const Case cases[] = {
+        // The gadget's own worked examples.
+        {2020, 12, 17, 12, 0, "2.45", "三日月", nullptr},
+        {2020, 12, 15, 1, 18, "0.00", "新月", "0.0%"},
+        // Reference 2020-12-21T23:41:56Z, 2020-12-30T03:28:52Z and
+        // 2021-01-06T09:37:48Z, a minute or so later.
+        {2020, 12, 22, 8, 43, nullptr, "上弦の月", "50.0%"},
+        {2020, 12, 30, 12, 30, nullptr, "満月", "100.0%"},
+        {2021, 1, 6, 18, 39, nullptr, "下弦の月", "50.0%"},
+    };
+    const std::vector<ReferencePhase> reference = ReferencePhases();
+    ASSERT_GT(reference.size(), 1500u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mo) + "-" + std::to_string(c.d));
+        SetClock(c.y, c.mo, c.d, c.h, c.mi, 0);
+        if (!window)
+            Start();
+        MoonDetailsWindow* d = Open();
+        ASSERT_NE(d, nullptr);
+        if (c.age) {
+            EXPECT_EQ(d->AgeText(), QString::fromUtf8(c.age));
+        }
+        EXPECT_EQ(d->PhaseText(), QString::fromUtf8(c.phase));
+        if (c.lit) {
+            EXPECT_EQ(d->LitText(), QString::fromUtf8(c.lit));
+        }
+
+        const std::time_t now = NowInstant();
+        std::size_t next = 0;
+        while (next < reference.size() && reference[next].utc <= now)
+            ++next;
+        ASSERT_LT(next + 4, reference.size());
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const ReferencePhase& want = reference[next + i];
+            EXPECT_EQ(d->PrincipalNameText(i), QString::fromUtf8(kPrincipalNames[want.quarter]));
+            // Two minutes of the ephemeris, half a minute of rounding.
+            const std::time_t shown = ParseLocalMinute(d->PrincipalTimeText(i));
+            ASSERT_NE(shown, -1) << d->PrincipalTimeText(i).toStdString();
+            EXPECT_LE(std::abs(double(shown - want.utc)), 150.0)
+                << d->PrincipalTimeText(i).toStdString();
+        }
+        d->close();
+    }
+}
+
+// Each evening is today's date (in the machine's zone) plus i at 21:00 local
+// time, drawn as the gadget draws its picture, on the gadget's colour.
+TEST_F(Details, ThirtyEveningsDrawnInTheGadgetsColoursMirroredInTheSouth) {
+    const Color form = 0x123456, moon = 0x00FFFF, shadow = 0x303030;
+    for (int south : {0, 1}) {
+        SCOPED_TRACE(south);
+        WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(form) +
+                 "\r\nHemisphere=" + std::to_string(south) + "\r\n");
+        // 03:00 UTC: the 17th in UTC, still the 16th in New York.
+        SetClock(2020, 12, 17, 12, 0, 0);
+        Start();
+        MoonDetailsWindow* d = Open();
+        ASSERT_NE(d, nullptr);
+        const Bitmap& row = d->Evenings();
+        ASSERT_EQ(row.Width(), 30 * 18 + 29 * 2);
+        ASSERT_EQ(row.Height(), 18);
+
+        const std::time_t now = NowInstant();
+        std::tm today{};
+        localtime_r(&now, &today);
+        for (int i : {0, 1, 14, 29}) {
+            SCOPED_TRACE(i);
+            std::tm evening = today;
+            evening.tm_mday += i;
+            evening.tm_hour = 21;
+            evening.tm_min = 0;
+            evening.tm_sec = 0;
+            evening.tm_isdst = -1;
+            const MoonState state = MoonStateAtInstant(std::mktime(&evening));
+            const MoonColors colors = ColorsForAge(state.age, state.principalPhase, moon, shadow);
+            Bitmap expected(18, 18);
+            Canvas c(expected);
+            c.FillRect(0, 0, 18, 18, form);
+            DrawMoon(c, AdjustAgeForRadius(state.age, 8), 8, colors.lit, colors.shadow);
+            EXPECT_TRUE(Evening(row, i) == (south ? Mirrored(expected) : expected));
+            if (i < 29) {
+                // The gap after it.
+                EXPECT_EQ(row.Pixel(i * 20 + 18, 9), form);
+                EXPECT_EQ(row.Pixel(i * 20 + 19, 0), form);
+            }
+        }
+        Close();
+    }
+}
+
+TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
+    SetClock(2020, 12, 17, 12, 0, 0);
+    Start();
+    MoonDetailsWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->AgeText(), QStringLiteral("2.45"));
+    const QString before = d->PrincipalTimeText(0);
+    // A fortnight later, at the next minute's tick.
+    SetClock(2020, 12, 31, 12, 1, 0);
+    window->Clock().OnTimer();
+    EXPECT_EQ(d->AgeText(), window->Label()->text());
+    EXPECT_NE(d->AgeText(), QStringLiteral("2.45"));
+    EXPECT_NE(d->PrincipalTimeText(0), before);
+    EXPECT_EQ(d->PhaseText(), QStringLiteral("寝待月"));
+}
+
+TEST_F(Details, OpeningItChangesNoSetting) {
+    const std::string file =
+        SavedFileBytes({u"Qorva=0.3", u"Top=120", u"Left=210", u"MoonHeight=32", u"DispMoonAge=0",
+                        u"FormColor=1193046", u"MoonColor=255", u"MoonShadowColor=1",
+                        u"TimeColor=0", u"TopMost=0", u"Hemisphere=1"});
+    WriteIni(file);
+    Start();
+    const GadgetSettings before = window->Settings();
+    const QPoint place = window->pos();
+    MoonDetailsWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    window->Refresh();
+    d->close();
+    EXPECT_EQ(window->Settings(), before);
+    EXPECT_EQ(window->pos(), place);
+    Close();
+    EXPECT_TRUE(ReadIniBytes() == file);
+}
+
+} // namespace
