@@ -107,7 +107,7 @@ TEST_F(EndOfSession, AFailedSessionEndSaveGoesToTheErrorStreamNotABox) {
     Start();
     window->show();
     const std::string unwritable = dir + "/missing/qorva.ini";
-    window->Paths().settingsFile = unwritable;
+    window->Places().write = unwritable;
     ::testing::internal::CaptureStderr();
     window->SaveForSessionEnd();
     const std::string err = ::testing::internal::GetCapturedStderr();

@@ -66,8 +66,9 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertIn(word, out)
 
     def test_version_is_the_products(self):
-        with open(os.path.join(SOURCE, "base", "Product.h"), encoding="utf-8") as f:
-            version = re.search(r'kVersionText\[\] = u"([^"]+)"', f.read()).group(1)
+        # The version lives in the project's CMakeLists.txt alone.
+        with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+            version = re.search(r"project\(Qorva VERSION ([0-9.]+)", f.read()).group(1)
         rc, out, err = qorva("--version")
         self.assertEqual((rc, out, err), (0, f"qorva {version}\n", ""))
 
