@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
@@ -54,6 +56,16 @@ QString Q(const std::u16string& s) {
 
 QString Q(const std::string& utf8) {
     return QString::fromStdU16String(Utf8ToUtf16(utf8));
+}
+
+// The monitors' rectangles, in the window's units.
+std::vector<MonitorRect> Monitors() {
+    std::vector<MonitorRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    return monitors;
 }
 
 // The Moon now, from the wall clock read once.
@@ -149,10 +161,13 @@ void MoonWindow::Start() {
         clock_->OnMinuteChanged = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
+        mapWatch_ = WatchMapping(this, [this] { AdoptServerPlace(); });
         autostart_ = std::make_unique<Autostart>(paths_.executable);
         docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
             Relayout();
+            // Placed once its size is known: the monitor rules need it.
+            PlaceFromSettings();
             dragging_ = false;
             ArmExitSave(Utf8ToUtf16(paths_.settingsFile), Snapshot());
             tray_->show();
@@ -183,12 +198,14 @@ bool MoonWindow::LoadSettingsAndPlace() {
         return false;
     }
     settings_ = loaded;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowPlace place =
-        KeepOnScreen(settings_.top, settings_.left, screen.width(), screen.height());
-    move(place.left, place.top);
     ApplyTopMost();
     return true;
+}
+
+void MoonWindow::PlaceFromSettings() {
+    const WindowPlace place =
+        PlaceOnMonitors(settings_.top, settings_.left, width(), height(), Monitors());
+    move(place.left, place.top);
 }
 
 void MoonWindow::ReleaseHelpers() {
@@ -381,10 +398,20 @@ void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void MoonWindow::KeepTopOnScreen() {
-    // A window dragged above the screen comes back to its top edge; the left
-    // edge is left alone.
-    if (y() < 0)
-        move(x(), 0);
+    // A window dragged above the monitors comes back to their top edge; the
+    // left edge is left alone.
+    const int limit = TopLimit(y(), x(), width(), height(), Monitors());
+    if (y() < limit)
+        move(x(), limit);
+}
+
+void MoonWindow::AdoptServerPlace() {
+    // The window manager has taken the window; the toolkit may have kept the
+    // frame's first place instead of the one the window shows at.
+    if (dragging_ || closed_ || startFailed_)
+        return;
+    if (const std::optional<QPoint> shown = ServerWindowPlace(this); shown && *shown != pos())
+        move(*shown);
 }
 
 void MoonWindow::moveEvent(QMoveEvent* e) {
@@ -464,5 +491,8 @@ void MoonWindow::RunOptionsDialog() {
         Relayout();
         ApplyTopMost();
     });
+    // On the gadget's monitor, where the user is looking.
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    dialog.CenterOn(screen ? screen : this->screen());
     dialog.exec();
 }
