@@ -82,7 +82,7 @@ MoonPicture::MoonPicture(QWidget* parent) : QWidget(parent) {
 
 void MoonPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, ImageView(picture_));
+    DrawPixelBlocks(p, 0, 0, ImageView(picture_));
 }
 
 AgeLabel::AgeLabel(QWidget* parent) : QLabel(parent) {
@@ -363,11 +363,14 @@ bool MoonWindow::event(QEvent* e) {
 }
 
 void MoonWindow::paintEvent(QPaintEvent*) {
-    if (panel_.size() != size() || panelColor_ != panelFill_) {
+    // Painted at 1x and enlarged in whole blocks, kept until size, colour or
+    // scale change.
+    const int scale = WholeScale(*this);
+    if (panel_.size() != size() * scale || panelColor_ != panelFill_) {
         Bitmap panel(width(), height());
         Canvas canvas(panel);
         PaintRaisedPanel(canvas, width(), height(), panelFill_);
-        panel_ = ImageView(panel).convertToFormat(QImage::Format_RGB32);
+        panel_ = PixelBlocks(ImageView(panel).convertToFormat(QImage::Format_RGB32), scale);
         panelColor_ = panelFill_;
     }
     QPainter p(this);
@@ -434,15 +437,22 @@ void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
     const MoonColors colors =
         ColorsForAge(age, principalPhase, settings_.moonColor, settings_.moonShadowColor);
     DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
-    QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
-    for (int y = 0; y < icon.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
-        for (int x = 0; x < icon.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
-    tray_->setIcon(QIcon(QPixmap::fromImage(icon)));
+    // The key colour made transparent; at a larger scale each pixel a block.
+    auto transparent = [key](const QImage& keyed) {
+        QImage icon = keyed.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < icon.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+            for (int x = 0; x < icon.width(); ++x)
+                if (line[x] == key)
+                    line[x] = 0;
+        }
+        return QPixmap::fromImage(icon);
+    };
+    QIcon shown(transparent(ImageView(b)));
+    if (const int scale = WholeScale(*this); scale > 1)
+        shown.addPixmap(transparent(PixelBlocks(ImageView(b), scale)));
+    tray_->setIcon(shown);
 }
 
 void MoonWindow::UpdateMenu() {
