@@ -38,7 +38,8 @@ int ToLogical(int device, int origin, double factor) {
 
 class MapWatch : public QAbstractNativeEventFilter {
 public:
-    MapWatch(QWidget* self, std::function<void()> mapped) : self_(self), mapped_(std::move(mapped)) {
+    MapWatch(QWidget* self, std::function<void()> mapped)
+        : self_(self), mapped_(std::move(mapped)) {
         qGuiApp->installNativeEventFilter(this);
     }
     ~MapWatch() override {

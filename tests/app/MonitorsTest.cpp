@@ -24,12 +24,12 @@ TEST_F(Monitors, SavedPlacesAreKeptOnEachMonitorAndBroughtBackFromNone) {
     };
     // The window is 62 x 46 (MoonHeight 40, age hidden).
     const Case cases[] = {
-        {100, 1500, {1500, 100}},  // on Right
-        {-700, 300, {300, -700}},  // on Above
-        {590, 1800, {1724, 500}},  // Right's corner: 600 - 100, 1824 - 100
-        {100, 2500, {1724, 100}},  // right of every monitor: onto Right
-        {-900, 200, {200, -768}},  // above every monitor: onto Above's top
-        {620, -300, {0, 540}},     // left of Main, wholly: onto Main
+        {100, 1500, {1500, 100}}, // on Right
+        {-700, 300, {300, -700}}, // on Above
+        {590, 1800, {1724, 500}}, // Right's corner: 600 - 100, 1824 - 100
+        {100, 2500, {1724, 100}}, // right of every monitor: onto Right
+        {-900, 200, {200, -768}}, // above every monitor: onto Above's top
+        {620, -300, {0, 540}},    // left of Main, wholly: onto Main
     };
     for (const Case& c : cases) {
         WriteIni("Qorva=0.3\r\nDispMoonAge=0\r\nTop=" + std::to_string(c.top) +

@@ -167,8 +167,7 @@ struct PlaceCase {
 
 TEST(MoonLayout, PlaceOnMonitors) {
     const std::vector<MonitorRect> one{kMain}, two{kMain, kRight},
-        three{kMain, kRight, kSmallRight}, stacked{kAbove, kMain},
-        column{kAbove, kMain, kBelow};
+        three{kMain, kRight, kSmallRight}, stacked{kAbove, kMain}, column{kAbove, kMain, kBelow};
     const PlaceCase cases[] = {
         // One monitor, the window showing on it: the single-screen rule.
         {"one: inside", one, 100, 200, 100, 200},

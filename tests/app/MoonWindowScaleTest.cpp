@@ -65,7 +65,8 @@ TEST(PixelBlocks, EachPixelBecomesABlock) {
     EXPECT_EQ(blocks.devicePixelRatio(), 3.0);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(blocks.pixel(x, y), x < 3 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) << x << "," << y;
+            EXPECT_EQ(blocks.pixel(x, y), x < 3 ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                << x << "," << y;
 }
 
 } // namespace
