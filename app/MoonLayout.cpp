@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -50,6 +52,72 @@ WindowPlace KeepOnScreen(std::int32_t top, std::int32_t left, int screenWidth, i
     if (std::int64_t(left) + kScreenKeep > screenWidth)
         w.left = screenWidth - kScreenKeep;
     return w;
+}
+
+namespace {
+
+bool Overlaps(std::int64_t low, std::int64_t size, std::int64_t otherLow, std::int64_t otherSize) {
+    return size > 0 && otherSize > 0 && low < otherLow + otherSize && otherLow < low + size;
+}
+
+std::int64_t Distance(const WindowPlace& a, std::int32_t top, std::int32_t left) {
+    return std::abs(std::int64_t(a.top) - top) + std::abs(std::int64_t(a.left) - left);
+}
+
+// Brought into [low, high]; high wins when the monitor is narrower than the rule.
+std::int32_t Clamp(std::int32_t v, std::int64_t low, std::int64_t high) {
+    return std::int32_t(std::max(std::min(std::int64_t(v), high), std::min(low, high)));
+}
+
+} // namespace
+
+WindowPlace PlaceOnMonitors(std::int32_t top, std::int32_t left, int width, int height,
+                            std::span<const MonitorRect> monitors) {
+    std::optional<WindowPlace> best;
+    std::int64_t bestDistance = 0;
+    auto consider = [&](const WindowPlace& p) {
+        const std::int64_t d = Distance(p, top, left);
+        if (!best || d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    };
+    for (const MonitorRect& m : monitors) {
+        if (!Overlaps(left, width, m.left, m.width) || !Overlaps(top, height, m.top, m.height))
+            continue;
+        // The single-screen rule, moved to the monitor's corner.
+        WindowPlace p{top, left};
+        if (std::int64_t(top) + kScreenKeep > std::int64_t(m.top) + m.height)
+            p.top = std::int32_t(std::int64_t(m.top) + m.height - kScreenKeep);
+        if (std::int64_t(left) + kScreenKeep > std::int64_t(m.left) + m.width)
+            p.left = std::int32_t(std::int64_t(m.left) + m.width - kScreenKeep);
+        consider(p);
+    }
+    if (best)
+        return *best;
+    for (const MonitorRect& m : monitors) {
+        if (m.width <= 0 || m.height <= 0)
+            continue;
+        consider({Clamp(top, m.top, std::int64_t(m.top) + m.height - kScreenKeep),
+                  Clamp(left, m.left, std::int64_t(m.left) + m.width - kScreenKeep)});
+    }
+    return best ? *best : WindowPlace{top, left};
+}
+
+int TopLimit(int top, int left, int width, int height, std::span<const MonitorRect> monitors) {
+    std::optional<int> overlapped, column, any;
+    auto lower = [](std::optional<int>& v, int t) { v = v ? std::min(*v, t) : t; };
+    for (const MonitorRect& m : monitors) {
+        if (m.width <= 0 || m.height <= 0)
+            continue;
+        lower(any, m.top);
+        if (!Overlaps(left, width, m.left, m.width))
+            continue;
+        lower(column, m.top);
+        if (Overlaps(top, height, m.top, m.height))
+            lower(overlapped, m.top);
+    }
+    return overlapped ? *overlapped : column ? *column : any ? *any : 0;
 }
 
 MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,

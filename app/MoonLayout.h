@@ -4,6 +4,7 @@
 // toward zero.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "settings/GadgetSettings.h"
@@ -51,6 +52,26 @@ struct WindowPlace {
 };
 constexpr int kScreenKeep = 100;
 WindowPlace KeepOnScreen(std::int32_t top, std::int32_t left, int screenWidth, int screenHeight);
+
+// A monitor's rectangle on the desktop, in the units of the window's place.
+struct MonitorRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The place a window of the given size starts at. On a monitor it overlaps,
+// the 100-pixel rule is judged against that monitor (the one asking the
+// smallest move when it overlaps several); a window on no monitor comes onto
+// the nearest one, wholly inside its top-left edges and 100 pixels inside its
+// bottom-right ones. No monitors: the place as it is.
+WindowPlace PlaceOnMonitors(std::int32_t top, std::int32_t left, int width, int height,
+                            std::span<const MonitorRect> monitors);
+
+// The highest top a dragged window may have: the top of the monitors it
+// overlaps, else of those in its columns, else of all of them.
+int TopLimit(int top, int left, int width, int height, std::span<const MonitorRect> monitors);
 
 // The lit and shadow colours for a moon age: white and grey near principal
 // phases, the settings otherwise.

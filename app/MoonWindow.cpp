@@ -16,7 +16,9 @@
 #include <QWindow>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
@@ -60,6 +62,16 @@ QString DisplayPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// The monitors' rectangles, in the window's units.
+std::vector<MonitorRect> Monitors() {
+    std::vector<MonitorRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        monitors.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    return monitors;
+}
+
 } // namespace
 
 MoonPicture::MoonPicture(QWidget* parent) : QWidget(parent) {
@@ -69,7 +81,7 @@ MoonPicture::MoonPicture(QWidget* parent) : QWidget(parent) {
 
 void MoonPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, ImageView(picture_));
+    DrawPixelBlocks(p, 0, 0, ImageView(picture_));
 }
 
 AgeLabel::AgeLabel(QWidget* parent) : QLabel(parent) {
@@ -155,10 +167,13 @@ void MoonWindow::Start() {
         clock_->OnMinuteChanged = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
+        mapWatch_ = WatchMapping(this, [this] { AdoptServerPlace(); });
         autostart_ = std::make_unique<Autostart>(paths_.executable, "/proc/self/exe");
         docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
             Relayout();
+            // Placed once its size is known: the monitor rules need it.
+            PlaceFromSettings();
             dragging_ = false;
             ArmExitSave(places_, Snapshot());
             tray_->show();
@@ -191,12 +206,14 @@ bool MoonWindow::LoadSettingsAndPlace() {
     }
     settings_ = loaded;
     actions_.southernView->setChecked(settings_.SouthernView());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowPlace place =
-        KeepOnScreen(settings_.top, settings_.left, screen.width(), screen.height());
-    move(place.left, place.top);
     ApplyTopMost();
     return true;
+}
+
+void MoonWindow::PlaceFromSettings() {
+    const WindowPlace place =
+        PlaceOnMonitors(settings_.top, settings_.left, width(), height(), Monitors());
+    move(place.left, place.top);
 }
 
 void MoonWindow::ReleaseHelpers() {
@@ -359,11 +376,14 @@ bool MoonWindow::event(QEvent* e) {
 }
 
 void MoonWindow::paintEvent(QPaintEvent*) {
-    if (panel_.size() != size() || panelColor_ != panelFill_) {
+    // Painted at 1x and enlarged in whole blocks, kept until size, colour or
+    // scale change.
+    const int scale = WholeScale(*this);
+    if (panel_.size() != size() * scale || panelColor_ != panelFill_) {
         Bitmap panel(width(), height());
         Canvas canvas(panel);
         PaintRaisedPanel(canvas, width(), height(), panelFill_);
-        panel_ = ImageView(panel).convertToFormat(QImage::Format_RGB32);
+        panel_ = PixelBlocks(ImageView(panel).convertToFormat(QImage::Format_RGB32), scale);
         panelColor_ = panelFill_;
     }
     QPainter p(this);
@@ -394,10 +414,20 @@ void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void MoonWindow::KeepTopOnScreen() {
-    // A window dragged above the screen comes back to its top edge; the left
-    // edge is left alone.
-    if (y() < 0)
-        move(x(), 0);
+    // A window dragged above the monitors comes back to their top edge; the
+    // left edge is left alone.
+    const int limit = TopLimit(y(), x(), width(), height(), Monitors());
+    if (y() < limit)
+        move(x(), limit);
+}
+
+void MoonWindow::AdoptServerPlace() {
+    // The window manager has taken the window; the toolkit may have kept the
+    // frame's first place instead of the one the window shows at.
+    if (dragging_ || closed_ || startFailed_)
+        return;
+    if (const std::optional<QPoint> shown = ServerWindowPlace(this); shown && *shown != pos())
+        move(*shown);
 }
 
 void MoonWindow::moveEvent(QMoveEvent* e) {
@@ -422,15 +452,22 @@ void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
     DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
     if (settings_.SouthernView())
         MirrorHorizontally(b);
-    QImage icon = ImageView(b).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(kKey).rgb();
-    for (int y = 0; y < icon.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
-        for (int x = 0; x < icon.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
-    tray_->setIcon(QIcon(QPixmap::fromImage(icon)));
+    // The key colour made transparent; at a larger scale each pixel a block.
+    auto transparent = [key](const QImage& keyed) {
+        QImage icon = keyed.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < icon.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+            for (int x = 0; x < icon.width(); ++x)
+                if (line[x] == key)
+                    line[x] = 0;
+        }
+        return QPixmap::fromImage(icon);
+    };
+    QIcon shown(transparent(ImageView(b)));
+    if (const int scale = WholeScale(*this); scale > 1)
+        shown.addPixmap(transparent(PixelBlocks(ImageView(b), scale)));
+    tray_->setIcon(shown);
 }
 
 void MoonWindow::UpdateMenu() {
@@ -485,6 +522,9 @@ void MoonWindow::RunOptionsDialog() {
         Relayout();
         ApplyTopMost();
     });
+    // On the gadget's monitor, where the user is looking.
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    dialog.CenterOn(screen ? screen : this->screen());
     dialog.exec();
 }
 

@@ -114,6 +114,7 @@ protected:
 private:
     void Start();
     bool LoadSettingsAndPlace();
+    void PlaceFromSettings();
     void SaveAndRelease();
     void ReleaseHelpers();
     void CreateMenu();
@@ -125,6 +126,7 @@ private:
     void UnregisterStartup();
     void ShowAbout();
     void KeepTopOnScreen();
+    void AdoptServerPlace();
     void ApplyWindowClass();
     void UpdateTrayIcon(double age, bool principalPhase);
     // The settings with the window's place, as a save writes them.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<WindowSystem> windows_;
     std::unique_ptr<Autostart> autostart_;
     std::unique_ptr<Docking> docking_;
+    std::unique_ptr<void, void (*)(void*)> mapWatch_{nullptr, [](void*) {}};
 
     MoonPicture* picture_ = nullptr;
     AgeLabel* label_ = nullptr;

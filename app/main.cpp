@@ -7,6 +7,8 @@
 #include <QSessionManager>
 #include <QSettings>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -39,13 +41,37 @@ public:
     }
 };
 
+// A factor rounded half up to a whole one, 1 at least; text that is no
+// number is left for the toolkit to judge.
+QByteArray WholeFactor(const QByteArray& text) {
+    bool ok = false;
+    const double f = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(f))
+        return text;
+    return QByteArray::number(std::max(1L, std::lround(std::min(f, 64.0))));
+}
+
+void RoundScaleFactors() {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", WholeFactor(qgetenv("QT_SCALE_FACTOR")));
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        // "f;f;..." or "name=f;name=f;..."
+        QList<QByteArray> entries = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+        for (QByteArray& e : entries) {
+            const qsizetype eq = e.lastIndexOf('=');
+            e = eq < 0 ? WholeFactor(e) : e.left(eq + 1) + WholeFactor(e.mid(eq + 1));
+        }
+        qputenv("QT_SCREEN_SCALE_FACTORS", entries.join(';'));
+    }
+}
+
 // False when there is no display to show the window on; the toolkit would
 // abort with a less helpful message.
 bool PrepareEnvironment() {
-    // Every pixel of the window is specified in device pixels.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // The desktop's scale is followed in whole steps, so that every pixel of
+    // the pictures becomes an exact block: the toolkit rounds the screens'
+    // factors, the factors given by hand are rounded here.
+    RoundScaleFactors();
     // Docking and placement need the X11 view of the desktop; on Wayland this
     // runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -79,6 +105,8 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QorvaApplication app(argc, argv);
     probe.reset();
     // The toolkit paints X11 windows only at 15 bits per pixel or more; on a

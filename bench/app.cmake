@@ -10,3 +10,6 @@ target_link_libraries(qorva_bare_window PRIVATE Qt6::Widgets)
 add_executable(qorva_first_paint ${CMAKE_CURRENT_SOURCE_DIR}/first_paint.cpp)
 target_link_libraries(qorva_first_paint PRIVATE X11::X11)
 set_target_properties(qorva_first_paint PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+# The same at twice the desktop's scale.
+qorva_bench(bench_refresh_2x SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_refresh.cpp LIBS qorva_app)
+target_compile_definitions(bench_refresh_2x PRIVATE QORVA_BENCH_SCALE=2)

@@ -95,7 +95,13 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef QORVA_BENCH_SCALE
+    // The desktop at a whole scale: pictures and panel drawn as blocks.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(QORVA_BENCH_SCALE));
+#else
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#endif
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // A box would wait for a click that never comes.

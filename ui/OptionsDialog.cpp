@@ -146,10 +146,15 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     setTabOrder(topMostCheck, okButton);
     setTabOrder(okButton, cancelButton);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect g = screen->geometry();
-        move(g.x() + (g.width() - kClientWidth) / 2, g.y() + (g.height() - kClientHeight) / 2);
-    }
+    CenterOn(QGuiApplication::primaryScreen());
+}
+
+void OptionsDialog::CenterOn(QScreen* screen) {
+    if (!screen)
+        return;
+    setScreen(screen);
+    const QRect g = screen->geometry();
+    move(g.x() + (g.width() - kClientWidth) / 2, g.y() + (g.height() - kClientHeight) / 2);
 }
 
 OptionsDialog::~OptionsDialog() {

@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScreen;
 class ShadedButton;
 
 // The settings the dialog edits.
@@ -59,6 +60,9 @@ public:
     static constexpr int kTextSwatchTag = 1;
 
     void done(int result) override;
+
+    // Centred on the primary screen at first; the owner moves it to its own.
+    void CenterOn(QScreen* screen);
 
 private:
     void ShowVersion();

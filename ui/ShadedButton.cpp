@@ -280,7 +280,8 @@ void ShadedButton::paintEvent(QPaintEvent*) {
     const ShadedButtonLook look = CurrentLook();
     QtButtonText text(font());
     ShadedButtonFace(look, back_, face_, text).Compose(state_);
-    QPainter(this).drawImage(0, 0, ImageView(std::as_const(face_)));
+    QPainter painter(this);
+    DrawPixelBlocks(painter, 0, 0, ImageView(std::as_const(face_)));
 }
 
 ShadedButtonLook ShadedButton::CurrentLook() const {

@@ -1,12 +1,67 @@
 #include "platform/x11/GadgetWindows.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <X11/Xlib.h>
+#include <cmath>
+#include <xcb/xcb.h>
 
 #include "platform/x11/X11Windows.h"
 
 namespace {
+
+// Device pixels of the X server against the toolkit's units: each screen
+// scales about its own top-left corner.
+struct Scale {
+    QPoint origin;
+    double factor = 1.0;
+};
+
+Scale ScaleOf(const QWidget* self) {
+    const QScreen* screen = self->screen();
+    if (!screen)
+        return {};
+    return {screen->geometry().topLeft(), screen->devicePixelRatio()};
+}
+
+int ToDevice(int logical, int origin, double factor) {
+    return origin + int(std::lround((logical - origin) * factor));
+}
+
+int ToLogical(int device, int origin, double factor) {
+    return origin + int(std::lround((device - origin) / factor));
+}
+
+class MapWatch : public QAbstractNativeEventFilter {
+public:
+    MapWatch(QWidget* self, std::function<void()> mapped)
+        : self_(self), mapped_(std::move(mapped)) {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~MapWatch() override {
+        if (qGuiApp)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t*>(e)->window == self_->winId()) {
+            // Queued: the toolkit handles the events before this one first.
+            QTimer::singleShot(0, self_, mapped_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* self_;
+    std::function<void()> mapped_;
+};
 
 class GadgetWindows : public WindowSystem {
 public:
@@ -20,8 +75,13 @@ public:
     bool GetWindowRect(WindowId w, WindowRect& r) override {
         if (w != self_->winId())
             return x11_.GetWindowRect(w, r);
+        // The toolkit's units to the server's, in which siblings are measured.
         const QRect g = self_->frameGeometry();
-        r = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+        const Scale s = ScaleOf(self_);
+        r.left = ToDevice(g.left(), s.origin.x(), s.factor);
+        r.top = ToDevice(g.top(), s.origin.y(), s.factor);
+        r.right = r.left + int(std::lround(g.width() * s.factor));
+        r.bottom = r.top + int(std::lround(g.height() * s.factor));
         return true;
     }
     void MoveWindow(WindowId w, int x, int y, int width, int height) override {
@@ -29,7 +89,8 @@ public:
             x11_.MoveWindow(w, x, y, width, height);
             return;
         }
-        self_->move(x, y);
+        const Scale s = ScaleOf(self_);
+        self_->move(ToLogical(x, s.origin.x(), s.factor), ToLogical(y, s.origin.y(), s.factor));
         self_->update();
     }
 
@@ -53,4 +114,25 @@ std::unique_ptr<WindowSystem> MakeGadgetWindows(QWidget* self) {
     if (!display)
         return nullptr;
     return std::make_unique<GadgetWindows>(display, self);
+}
+
+std::optional<QPoint> ServerWindowPlace(QWidget* self) {
+    Display* display = ToolkitDisplay();
+    if (!display || !self->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, self->winId(), DefaultRootWindow(display), 0, 0, &x, &y,
+                               &child))
+        return std::nullopt;
+    const Scale s = ScaleOf(self);
+    return QPoint(ToLogical(x, s.origin.x(), s.factor), ToLogical(y, s.origin.y(), s.factor));
+}
+
+std::unique_ptr<void, void (*)(void*)> WatchMapping(QWidget* self, std::function<void()> mapped) {
+    auto release = [](void* p) { delete static_cast<MapWatch*>(p); };
+    if (!ToolkitDisplay())
+        return {nullptr, release};
+    return {new MapWatch(self, std::move(mapped)), release};
 }

@@ -2,7 +2,10 @@
 // The window system as docking sees it, except that the gadget's own window is
 // asked for and moved through the toolkit, which owns its geometry.
 
+#include <QPoint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "desktop/WindowSystem.h"
 
@@ -14,3 +17,14 @@ Display* ToolkitDisplay();
 
 // Null when there is no X display (docking then does nothing).
 std::unique_ptr<WindowSystem> MakeGadgetWindows(QWidget* self);
+
+// The window's top-left as the X server has it, in the toolkit's units; none
+// off X. The toolkit's own idea can be wrong: under a window manager that
+// reparents the window it may take the frame's place before the frame is put
+// where the window asked to be, and no later event corrects it.
+std::optional<QPoint> ServerWindowPlace(QWidget* self);
+
+// Calls mapped each time the X server reports the window mapped (the window
+// manager has reparented and placed it by then); it runs after the toolkit
+// has handled the events before it. Watches until the returned object goes.
+std::unique_ptr<void, void (*)(void*)> WatchMapping(QWidget* self, std::function<void()> mapped);

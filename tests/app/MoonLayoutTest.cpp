@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <clocale>
+#include <vector>
 
 #include "app/MoonLayout.h"
 
@@ -146,6 +147,112 @@ TEST(MoonLayout, KeepOnScreen) {
         EXPECT_EQ(p.left, c.expectLeft)
             << c.left << " on " << c.screenWidth << "x" << c.screenHeight;
     }
+}
+
+// Monitors for the placement tables (left, top, width, height); the window is
+// 50 x 38 (MoonHeight 32, age hidden).
+constexpr int kW = 50, kH = 38;
+constexpr MonitorRect kMain{0, 0, 1920, 1080};
+constexpr MonitorRect kRight{1920, 0, 1920, 1080};
+constexpr MonitorRect kSmallRight{3840, 0, 1280, 1024};
+constexpr MonitorRect kAbove{0, -1080, 1920, 1080};
+constexpr MonitorRect kBelow{0, 1080, 1920, 1080};
+
+struct PlaceCase {
+    const char* what;
+    std::vector<MonitorRect> monitors;
+    std::int32_t top, left;
+    int expectTop, expectLeft;
+};
+
+TEST(MoonLayout, PlaceOnMonitors) {
+    const std::vector<MonitorRect> one{kMain}, two{kMain, kRight},
+        three{kMain, kRight, kSmallRight}, stacked{kAbove, kMain}, column{kAbove, kMain, kBelow};
+    const PlaceCase cases[] = {
+        // One monitor, the window showing on it: the single-screen rule.
+        {"one: inside", one, 100, 200, 100, 200},
+        {"one: corner", one, 980, 1820, 980, 1820},
+        {"one: 1 past the corner", one, 981, 1821, 980, 1820},
+        {"one: near the corner", one, 1050, 1900, 980, 1820},
+        {"one: partly left and above", one, -20, -30, -20, -30},
+        {"one: one row showing", one, -37, 100, -37, 100},
+        {"one: one column showing", one, 100, -49, 100, -49},
+        // One monitor, the window on no monitor: onto it, 100 inside.
+        {"one: right of it", one, 100, 2500, 100, 1820},
+        {"one: integer limits high", one, INT_MAX, INT_MAX, 980, 1820},
+        {"one: just above", one, -38, 100, 0, 100},
+        {"one: just left", one, 100, -50, 100, 0},
+        {"one: far up and left", one, -40, -300, 0, 0},
+        {"one: integer limits low", one, INT_MIN, INT_MIN, 0, 0},
+        // Two side by side.
+        {"two: on the right one", two, 100, 2500, 100, 2500},
+        {"two: right one's corner", two, 1050, 3830, 980, 3740},
+        // Across the seam: the right monitor asks only for the top to move.
+        {"two: across the seam", two, 1050, 1900, 980, 1900},
+        {"two: past the right one", two, 100, 4000, 100, 3740},
+        {"two: above the right one", two, -500, 2000, 0, 2000},
+        // Three side by side, the third smaller.
+        {"three: third's bottom", three, 1000, 4000, 924, 4000},
+        {"three: past the third", three, 1050, 5200, 924, 5020},
+        // Below the third's bottom, in no monitor: the third is nearest
+        // (a move of 106 up; the second asks 50 up and 260 left).
+        {"three: under the third", three, 1030, 4000, 924, 4000},
+        {"three: on the first", three, 500, 500, 500, 500},
+        // Stacked, one above the main one.
+        {"stacked: on the upper", stacked, -500, 300, -500, 300},
+        {"stacked: above both", stacked, -1200, 300, -1080, 300},
+        // Across the seam: the lower one asks only for the left to move.
+        {"stacked: across the seam", stacked, -30, 1900, -30, 1820},
+        {"stacked: on the lower", stacked, 500, 300, 500, 300},
+        // Three stacked.
+        {"column: on the lowest", column, 2000, 100, 2000, 100},
+        {"column: lowest's bottom", column, 2100, 100, 2060, 100},
+        {"column: below all", column, 5000, -500, 2060, 0},
+        // Nothing known about the monitors: left as it is.
+        {"none", {}, -40, -300, -40, -300},
+    };
+    for (const PlaceCase& c : cases) {
+        const WindowPlace p = PlaceOnMonitors(c.top, c.left, kW, kH, c.monitors);
+        EXPECT_EQ(p.top, c.expectTop) << c.what;
+        EXPECT_EQ(p.left, c.expectLeft) << c.what;
+    }
+}
+
+// With one monitor at the origin, every place where the window shows is
+// placed exactly as the single-screen rule places it.
+TEST(MoonLayout, OneMonitorPlacesAsTheSingleScreenRule) {
+    const MonitorRect screens[] = {{0, 0, 1920, 1080}, {0, 0, 1080, 1920}};
+    for (const MonitorRect& m : screens)
+        for (int top = -kH + 1; top < m.height; top += 7)
+            for (int left = -kW + 1; left < m.width; left += 11) {
+                const WindowPlace want = KeepOnScreen(top, left, m.width, m.height);
+                const WindowPlace got = PlaceOnMonitors(top, left, kW, kH, {&m, 1});
+                ASSERT_EQ(got.top, want.top) << left << "," << top;
+                ASSERT_EQ(got.left, want.left) << left << "," << top;
+            }
+}
+
+TEST(MoonLayout, TopLimitOfDraggedWindow) {
+    const std::vector<MonitorRect> one{kMain}, stacked{kAbove, kMain},
+        steps{kMain, {1920, -200, 1920, 1080}};
+    const PlaceCase cases[] = {
+        // One monitor: its top whatever the place, as the single-screen rule.
+        {"one: overlapping", one, -20, 100, 0, 0},
+        {"one: wholly above", one, -200, 100, 0, 0},
+        {"one: above and right", one, -50, 3000, 0, 0},
+        // A monitor above: reachable from the lower one.
+        {"stacked: across the seam", stacked, -20, 100, -1080, 0},
+        {"stacked: on the upper", stacked, -500, 100, -1080, 0},
+        {"stacked: above both", stacked, -1200, 100, -1080, 0},
+        // Side by side, the right one 200 higher.
+        {"steps: on the left one", steps, -20, 100, 0, 0},
+        {"steps: above the left one", steps, -100, 100, 0, 0},
+        {"steps: on the right one only", steps, -100, 1900, -200, 0},
+        {"steps: on both", steps, -20, 1900, -200, 0},
+        {"none", {}, -20, 100, 0, 0},
+    };
+    for (const PlaceCase& c : cases)
+        EXPECT_EQ(TopLimit(c.top, c.left, kW, kH, c.monitors), c.expectTop) << c.what;
 }
 
 TEST(MoonLayout, ColoursNearPrincipalPhases) {

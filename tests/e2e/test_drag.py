@@ -76,6 +76,41 @@ class DragTest(E2ETest):
         for p in (g, sibling):
             p.assert_clean_stderr(self)
 
+    def test_docking_at_twice_the_scale_lands_flush(self):
+        # At QT_SCALE_FACTOR=2 every size and place doubles on the screen.
+        # The sibling is 74 x 57 at 300, 150 in the settings: 148 x 114 at
+        # 600, 300 on the screen, right edge 748, bottom 414, middle 357.
+        # The dragged window is 50 x 38: 100 x 76.
+        twice = {"QT_SCALE_FACTOR": "2"}
+        sibling = self.s.gadget(name="sibling",
+                                settings=settings_lines(Top=150, Left=300, MoonHeight=48,
+                                                        DispMoonAge=0),
+                                extra_env=twice).start()
+        self.assertEqual(sibling.geometry(), (600, 300, 148, 114))
+        g = self.s.gadget(name="dragged",
+                          settings=settings_lines(Top=300, Left=100, MoonHeight=32,
+                                                  DispMoonAge=0),
+                          extra_env=twice).start()
+        self.assertEqual(g.geometry(), (200, 600, 100, 76))
+        cases = [
+            ((620, 310), (748, 300)),  # upper half: right edge, tops aligned
+            ((630, 370), (600, 414)),  # lower half: below, left edges aligned
+        ]
+        for dropped, docked in cases:
+            with self.subTest(dropped=dropped):
+                left, top, _, _ = g.geometry()
+                grab = (left + 10, top + 10)
+                drop = (dropped[0] + 10, dropped[1] + 10)
+                middle = ((grab[0] + drop[0]) // 2, (grab[1] + drop[1]) // 2)
+                drag(self.x, grab, [middle, drop])
+                self.x.wait_geometry(g.window, (*docked, 100, 76))
+        self.assertEqual(g.close_by_signal(), 0)
+        # Saved in the settings' units: 600 / 2, 414 / 2.
+        self.assertEqual(saved_position(g), (300, 207))
+        self.assertEqual(sibling.close_by_signal(), 0)
+        for p in (g, sibling):
+            p.assert_clean_stderr(self)
+
 
 if __name__ == "__main__":
     unittest.main()

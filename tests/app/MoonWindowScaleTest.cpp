@@ -1,0 +1,72 @@
+// The window at twice the desktop's scale (QT_SCALE_FACTOR=2 for this test):
+// every pixel drawn at 1x becomes an exact 2 x 2 block.
+#include <QImage>
+#include <QPixmap>
+
+#include "AppFixture.h"
+#include "gfx/Canvas.h"
+#include "gfx/Shading.h"
+#include "platform/qt/ImageView.h"
+
+namespace {
+
+class ScaledWindow : public AppFixture {};
+
+// The window at 1x: the raised panel with the moon picture on it.
+QImage OneTimesWindow(MoonWindow& w) {
+    Bitmap panel(w.width(), w.height());
+    Canvas canvas(panel);
+    PaintRaisedPanel(canvas, w.width(), w.height(), w.Settings().formColor);
+    QImage img = ImageView(panel).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = ImageView(w.Picture()->Picture()).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            img.setPixel(w.Picture()->x() + x, w.Picture()->y() + y, picture.pixel(x, y));
+    return img;
+}
+
+TEST_F(ScaledWindow, EveryPixelIsATwoByTwoBlock) {
+    // MoonHeight 40 without the age: 2 * (42 / 4) + 42 = 62 wide, 40 + 6 = 46
+    // high at 1x; 124 x 92 device pixels.
+    SetClock(2020, 12, 30, 12, 28, 0); // full moon
+    WriteIni("Qorva=0.3\r\nDispMoonAge=0\r\nFormColor=9981440\r\n");
+    Start();
+    ASSERT_EQ(window->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    EXPECT_EQ(window->size(), QSize(62, 46));
+    const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(grab.size(), QSize(124, 92));
+
+    // The raised edge, one pixel at 1x, is two device pixels wide:
+    // 0x984E00 lightened is 159, 188, 216, its inside 0, 78, 152.
+    EXPECT_EQ(grab.pixel(1, 1), qRgb(159, 188, 216));
+    EXPECT_EQ(grab.pixel(2, 2), qRgb(0, 78, 152));
+    EXPECT_EQ(grab.pixel(123, 91), qRgb(0, 29, 57));
+    EXPECT_EQ(grab.pixel(122, 90), qRgb(0, 29, 57));
+
+    const QImage one = OneTimesWindow(*window);
+    int wrong = 0;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            if (grab.pixel(x, y) != one.pixel(x / 2, y / 2) && ++wrong <= 5)
+                ADD_FAILURE() << "device pixel " << x << "," << y << " is " << std::hex
+                              << grab.pixel(x, y) << ", at 1x " << one.pixel(x / 2, y / 2);
+    EXPECT_EQ(wrong, 0);
+    // The picture is not one colour, so a blurred edge would show.
+    EXPECT_NE(one.pixel(window->Picture()->x() + 21, window->Picture()->y() + 21),
+              one.pixel(window->Picture()->x(), window->Picture()->y()));
+}
+
+TEST(PixelBlocks, EachPixelBecomesABlock) {
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    const QImage blocks = PixelBlocks(image, 3);
+    ASSERT_EQ(blocks.size(), QSize(6, 3));
+    EXPECT_EQ(blocks.devicePixelRatio(), 3.0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(blocks.pixel(x, y), x < 3 ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                << x << "," << y;
+}
+
+} // namespace
