@@ -17,6 +17,9 @@ class QLabel;
 class QPushButton;
 class ShadedButton;
 
+// The product's notice line in the user's language.
+QString NoticeText();
+
 // The settings the dialog edits.
 
 class OptionsDialog : public QDialog {
