@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>スタートアップの解除(&amp;D)</source>
-        <translation>&amp;Don't run at start-up</translation>
+        <translation>&amp;Don&apos;t run at start-up</translation>
     </message>
     <message>
         <source>Qorvaについて(&amp;A)...</source>
@@ -111,7 +111,7 @@
     <name>Product</name>
     <message>
         <source>月の満ち欠けと月齢を表示します</source>
-        <translation>Shows the Moon's phase and age</translation>
+        <translation>Shows the Moon&apos;s phase and age</translation>
     </message>
 </context>
 </TS>
