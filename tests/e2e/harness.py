@@ -660,10 +660,12 @@ class Gadget:
         # always, the help pages (qorva.html, qorva.<language>.html) unless
         # a test wants them missing.
         built = os.path.dirname(binary_path())
+        self.program_files = ["qorva"]
         for f in sorted(os.listdir(built)):
             if (f.startswith("qorva_") and f.endswith(".qm")) or (
                     with_help and f.startswith("qorva.") and f.endswith(".html")):
                 shutil.copy2(os.path.join(built, f), self.folder)
+                self.program_files.append(f)
         self.ini = os.path.join(self.folder, "qorva.ini")
         if settings is not None:
             with open(self.ini, "wb") as f:
