@@ -1,21 +1,53 @@
 #include "app/Language.h"
 
-#include <QLocale>
-#include <QString>
-#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
 
-bool UseJapanese() {
-    return UseJapaneseFor(QLocale::system());
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
 }
 
-bool UseJapaneseFor(const QLocale& locale) {
-    const QStringList languages = locale.uiLanguages();
-    if (languages.isEmpty())
-        return locale.language() == QLocale::Japanese || locale.language() == QLocale::C;
-    const QString& first = languages.constFirst();
-    // The program's own texts are Japanese: a user who chose no language
-    // (the C locale) gets them as they are.
-    if (first == u"C" || first == u"POSIX")
-        return true;
-    return QLocale(first).language() == QLocale::Japanese;
+// The locale name without its encoding and modifier: "de_DE.UTF-8@euro" -> "de_DE".
+std::string Bare(const std::string& name) {
+    return name.substr(0, name.find_first_of(".@"));
+}
+
+} // namespace
+
+LanguageEnvironment LanguageEnvironment::FromProcess() {
+    return {Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG"), Env("LANGUAGE")};
+}
+
+bool IsJapaneseLocale(const std::string& name) {
+    const std::string bare = Bare(name);
+    return bare.empty() || bare == "C" || bare == "POSIX" || bare == "ja" ||
+           bare.rfind("ja_", 0) == 0;
+}
+
+std::vector<std::string> WantedLanguages(const LanguageEnvironment& env) {
+    const std::string& messages = !env.lcAll.empty()        ? env.lcAll
+                                  : !env.lcMessages.empty() ? env.lcMessages
+                                                            : env.lang;
+    // Under C/POSIX the list is ignored, as gettext does.
+    if (IsJapaneseLocale(messages))
+        return {messages};
+    std::vector<std::string> wanted;
+    std::string::size_type start = 0;
+    while (start <= env.language.size()) {
+        const auto end = std::min(env.language.find(':', start), env.language.size());
+        if (end > start)
+            wanted.push_back(env.language.substr(start, end - start));
+        start = end + 1;
+    }
+    wanted.push_back(messages);
+    return wanted;
+}
+
+bool UseJapanese() {
+    static const bool japanese =
+        IsJapaneseLocale(WantedLanguages(LanguageEnvironment::FromProcess()).front());
+    return japanese;
 }

@@ -1,12 +1,30 @@
 #pragma once
-// The language the program speaks: Japanese under a Japanese locale and under
-// the C (POSIX) locale, English under any other.
+// The user's language, from the environment as the C library reads it for
+// messages. The program's own texts are Japanese; a Japanese locale and the
+// plain C/POSIX locale keep them, any other language gets a translation.
 
-class QLocale;
+#include <string>
+#include <vector>
 
-// From the user's locale as the toolkit reads it (LC_ALL, LC_MESSAGES, LANG
-// and LANGUAGE).
+// The environment that decides, as read by gettext: LC_ALL, else LC_MESSAGES,
+// else LANG; LANGUAGE (a colon-separated list) counts only outside C/POSIX.
+struct LanguageEnvironment {
+    std::string lcAll;
+    std::string lcMessages;
+    std::string lang;
+    std::string language;
+
+    static LanguageEnvironment FromProcess();
+};
+
+// True for the locales whose messages are the program's own: empty, C,
+// POSIX (with any encoding) and Japanese ones.
+bool IsJapaneseLocale(const std::string& name);
+
+// The languages wanted, most wanted first ("de_DE.UTF-8", "en", "ja_JP");
+// never empty. The first one whose texts exist is shown; English when none.
+std::vector<std::string> WantedLanguages(const LanguageEnvironment& env);
+
+// The most wanted language is the program's own; decided once, from the
+// process environment.
 bool UseJapanese();
-
-// The same rule for a given locale: its first interface language decides.
-bool UseJapaneseFor(const QLocale& locale);

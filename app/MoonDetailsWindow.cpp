@@ -1,5 +1,7 @@
 #include "app/MoonDetailsWindow.h"
 
+#include <QCoreApplication>
+
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHelpEvent>
@@ -20,22 +22,22 @@ namespace {
 
 // The window's texts, each in one place.
 QString TitleText() {
-    return QStringLiteral("月の情報");
+    return QCoreApplication::translate("MoonDetailsWindow", "月の情報");
 }
 QString AgeCaption() {
-    return QStringLiteral("月齢");
+    return QCoreApplication::translate("MoonDetailsWindow", "月齢");
 }
 QString PhaseCaption() {
-    return QStringLiteral("月相");
+    return QCoreApplication::translate("MoonDetailsWindow", "月相");
 }
 QString LitCaption() {
-    return QStringLiteral("輝面比");
+    return QCoreApplication::translate("MoonDetailsWindow", "輝面比");
 }
 QString PrincipalHeading() {
-    return QStringLiteral("次の主な月相");
+    return QCoreApplication::translate("MoonDetailsWindow", "次の主な月相");
 }
 QString EveningsHeading() {
-    return QStringLiteral("これから30日の月（毎晩21時）");
+    return QCoreApplication::translate("MoonDetailsWindow", "これから30日の月（毎晩21時）");
 }
 // %1 the percentage.
 QString LitFormat() {
@@ -43,16 +45,17 @@ QString LitFormat() {
 }
 // %1 year, %2 month, %3 day, %4 hour, %5 minute.
 QString DateTimeFormat() {
-    return QStringLiteral("%1/%2/%3 %4:%5");
+    return QCoreApplication::translate("MoonDetailsWindow", "%1/%2/%3 %4:%5");
 }
 // %1 month, %2 day, %3 age.
 QString EveningHintFormat() {
-    return QStringLiteral("%1/%2 月齢 %3");
+    return QCoreApplication::translate("MoonDetailsWindow", "%1/%2 月齢 %3");
 }
 
 QString PhaseName(MoonPhase phase) {
+    // The Japanese names are the source texts; other languages translate them.
     const std::string_view name = PhaseJapaneseName(phase);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return QCoreApplication::translate("MoonPhase", std::string(name).c_str());
 }
 
 QString TwoDigits(int n) {

@@ -24,6 +24,7 @@
 #include "app/EndOfSession.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
+#include "app/Translations.h"
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
 #include "base/Product.h"
@@ -51,7 +52,7 @@ constexpr int kTraySize = 16;
 constexpr int kTrayRadius = 7;
 constexpr int kTrayAdjustRadius = 8; // the smallest picture's crescent rule
 constexpr char16_t kSampleText[] = u"00.00";
-constexpr char16_t kHintPrefix[] = u"月齢 ";
+constexpr char kHintPrefix[] = QT_TRANSLATE_NOOP("MoonWindow", "月齢 ");
 
 QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
@@ -134,22 +135,28 @@ MoonWindow::~MoonWindow() {
 void MoonWindow::CreateMenu() {
     menu_ = new QMenu(this);
     auto add = [this](const char* caption, void (MoonWindow::*command)()) {
-        QAction* a = menu_->addAction(QString::fromUtf8(caption));
+        QAction* a = menu_->addAction(QCoreApplication::translate("MoonWindow", caption));
         connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
         return a;
     };
-    actions_.options = add("オプション(&O)...", &MoonWindow::RunOptionsDialog);
-    actions_.details = add("月の情報(&I)...", &MoonWindow::OpenDetails);
+    actions_.options =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "オプション(&O)..."), &MoonWindow::RunOptionsDialog);
+    actions_.details =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "月の情報(&I)..."), &MoonWindow::OpenDetails);
     menu_->addSeparator()->setVisible(false);
-    actions_.help = add("ヘルプ(&H)...", &MoonWindow::OpenHelp);
-    actions_.registerStartup = add("スタートアップに登録(&R)", &MoonWindow::RegisterStartup);
-    actions_.unregisterStartup = add("スタートアップの解除(&D)", &MoonWindow::UnregisterStartup);
-    actions_.about = add("Qorvaについて(&A)...", &MoonWindow::ShowAbout);
+    actions_.help = add(QT_TRANSLATE_NOOP("MoonWindow", "ヘルプ(&H)..."), &MoonWindow::OpenHelp);
+    actions_.registerStartup = add(QT_TRANSLATE_NOOP("MoonWindow", "スタートアップに登録(&R)"),
+                                   &MoonWindow::RegisterStartup);
+    actions_.unregisterStartup = add(QT_TRANSLATE_NOOP("MoonWindow", "スタートアップの解除(&D)"),
+                                     &MoonWindow::UnregisterStartup);
+    actions_.about =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "Qorvaについて(&A)..."), &MoonWindow::ShowAbout);
     actions_.about->setVisible(false);
-    actions_.southernView = add("南半球から見る(&S)", &MoonWindow::ToggleSouthernView);
+    actions_.southernView =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "南半球から見る(&S)"), &MoonWindow::ToggleSouthernView);
     actions_.southernView->setCheckable(true);
     menu_->addSeparator();
-    actions_.exit = menu_->addAction(QString::fromUtf8("終了(&X)"));
+    actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_, &QMenu::aboutToShow, this, &MoonWindow::UpdateMenu);
 
@@ -184,7 +191,7 @@ void MoonWindow::Start() {
         startFailed_ = true;
         throw;
     }
-    ShowMessage(QStringLiteral("Qorva を終了します"));
+    ShowMessage(QCoreApplication::translate("MoonWindow", "Qorva を終了します"));
     ReleaseHelpers();
     startFailed_ = true;
 }
@@ -195,13 +202,15 @@ bool MoonWindow::LoadSettingsAndPlace() {
     GadgetSettings loaded = GadgetSettings::Defaults();
     try {
         if (LoadSettings(places_.read, loaded) == LoadResult::Foreign) {
-            ShowMessage(QStringLiteral("Qorva のデータファイルではありません"));
+            ShowMessage(
+                QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません"));
             return false;
         }
     } catch (const FileRefused& e) {
         // Not a file we would write: refused like a foreign one, naming it.
-        ShowError(QStringLiteral("Qorva のデータファイルではありません\n") +
-                  QString::fromUtf8(e.what()));
+        ShowError(
+            QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません") +
+            u'\n' + QString::fromUtf8(e.what()));
         return false;
     }
     settings_ = loaded;
@@ -230,8 +239,8 @@ void MoonWindow::SaveAndRelease() {
         if (quiet_)
             std::fprintf(stderr, "qorva: %s\n", e.what());
         else
-            ShowError(QStringLiteral("設定を保存できませんでした。\n") +
-                      QString::fromUtf8(e.what()));
+            ShowError(QCoreApplication::translate("MoonWindow", "設定を保存できませんでした。") +
+                      u'\n' + QString::fromUtf8(e.what()));
     }
     DisarmExitSave();
     ReleaseHelpers();
@@ -337,7 +346,7 @@ void MoonWindow::Refresh() {
         MirrorHorizontally(picture);
 
     const QString text = Q(FormatAge(moon.age));
-    picture_->setToolTip(Q(std::u16string(kHintPrefix)) + text);
+    picture_->setToolTip(QCoreApplication::translate("MoonWindow", kHintPrefix) + text);
     label_->SetCaption(text);
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
@@ -478,32 +487,39 @@ void MoonWindow::UpdateMenu() {
 }
 
 void MoonWindow::OpenHelp() {
-    const QString path = DisplayPath(paths_.helpFile);
+    const std::string page = HelpPageForShownLanguage(paths_.helpFile);
+    const QString path = DisplayPath(page);
     struct stat st;
-    if (::stat(paths_.helpFile.c_str(), &st) != 0) {
-        ShowError(QStringLiteral("ヘルプファイルが見つかりません。\n") + path);
+    if (::stat(page.c_str(), &st) != 0) {
+        ShowError(QCoreApplication::translate("MoonWindow", "ヘルプファイルが見つかりません。") +
+                  u'\n' + path);
         return;
     }
     // Percent-encoded from the bytes, so a name that is not UTF-8 still
     // reaches the same file.
-    const QUrl url = QUrl::fromEncoded(
-        "file://" + QByteArray::fromStdString(paths_.helpFile).toPercentEncoding("/"));
+    const QUrl url =
+        QUrl::fromEncoded("file://" + QByteArray::fromStdString(page).toPercentEncoding("/"));
     if (!QDesktopServices::openUrl(url))
-        ShowError(QStringLiteral("ヘルプファイルを開けませんでした。\n") + path);
+        ShowError(QCoreApplication::translate("MoonWindow", "ヘルプファイルを開けませんでした。") +
+                  u'\n' + path);
 }
 
 void MoonWindow::RegisterStartup() {
     if (!autostart_ ||
-        !AskYesNo(this, QStringLiteral("コンピュータ起動時にQorvaを自動起動するようにしますか？")))
+        !AskYesNo(this,
+                  QCoreApplication::translate(
+                      "MoonWindow", "コンピュータ起動時にQorvaを自動起動するようにしますか？")))
         return;
     if (const Status s = autostart_->Register(); !s)
-        ShowError(QStringLiteral("スタートアップに登録できませんでした。\n") +
-                  QString::fromStdString(s.Reason()));
+        ShowError(
+            QCoreApplication::translate("MoonWindow", "スタートアップに登録できませんでした。") +
+            u'\n' + QString::fromStdString(s.Reason()));
 }
 
 void MoonWindow::UnregisterStartup() {
     if (!autostart_ ||
-        !AskYesNo(this, QStringLiteral("コンピュータ起動時のQorvaの自動起動を削除しますか？")))
+        !AskYesNo(this, QCoreApplication::translate(
+                            "MoonWindow", "コンピュータ起動時のQorvaの自動起動を削除しますか？")))
         return;
     if (const Status s = autostart_->Unregister(); !s)
         std::fprintf(stderr, "qorva: %s\n", s.Reason().c_str());
@@ -511,7 +527,7 @@ void MoonWindow::UnregisterStartup() {
 
 void MoonWindow::ShowAbout() {
     ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +
-                QStringLiteral("\n") + QString::fromStdU16String(kNoticeText));
+                QStringLiteral("\n") + NoticeText());
 }
 
 void MoonWindow::RunOptionsDialog() {

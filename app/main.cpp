@@ -1,12 +1,9 @@
 // Qorva: the Moon's phase and age in a small window on the desktop.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +15,10 @@
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
 #include "app/MoonWindow.h"
+#include "app/Translations.h"
 #include "base/AtomicFile.h"
+#include "base/ExecutablePath.h"
+#include "base/Paths.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/SystemColors.h"
 #include "platform/x11/X11Display.h"
@@ -132,11 +132,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
-    // Standard buttons and the colour dialog in the user's language.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    // Our texts, the standard buttons and the colour dialog in one language.
+    InstallTranslations(app, QString::fromStdString(FolderOf(ExecutablePath())));
 
     try {
         MoonWindow window;

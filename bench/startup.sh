@@ -10,8 +10,8 @@
 # the screen are painted (bin/qorva_first_paint polls the screen). Memory is
 # VmRSS, Pss and RssAnon (heap and stacks) a few seconds after start; Pss
 # shares library pages among every process mapping them, so it moves with
-# whatever else runs on the machine. Each gadget run gets a fresh
-# copy of the executable and its help file and its own XDG_CONFIG_HOME, so
+# whatever else runs on the machine. Each gadget run gets a fresh copy of the
+# executable, its help pages and translations and its own XDG_CONFIG_HOME, so
 # nothing is left behind. Figures are printed, not judged: a run fails only
 # when a program does not come up.
 set -euo pipefail
@@ -61,7 +61,7 @@ start() {
   mkdir "$run_dir/config"
   local cmd
   if [ "$kind" = qorva ]; then
-    cp "$bin/qorva" "$bin/qorva.html" "$run_dir/"
+    cp "$bin/qorva" "$bin"/qorva*.html "$bin"/qorva_*.qm "$run_dir/"
     cmd=("$run_dir/qorva")
   else
     cp "$bin/qorva_bare_window" "$run_dir/"

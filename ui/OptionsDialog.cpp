@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "base/Product.h"
 #include "platform/qt/ImageView.h"
@@ -57,11 +59,16 @@ QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height) {
     return f;
 }
 
-QFrame* MakeRule(QWidget* parent, int left, int top, int width, int height) {
+// A rule after a caption keeps its right end; a caption longer than the
+// designed one (another language) pushes its left end along.
+QFrame* MakeRule(QWidget* parent, const QLabel* caption, int left, int top, int width, int height) {
+    constexpr int kGap = 4;
+    const int right = left + width;
+    left = std::max(left, caption->x() + caption->width() + kGap);
     auto* f = new QFrame(parent);
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
-    Place(f, left, top, width, height);
+    Place(f, left, top, std::max(0, right - left), height);
     return f;
 }
 
@@ -73,12 +80,20 @@ void SetBlack(QLabel* l) {
 
 } // namespace
 
+QString NoticeText() {
+    // The notice line of base/Product.h, written out for the translation tools.
+    [[maybe_unused]] static constexpr char kSource[] =
+        QT_TRANSLATE_NOOP("Product", "月の満ち欠けと月齢を表示します");
+    return QCoreApplication::translate("Product",
+                                       QString::fromStdU16String(kNoticeText).toUtf8().constData());
+}
+
 OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       apply_(std::move(apply)) {
-    setWindowTitle(QStringLiteral("オプション"));
+    setWindowTitle(QCoreApplication::translate("OptionsDialog", "オプション"));
     setFont(PixelFont(QStringLiteral("Tahoma"), kFontPixelHeight));
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -94,18 +109,22 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     SetBlack(noticeLabel);
 
     generalPanel = MakePanel(this, 8, 58, 213, 123);
-    generalCaption = MakeLabel(generalPanel, QStringLiteral("設定"), 8, 0);
-    generalRule = MakeRule(generalPanel, 40, 5, 170, 2);
-    showAgeCheck = new QCheckBox(QStringLiteral("月齢を表示する"), generalPanel);
+    generalCaption =
+        MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "設定"), 8, 0);
+    generalRule = MakeRule(generalPanel, generalCaption, 40, 5, 170, 2);
+    showAgeCheck =
+        new QCheckBox(QCoreApplication::translate("OptionsDialog", "月齢を表示する"), generalPanel);
     Place(showAgeCheck, 12, 20, 124, 17);
     FitWidth(showAgeCheck, 213);
-    fontCaption = MakeLabel(generalPanel, QStringLiteral("フォント名:"), 12, 45);
+    fontCaption = MakeLabel(generalPanel,
+                            QCoreApplication::translate("OptionsDialog", "フォント名:"), 12, 45);
     fontCaption->setWordWrap(true);
     fontCaption->hide();
     fontList = new QComboBox(generalPanel);
     Place(fontList, 70, 43, 139, 21);
     fontList->hide();
-    sizeCaption = MakeLabel(generalPanel, QStringLiteral("高さ:"), 12, 72);
+    sizeCaption =
+        MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "高さ:"), 12, 72);
     sizeList = new QComboBox(generalPanel);
     Place(sizeList, 70, 70, 47, 21);
     for (int size = 16; size <= 80; size += 8)
@@ -113,19 +132,23 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     sizeList->setMaxVisibleItems(20);
     sizeList->setEditable(false);
     FitWidth(sizeList, 213);
-    topMostCheck = new QCheckBox(QStringLiteral("最前面表示を行う"), generalPanel);
+    topMostCheck = new QCheckBox(QCoreApplication::translate("OptionsDialog", "最前面表示を行う"),
+                                 generalPanel);
     Place(topMostCheck, 12, 97, 117, 17);
     FitWidth(topMostCheck, 213);
 
     colorPanel = MakePanel(this, 7, 187, 214, 53);
-    colorCaption = MakeLabel(colorPanel, QStringLiteral("色"), 8, 0);
-    colorRule = MakeRule(colorPanel, 30, 5, 180, 2);
-    formColorCaption = MakeLabel(colorPanel, QStringLiteral("フォーム:"), 12, 24);
-    textColorCaption = MakeLabel(colorPanel, QStringLiteral("文字:"), 122, 24);
+    colorCaption = MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "色"), 8, 0);
+    colorRule = MakeRule(colorPanel, colorCaption, 30, 5, 180, 2);
+    formColorCaption =
+        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "フォーム:"), 12, 24);
+    textColorCaption =
+        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "文字:"), 122, 24);
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     Place(okButton, 57, 246, 75, 25);
-    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton =
+        new QPushButton(QCoreApplication::translate("OptionsDialog", "キャンセル"), this);
     Place(cancelButton, 142, 246, 75, 25);
     for (QPushButton* b : {okButton, cancelButton}) {
         b->setAutoDefault(false);
@@ -164,7 +187,7 @@ OptionsDialog::~OptionsDialog() {
 void OptionsDialog::ShowVersion() {
     versionLabel->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
     versionLabel->adjustSize();
-    noticeLabel->setText(QString::fromStdU16String(kNoticeText));
+    noticeLabel->setText(NoticeText());
     noticeLabel->adjustSize();
 }
 

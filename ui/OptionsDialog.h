@@ -18,6 +18,9 @@ class QPushButton;
 class QScreen;
 class ShadedButton;
 
+// The product's notice line in the user's language.
+QString NoticeText();
+
 // The settings the dialog edits.
 
 class OptionsDialog : public QDialog {

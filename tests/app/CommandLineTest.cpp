@@ -410,11 +410,11 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
 // ---- The language ----
 
 TEST(Language, JapaneseUnderJapaneseAndTheCLocale) {
-    EXPECT_TRUE(UseJapaneseFor(QLocale(QStringLiteral("ja_JP"))));
-    EXPECT_TRUE(UseJapaneseFor(QLocale::c()));
-    EXPECT_FALSE(UseJapaneseFor(QLocale(QStringLiteral("en_US"))));
-    EXPECT_FALSE(UseJapaneseFor(QLocale(QStringLiteral("de_DE"))));
-    EXPECT_FALSE(UseJapaneseFor(QLocale(QStringLiteral("zh_CN"))));
+    EXPECT_TRUE(IsJapaneseLocale("ja_JP"));
+    EXPECT_TRUE(IsJapaneseLocale("C"));
+    EXPECT_FALSE(IsJapaneseLocale("en_US"));
+    EXPECT_FALSE(IsJapaneseLocale("de_DE"));
+    EXPECT_FALSE(IsJapaneseLocale("zh_CN"));
 }
 
 } // namespace

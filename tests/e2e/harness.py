@@ -660,8 +660,16 @@ class Gadget:
         os.makedirs(self.folder)
         self.exe = os.path.join(self.folder, "qorva")
         shutil.copy2(binary_path(), self.exe)
-        if with_help:
-            shutil.copy2(os.path.join(os.path.dirname(binary_path()), "qorva.html"), self.folder)
+        # What an installation puts beside the program: the translations
+        # always, the help pages (qorva.html, qorva.<language>.html) unless
+        # a test wants them missing.
+        built = os.path.dirname(binary_path())
+        self.program_files = ["qorva"]
+        for f in sorted(os.listdir(built)):
+            if (f.startswith("qorva_") and f.endswith(".qm")) or (
+                    with_help and f.startswith("qorva.") and f.endswith(".html")):
+                shutil.copy2(os.path.join(built, f), self.folder)
+                self.program_files.append(f)
         self.ini = os.path.join(self.folder, "qorva.ini")
         if settings is not None:
             with open(self.ini, "wb") as f:
@@ -680,8 +688,9 @@ class Gadget:
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": s.x.display,
             "HOME": s.home, "XDG_CONFIG_HOME": s.config_home, "XDG_RUNTIME_DIR": s.runtime_dir,
-            # English standard buttons: &Yes / &No.
-            "LANG": "C", "LC_ALL": "C", "TZ": "Asia/Tokyo",
+            # The user's language (C: the program's own Japanese, with the
+            # toolkit's Japanese standard buttons はい(&Y) / いいえ(&N)).
+            "LANG": s.locale, "LC_ALL": s.locale, "TZ": "Asia/Tokyo",
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         }
@@ -774,6 +783,8 @@ class Session:
 
     def __init__(self, test):
         self._closers = []
+        # The locale the program runs under; a test class may name another.
+        self.locale = getattr(test, "LOCALE", "C")
         self.root = tempfile.mkdtemp(prefix="qorva-e2e-")
         self.on_close(lambda: shutil.rmtree(self.root, ignore_errors=True))
         self.home = os.path.join(self.root, "home")

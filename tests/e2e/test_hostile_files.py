@@ -14,7 +14,7 @@ OLD = encode_settings(["; kept by hand"] + settings_lines(Top=150, Left=250))
 
 class HostileFileTest(E2ETest):
     def assert_only_program_files(self, g):
-        self.assertEqual(sorted(os.listdir(g.folder)), ["qorva", "qorva.html", "qorva.ini"])
+        self.assertEqual(sorted(os.listdir(g.folder)), sorted(g.program_files + ["qorva.ini"]))
 
     def test_a_size_limit_set_while_running_fails_the_save_only(self):
         # The limit comes after the start, so the program has to have set

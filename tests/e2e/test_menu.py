@@ -1,6 +1,7 @@
-"""The popup menu and its commands, from the window and from the tray icon.
-The program runs under LANG=C, so the question boxes' buttons are &Yes and
-&No."""
+"""The popup menu and its commands, from the window and from the tray icon,
+in the program's own Japanese (LANG=C) and in English. The menu's and the
+question boxes' accelerators are the same in both: O, H, R, D, X, and Y / N
+(はい(&Y) / いいえ(&N), &Yes / &No)."""
 
 import os
 import subprocess
@@ -9,6 +10,7 @@ import unittest
 from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, STEP_TIMEOUT, E2ETest, decode_settings,
                      encode_settings, settings_lines, wait_until)
 
+# The Japanese titles, for modules that run the program under the C locale.
 OPTIONS_TITLE = "オプション"
 DETAILS_TITLE = "月の情報"
 
@@ -17,9 +19,12 @@ def saved_values(gadget):
     return dict(line.split("=", 1) for line in decode_settings(gadget.settings_bytes()))
 
 
-class MenuTest(E2ETest):
+class MenuTests:
+    """Run by a subclass per language, which names LOCALE, OPTIONS_TITLE
+    and HELP_PAGE."""
+
     def wait_options_dialog(self):
-        dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
+        dialog = wait_until(lambda: self.x.windows_named(self.OPTIONS_TITLE),
                             what="the options dialog")[0]
         self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
         return dialog
@@ -130,7 +135,7 @@ class MenuTest(E2ETest):
 
     def test_missing_help_file_is_reported(self):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300), with_help=False).start()
-        help_path = os.path.join(g.folder, "qorva.html")
+        help_path = os.path.join(g.folder, self.HELP_PAGE)
         before = {w["id"] for w in self.x.top_windows()}
         g.menu_command("h")
         box = self.x.wait_message_box()
@@ -169,7 +174,7 @@ class MenuTest(E2ETest):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
 
         def details():
-            return self.x.windows_named(DETAILS_TITLE)
+            return self.x.windows_named(self.DETAILS_TITLE)
         g.menu_command("i")
         window = wait_until(details, what="the details window")[0]
         x, y, width, height = self.x.geometry(window)
@@ -195,7 +200,7 @@ class MenuTest(E2ETest):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
         dialog = self.options_dialog(g)
         dx, dy, _, _ = self.x.geometry(dialog)
-        before = set(self.x.windows_named(OPTIONS_TITLE))
+        before = set(self.x.windows_named(self.OPTIONS_TITLE))
         # The background colour swatch: panel at 7, 187, swatch at 60, 20,
         # 50 x 22.
         self.x.xdotool("mousemove", dx + 7 + 60 + 25, dy + 187 + 20 + 11, "click", "1")
@@ -218,6 +223,20 @@ class MenuTest(E2ETest):
             for d, _, files in os.walk(top):
                 written += [os.path.join(d, f) for f in files]
         self.assertEqual(written, [])
+
+
+class MenuInJapanese(MenuTests, E2ETest):
+    LOCALE = "C"
+    OPTIONS_TITLE = "オプション"
+    DETAILS_TITLE = "月の情報"
+    HELP_PAGE = "qorva.html"
+
+
+class MenuInEnglish(MenuTests, E2ETest):
+    LOCALE = "en_US.UTF-8"
+    OPTIONS_TITLE = "Options"
+    DETAILS_TITLE = "Moon details"
+    HELP_PAGE = "qorva.en.html"
 
 
 if __name__ == "__main__":

@@ -142,7 +142,7 @@ class EndOfSessionTest(E2ETest):
         self.assertEqual(g.process.wait(), 0)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), old)
-        self.assertEqual(sorted(os.listdir(g.folder)), ["qorva", "qorva.html", "qorva.ini"])
+        self.assertEqual(sorted(os.listdir(g.folder)), sorted(g.program_files + ["qorva.ini"]))
 
 
 if __name__ == "__main__":

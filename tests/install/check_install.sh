@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix (one with a space and a dollar sign, which
-# the menu entry must quote) and checks what a user gets: the executable and
-# its help together in a writable folder, a command on the PATH that runs it,
-# a valid menu entry that starts exactly that executable, the icon, the manual
-# page and the metainfo.
+# the menu entry must quote) and checks what a user gets: the executable, its
+# help and its translations together in a writable folder, a command on the
+# PATH that runs it, a valid menu entry that starts exactly that executable,
+# the icon, the manual page and the metainfo.
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)
@@ -16,6 +16,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 exe="$prefix/lib/qorva/qorva"
 [ -x "$exe" ] || fail "no executable at $exe"
 [ -f "$prefix/lib/qorva/qorva.html" ] || fail "the help document is not beside the executable"
+[ -f "$prefix/lib/qorva/qorva.en.html" ] || fail "the English help document is not beside the executable"
+# The compiled English texts, where the program looks for them: a Qt
+# translation file starts with 3C B8 64 18.
+qm="$prefix/lib/qorva/qorva_en.qm"
+[ -f "$qm" ] || fail "the English translation is not beside the executable"
+[ "$(head -c 4 "$qm" | od -An -tx1 | tr -d ' \n')" = 3cb86418 ] || fail "$qm is no compiled translation"
 [ -L "$prefix/bin/qorva" ] || fail "no qorva command in $prefix/bin"
 [ "$(readlink -f "$prefix/bin/qorva")" = "$(readlink -f "$exe")" ] || fail "the command does not lead to the executable"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/qorva.svg" ] || fail "no icon"

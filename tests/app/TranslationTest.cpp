@@ -1,0 +1,251 @@
+// The program's texts and the toolkit's in the language the environment asks
+// for, with the translations installed as the program installs them. Each
+// run names the texts it expects in EXPECTED_TEXTS: "ja", "en", or "de" (a
+// German translation file planted beside a copy of the program: English
+// texts in it, German standard buttons from the toolkit).
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "AppFixture.h"
+#include "app/Translations.h"
+#include "base/ExecutablePath.h"
+#include "base/Paths.h"
+#include "ui/OptionsDialog.h"
+#include "ui/ShadedButton.h"
+
+// Failures show the texts themselves.
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+std::string Expected() {
+    const char* e = std::getenv("EXPECTED_TEXTS");
+    return e ? e : "";
+}
+
+bool Japanese() {
+    return Expected() == "ja";
+}
+
+// The Japanese text or the English one, whichever this run expects.
+QString Text(const char* japanese, const char* english) {
+    return QString::fromUtf8(Japanese() ? japanese : english);
+}
+
+QString shownLanguage;
+
+class InstalledTranslations : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(Expected() == "ja" || Expected() == "en" || Expected() == "de")
+            << "EXPECTED_TEXTS names the texts this run expects";
+        std::string folder = FolderOf(ExecutablePath());
+        if (Expected() == "de") {
+            char pattern[] = "/tmp/qorva-lang-XXXXXX";
+            planted_ = mkdtemp(pattern);
+            std::filesystem::copy_file(folder + "/qorva_en.qm", planted_ + "/qorva_de.qm");
+            folder = planted_;
+        }
+        shownLanguage = InstallTranslations(*qApp, QString::fromStdString(folder));
+    }
+    void TearDown() override {
+        if (!planted_.empty())
+            std::filesystem::remove_all(planted_);
+    }
+
+private:
+    std::string planted_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new InstalledTranslations);
+
+class Translated : public AppFixture {};
+
+TEST_F(Translated, TheLanguageShown) {
+    EXPECT_EQ(shownLanguage.toStdString(), Expected());
+    EXPECT_EQ(ShownLanguage(), shownLanguage);
+}
+
+TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
+    Start();
+    const MoonWindow::MenuActions& a = window->Actions();
+    const struct {
+        QAction* action;
+        const char* japanese;
+        const char* english;
+    } items[] = {
+        {a.options, "オプション(&O)...", "&Options..."},
+        {a.help, "ヘルプ(&H)...", "&Help..."},
+        {a.registerStartup, "スタートアップに登録(&R)", "&Run at start-up"},
+        {a.unregisterStartup, "スタートアップの解除(&D)", "&Don't run at start-up"},
+        {a.about, "Qorvaについて(&A)...", "&About Qorva..."},
+        {a.exit, "終了(&X)", "E&xit"},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(item.action->text(), Text(item.japanese, item.english));
+}
+
+TEST_F(Translated, HintAndAbout) {
+    Start();
+    EXPECT_TRUE(window->Picture()->toolTip().startsWith(Text("月齢 ", "Moon age ")))
+        << window->Picture()->toolTip().toStdString();
+    window->Actions().about->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, Text("Qorva Version 0.3\n月の満ち欠けと月齢を表示します",
+                                       "Qorva Version 0.3\nShows the Moon's phase and age"));
+}
+
+TEST_F(Translated, QuestionsAndErrors) {
+    Start();
+    answerYes = false;
+    window->Actions().registerStartup->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, MessageKind::Question);
+    EXPECT_EQ(messages[0].second, Text("コンピュータ起動時にQorvaを自動起動するようにしますか？",
+                                       "Start Qorva automatically when the computer starts?"));
+    window->Actions().help->trigger();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].first, MessageKind::Error);
+    // The help page of the language shown, named in the message.
+    const std::string page = Japanese() ? "/qorva.html" : "/qorva.en.html";
+    EXPECT_EQ(messages[1].second,
+              Text("ヘルプファイルが見つかりません。\n", "The help file was not found.\n") +
+                  QString::fromStdString(dir + page));
+}
+
+TEST_F(Translated, ForeignSettingsFile) {
+    WriteIni("[Other]\nkey=1\n");
+    Start();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].second,
+              Text("Qorva のデータファイルではありません", "This is not a Qorva data file."));
+    EXPECT_EQ(messages[1].second, Text("Qorva を終了します", "Qorva will close."));
+    window.reset();
+}
+
+// The help page beside the program: each language its own, English for a
+// language whose page is missing, Japanese only for Japanese.
+TEST_F(Translated, HelpPageOfTheLanguage) {
+    const QString folder = QString::fromStdString(dir);
+    const QString japanese = folder + QStringLiteral("/qorva.html");
+    for (const char* name : {"qorva.html", "qorva.en.html"})
+        QFile(folder + u'/' + QString::fromLatin1(name)).open(QIODevice::WriteOnly);
+    const char* expected = Expected() == "ja" ? "/qorva.html" : "/qorva.en.html";
+    EXPECT_EQ(HelpPageForShownLanguage(japanese), folder + QString::fromLatin1(expected));
+    if (Expected() == "de") {
+        QFile(folder + QStringLiteral("/qorva.de.html")).open(QIODevice::WriteOnly);
+        EXPECT_EQ(HelpPageForShownLanguage(japanese), folder + QStringLiteral("/qorva.de.html"));
+    }
+}
+
+TEST_F(Translated, OptionsDialogTexts) {
+    OptionsDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr);
+    const struct {
+        QString actual;
+        const char* japanese;
+        const char* english;
+    } texts[] = {
+        {dialog.windowTitle(), "オプション", "Options"},
+        {dialog.generalCaption->text(), "設定", "Settings"},
+        {dialog.showAgeCheck->text(), "月齢を表示する", "Show the moon age"},
+        {dialog.fontCaption->text(), "フォント名:", "Font:"},
+        {dialog.sizeCaption->text(), "高さ:", "Height:"},
+        {dialog.topMostCheck->text(), "最前面表示を行う", "Always on top"},
+        {dialog.colorCaption->text(), "色", "Colours"},
+        {dialog.formColorCaption->text(), "フォーム:", "Window:"},
+        {dialog.textColorCaption->text(), "文字:", "Text:"},
+        {dialog.okButton->text(), "OK", "OK"},
+        {dialog.cancelButton->text(), "キャンセル", "Cancel"},
+        {dialog.versionLabel->text(), "Version 0.3", "Version 0.3"},
+        {dialog.noticeLabel->text(), "月の満ち欠けと月齢を表示します",
+         "Shows the Moon's phase and age"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.actual, Text(t.japanese, t.english));
+}
+
+// Every text has its room: labels and check boxes as wide as their text, and
+// nothing runs into the control beside it or past the panel's edge.
+TEST_F(Translated, OptionsDialogTextsFit) {
+    OptionsDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr);
+    for (QLabel* l : dialog.findChildren<QLabel*>()) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
+        EXPECT_LE(l->x() + l->width(), l->parentWidget()->width());
+    }
+    for (QCheckBox* c : {dialog.showAgeCheck, dialog.topMostCheck}) {
+        SCOPED_TRACE(c->text().toStdString());
+        EXPECT_GE(c->width(), c->sizeHint().width());
+    }
+    const struct {
+        QWidget* left;
+        QWidget* right;
+    } rows[] = {
+        {dialog.productLabel, dialog.versionLabel},
+        {dialog.generalCaption, dialog.generalRule},
+        {dialog.sizeCaption, dialog.sizeList},
+        {dialog.colorCaption, dialog.colorRule},
+        {dialog.formColorCaption, dialog.formColorSwatch},
+        {dialog.formColorSwatch, dialog.textColorCaption},
+        {dialog.textColorCaption, dialog.textColorSwatch},
+        {dialog.okButton, dialog.cancelButton},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.right->x());
+        EXPECT_LT(row.left->x() + row.left->width(), row.right->x());
+        EXPECT_GT(row.right->width(), 0);
+    }
+    // A button's text fits inside its frame (the style's minimum width aside).
+    for (QPushButton* b : {dialog.okButton, dialog.cancelButton}) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        EXPECT_GE(inside.width(), QFontMetrics(b->font()).horizontalAdvance(b->text()))
+            << b->text().toStdString();
+    }
+}
+
+// The toolkit speaks the same language as the program.
+TEST(ToolkitTexts, StandardButtonsInTheSameLanguage) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Qorva"), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* japanese;
+        const char* english;
+        const char* german;
+    } buttons[] = {
+        {QMessageBox::Yes, "はい(&Y)", "&Yes", "&Ja"},
+        {QMessageBox::No, "いいえ(&N)", "&No", "&Nein"},
+        {QMessageBox::Cancel, "キャンセル", "Cancel", "Abbrechen"},
+    };
+    for (const auto& b : buttons) {
+        const char* expected = Expected() == "ja"   ? b.japanese
+                               : Expected() == "en" ? b.english
+                                                    : b.german;
+        EXPECT_EQ(box.button(b.button)->text(), QString::fromUtf8(expected));
+    }
+}
+
+} // namespace
