@@ -18,6 +18,7 @@
 #include "app/Language.h"
 #include "app/MoonLayout.h"
 #include "base/Product.h"
+#include "base/Text.h"
 #include "clock/WallClock.h"
 #include "moon/MoonAge.h"
 
@@ -134,18 +135,7 @@ std::string JsonText(const QJsonDocument& doc) {
 // Arguments quoted in a message may hold anything: control characters are
 // shown escaped, so none can steer the terminal.
 std::string Printable(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return EscapeControls(text);
 }
 
 CommandLineResult Usage(const std::string& message) {

@@ -1,5 +1,7 @@
 #include "base/Text.h"
 
+#include <cstdio>
+
 #include <cstdint>
 
 std::u16string Utf8ToUtf16(std::string_view s) {
@@ -78,6 +80,24 @@ std::string Utf16ToUtf8(std::u16string_view s) {
             out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
             out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
             out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string EscapeControls(std::string_view text, std::string_view backslashed) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            if (backslashed.find(c) != std::string_view::npos)
+                out += '\\';
+            out += c;
         }
     }
     return out;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/Text.h"
+
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -55,21 +57,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // The text as it goes into a message: quoted, control characters escaped, so
 // a stray byte cannot disturb the terminal.
 std::string Quote(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", u);
-            out += buf;
-        } else {
-            if (c == '"' || c == '\\')
-                out += '\\';
-            out += c;
-        }
-    }
-    out += '"';
-    return out;
+    return "\"" + EscapeControls(text, "\"\\") + "\"";
 }
 
 std::string TwoDigits(int v) {

@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <cstdio>
 
+#include "base/Text.h"
+
 X11DisplayProbe::X11DisplayProbe() : display_(XOpenDisplay(nullptr)) {}
 
 X11DisplayProbe::~X11DisplayProbe() {
@@ -16,15 +18,5 @@ void X11DisplayProbe::Close() {
 }
 
 std::string PrintableDisplayName(const std::string& name) {
-    std::string out;
-    for (const unsigned char c : name) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out.push_back(char(c));
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
+    return EscapeControls(name, "\\");
 }

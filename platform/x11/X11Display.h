@@ -24,6 +24,5 @@ private:
     Display* display_;
 };
 
-// The display name as it may be printed: bytes that are not printable ASCII
-// appear as \xNN.
+// The display name as it may be printed: control bytes appear as \xNN.
 std::string PrintableDisplayName(const std::string& name);
