@@ -1,8 +1,8 @@
 #include "FuzzIniFile.h"
 
 #include "base/Codepage.h"
-#include "store/IniFile.h"
 #include "base/Text.h"
+#include "store/IniFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // first '=', matched against a key without regard to case. The first
 // matching line is the one read and the one replaced; new keys go last.
 
-#include "store/IniValue.h"
 #include "base/StringList.h"
+#include "store/IniValue.h"
 
 #include <string>
 

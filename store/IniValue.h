@@ -22,7 +22,7 @@ public:
     };
 
     IniValue(std::int32_t v = 0);
-    IniValue(const char16_t* p); // nullptr is the empty text
+    IniValue(const char16_t* p);     // nullptr is the empty text
     IniValue(const IniValue& other); // kind and content, no scratch
     ~IniValue();
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/CaseCompare.h"
 #include "TextTestSupport.h"
+#include "base/CaseCompare.h"
 
 #include <cctype>
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Codepage.h"
 #include "TextTestSupport.h"
+#include "base/Codepage.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TextTestSupport.h"
 #include "base/FileError.h"
 #include "store/IniFile.h"
-#include "TextTestSupport.h"
 
 #include <cerrno>
 #include <csignal>

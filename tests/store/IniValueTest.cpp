@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TextTestSupport.h"
 #include "base/Heap.h"
 #include "store/IniValue.h"
-#include "TextTestSupport.h"
 
 #include <clocale>
 #include <cmath>
