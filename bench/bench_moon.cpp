@@ -12,6 +12,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 
 namespace {

@@ -173,12 +173,13 @@ class PackageTest(unittest.TestCase):
         text = r.stdout
         # Each option has its own item in OPTIONS, its arguments beside it.
         options = text.split("\nOPTIONS\n", 1)[1].split("\n\n\S", 1)[0]
-        items = re.findall(r"(?m)^ {7}(--\S+(?: \[[^]]+\])*)", options)
-        self.assertEqual(sorted(items), ["--age [--at TIME]", "--help", "--json",
-                                         "--phases [--from TIME] [--count N]", "--version"])
+        items = re.findall(r"(?m)^ {7}((?:-\w, )?--\S+(?: \[[^]]+\])*)", options)
+        self.assertEqual(sorted(items), ["--age [--at TIME]", "--json",
+                                         "--phases [--from TIME] [--count N]", "-h, --help",
+                                         "-v, --version"])
         for words in ("ISO 8601", "$XDG_CONFIG_HOME/qorva/qorva.ini",
                       "~/.config/qorva/qorva.ini", "$XDG_CONFIG_HOME/autostart/qorva.desktop",
-                      "DOCKING"):
+                      "DOCKING", "Hemisphere", "30 evenings"):
             self.assertIn(words, text)
 
     def test_copyright_is_machine_readable(self):
@@ -212,6 +213,8 @@ class PackageTest(unittest.TestCase):
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         }
+        folder = os.path.dirname(self.path(PROGRAM))
+        before = sorted(os.listdir(folder))
         p = s.process(wrapper + [self.path(COMMAND)], env=env, name="qorva")
         try:
             s.x.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid),
@@ -227,13 +230,36 @@ class PackageTest(unittest.TestCase):
         p.signal(signal.SIGTERM)
         rc = p.wait()
         self.check_settings_place(rc, p.stderr, s.config_home)
+        self.assertEqual(sorted(os.listdir(folder)), before,
+                         "the program wrote beside its executable")
 
     def check_settings_place(self, rc, stderr, config_home):
-        """What a run from a folder the user cannot write leaves behind. For
-        now: that the program ended cleanly; where its settings went is
-        checked here once the program keeps them under config_home."""
+        """What a run from a folder the user cannot write leaves behind: the
+        default settings in the user's own folder, which only they may open."""
         self.assertEqual(rc, 0, f"exit status {rc}; stderr:\n{stderr}")
         self.assertIsNone(harness.SANITIZER_REPORT.search(stderr), stderr)
+        folder = os.path.join(config_home, "qorva")
+        path = os.path.join(folder, "qorva.ini")
+        self.assertTrue(os.path.isfile(path), f"no {path}; stderr:\n{stderr}")
+        self.assertEqual(os.stat(folder).st_mode & 0o7777, 0o700)
+        with open(path, "rb") as f:
+            data = f.read()
+        # The defaults, the window where they put it on the harness's large screen.
+        self.assertEqual(data, harness.encode_settings([
+            "Qorva=0.3", "Top=100", "Left=200", "MoonHeight=40", "DispMoonAge=1",
+            "FormColor=9981440", "MoonColor=65535", "MoonShadowColor=3158064",
+            "TimeColor=14215660", "TopMost=1"]))
+
+    def test_command_line_answers_without_a_display(self):
+        with open(os.path.join(harness.source_dir(), "CMakeLists.txt"), encoding="utf-8") as f:
+            version = re.search(r"project\(Qorva VERSION (\S+)", f.read()).group(1)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        r = run([self.path(COMMAND), "--version"], env=env, timeout=60)
+        self.assertEqual((r.returncode, r.stdout), (0, f"qorva {version}\n"), r.stderr)
+        r = run([self.path(COMMAND), "--help"], env=env, timeout=60)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertIn("--version", r.stdout)
 
 
 if __name__ == "__main__":
