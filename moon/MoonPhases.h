@@ -4,7 +4,7 @@
 //
 // Every instant here is a Modified Julian Date in UTC (double days; 40587 is
 // 1970-01-01 0 h UTC, 51544.5 is 2000-01-01 12 h UTC), the scale of the time
-// argument t in Kmoon.h. It does not depend on the UTC+9 local clock: convert
+// argument t in moon/MoonAge.h. It does not depend on the UTC+9 local clock: convert
 // Unix seconds with MjdFromUnixSeconds. Elongations are in degrees,
 // 0 <= e < 360 (the Moon's longitude minus the Sun's, reduced). Nothing here
 // reads the clock.
