@@ -85,13 +85,10 @@ WindowPlace PlaceOnMonitors(std::int32_t top, std::int32_t left, int width, int 
     for (const MonitorRect& m : monitors) {
         if (!Overlaps(left, width, m.left, m.width) || !Overlaps(top, height, m.top, m.height))
             continue;
-        // The single-screen rule, moved to the monitor's corner.
-        WindowPlace p{top, left};
-        if (std::int64_t(top) + kScreenKeep > std::int64_t(m.top) + m.height)
-            p.top = std::int32_t(std::int64_t(m.top) + m.height - kScreenKeep);
-        if (std::int64_t(left) + kScreenKeep > std::int64_t(m.left) + m.width)
-            p.left = std::int32_t(std::int64_t(m.left) + m.width - kScreenKeep);
-        consider(p);
+        // The single-screen rule in the monitor's own coordinates; the window
+        // overlaps it, so the differences are small.
+        const WindowPlace p = KeepOnScreen(top - m.top, left - m.left, m.width, m.height);
+        consider({p.top + m.top, p.left + m.left});
     }
     if (best)
         return *best;

@@ -56,13 +56,6 @@ Instant FromLocalTime(const WallClockTime& fields) {
     return static_cast<Instant>(std::mktime(&tm));
 }
 
-WallClockTime TimeAtOffset(Instant t, int offsetSeconds) {
-    const std::time_t tt = static_cast<std::time_t>(t + offsetSeconds);
-    std::tm tm{};
-    gmtime_r(&tt, &tm);
-    return Fields(tm);
-}
-
 Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds) {
     std::tm tm = Tm(fields);
     tm.tm_isdst = 0;

@@ -26,8 +26,7 @@ void SetInstantSource(InstantSource source);
 // The fields of an instant in the machine's time zone, and back.
 WallClockTime LocalTime(Instant t);
 Instant FromLocalTime(const WallClockTime& fields);
-// The fields of an instant at offsetSeconds east of UTC, and back.
-WallClockTime TimeAtOffset(Instant t, int offsetSeconds);
+// The instant whose fields at offsetSeconds east of UTC are these.
 Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds);
 
 // The local date and time now: LocalTime(NowInstant()).

@@ -35,6 +35,14 @@ QImage Grab(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A mouse event at a place on the screen, as the window would get it.
+void SendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    const QPoint local = global - w->pos();
+    QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
 class AppWindow : public AppFixture {};
 
 TEST(AppPaths, FollowTheExecutable) {
@@ -180,9 +188,7 @@ TEST_F(AppWindow, DraggingFollowsThePointerAndARightPressDoesNotDrag) {
     Start();
     auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
                     Qt::MouseButtons buttons) {
-        const QPoint local = global - window->pos();
-        QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
+        SendMouse(window.get(), type, global, button, buttons);
     };
     send(QEvent::MouseButtonPress, {210, 110}, Qt::RightButton, Qt::RightButton);
     EXPECT_FALSE(window->IsDragging());
@@ -207,9 +213,7 @@ TEST_F(AppWindow, AMoveWithoutTheButtonDoesNotDrag) {
     Start();
     auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
                     Qt::MouseButtons buttons) {
-        const QPoint local = global - window->pos();
-        QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &e);
+        SendMouse(window.get(), type, global, button, buttons);
     };
     send(QEvent::MouseButtonPress, {210, 110}, Qt::LeftButton, Qt::LeftButton);
     ASSERT_TRUE(window->IsDragging());

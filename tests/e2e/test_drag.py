@@ -22,6 +22,15 @@ def saved_position(gadget):
 
 
 class DragTest(E2ETest):
+    def drop_at(self, gadget, place):
+        """Drags the gadget by a point 10 pixels into its body so that its
+        top-left corner lands on place, by way of the midpoint."""
+        left, top, _, _ = gadget.geometry()
+        grab = (left + 10, top + 10)
+        drop = (place[0] + 10, place[1] + 10)
+        middle = ((grab[0] + drop[0]) // 2, (grab[1] + drop[1]) // 2)
+        drag(self.x, grab, [middle, drop])
+
     def test_window_follows_the_pointer_and_the_place_is_saved(self):
         # Window 50 x 38 at 300, 200 (MoonHeight 32, label hidden). The
         # pointer goes down at 320, 215 and comes up at 437, 301: a move of
@@ -63,11 +72,7 @@ class DragTest(E2ETest):
         ]
         for dropped, docked in cases:
             with self.subTest(dropped=dropped):
-                left, top, _, _ = g.geometry()
-                grab = (left + 10, top + 10)
-                drop = (dropped[0] + 10, dropped[1] + 10)
-                middle = ((grab[0] + drop[0]) // 2, (grab[1] + drop[1]) // 2)
-                drag(self.x, grab, [middle, drop])
+                self.drop_at(g, dropped)
                 self.x.wait_geometry(g.window, (*docked, 50, 38))
         self.assertEqual(sibling.geometry(), (600, 300, 74, 57))
         self.assertEqual(g.close_by_signal(), 0)
@@ -98,11 +103,7 @@ class DragTest(E2ETest):
         ]
         for dropped, docked in cases:
             with self.subTest(dropped=dropped):
-                left, top, _, _ = g.geometry()
-                grab = (left + 10, top + 10)
-                drop = (dropped[0] + 10, dropped[1] + 10)
-                middle = ((grab[0] + drop[0]) // 2, (grab[1] + drop[1]) // 2)
-                drag(self.x, grab, [middle, drop])
+                self.drop_at(g, dropped)
                 self.x.wait_geometry(g.window, (*docked, 100, 76))
         self.assertEqual(g.close_by_signal(), 0)
         # Saved in the settings' units: 600 / 2, 414 / 2.
