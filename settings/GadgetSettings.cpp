@@ -1,5 +1,7 @@
 #include "settings/GadgetSettings.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "base/Product.h"
@@ -16,6 +18,38 @@ IniValue KeyName(const SettingKey& k) {
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::path(path), ec);
+}
+
+// A decimal number and nothing else (a leading '+' allowed), with a full
+// stop; nothing for an empty or other text, NaN or an infinity.
+std::optional<double> ReadDegrees(IniFile& ini, std::u16string_view key) {
+    IniValue& value = ini.Read(IniValue(std::u16string(key).c_str()), IniValue(u""));
+    std::string text;
+    for (const char16_t* p = value.AsText(); *p; ++p) {
+        if (*p > 0x7F)
+            return std::nullopt;
+        text.push_back(static_cast<char>(*p));
+    }
+    std::string_view digits(text);
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
+        digits.remove_prefix(1);
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+        digits.remove_suffix(1);
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-')
+        digits.remove_prefix(1);
+    double degrees = 0.0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), degrees);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+        !std::isfinite(degrees))
+        return std::nullopt;
+    return degrees;
+}
+
+void WriteDegrees(IniFile& ini, std::u16string_view key, double degrees) {
+    char digits[32];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, degrees);
+    std::u16string text(digits, ec == std::errc() ? end : digits);
+    ini.Write(IniValue(std::u16string(key).c_str()), IniValue(text.c_str()));
 }
 
 } // namespace
@@ -43,6 +77,8 @@ LoadResult LoadSettings(const std::string& path, GadgetSettings& settings) {
     }
     for (const SettingKey& k : kSettingKeys)
         settings.*k.member = ini.Read(KeyName(k), IniValue(k.defaultValue)).ToInt();
+    settings.latitude = ReadDegrees(ini, kLatitudeKey);
+    settings.longitude = ReadDegrees(ini, kLongitudeKey);
     return LoadResult::Loaded;
 }
 
@@ -52,5 +88,9 @@ void SaveSettings(const std::string& path, const GadgetSettings& settings) {
     for (const SettingKey& k : kSettingKeys)
         if (!k.omitDefault || settings.*k.member != k.defaultValue)
             ini.Write(KeyName(k), IniValue(settings.*k.member));
+    if (settings.latitude)
+        WriteDegrees(ini, kLatitudeKey, *settings.latitude);
+    if (settings.longitude)
+        WriteDegrees(ini, kLongitudeKey, *settings.longitude);
     ini.Save(path);
 }

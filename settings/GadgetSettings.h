@@ -4,6 +4,7 @@
 // Plain code, so a save can also run at process exit when the toolkit is gone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,19 @@ struct GadgetSettings {
     Color moonColor = 0;
     Color moonShadowColor = 0;
     Color timeColor = 0;
-    std::int32_t topMost = 0;    // 1 keeps the window above the others
-    std::int32_t hemisphere = 0; // 1 shows the Moon as seen from the south
+    std::int32_t topMost = 0;     // 1 keeps the window above the others
+    std::int32_t hemisphere = 0;  // 1 shows the Moon as seen from the south
+    std::int32_t orientation = 0; // 1 turns the picture as seen from the place
+    // The observer's place in decimal degrees, north and east positive; unset
+    // when the file has no such key (or no number there). A number out of
+    // range is kept as written and not used.
+    std::optional<double> latitude;
+    std::optional<double> longitude;
 
     bool ShowsAge() const { return showAge == 1; }
     bool StaysOnTop() const { return topMost == 1; }
     bool SouthernView() const { return hemisphere == 1; }
+    bool TurnsAsSeen() const { return orientation == 1; }
 
     // The values a missing file or key stands for.
     static GadgetSettings Defaults();
@@ -66,7 +74,13 @@ inline constexpr SettingKey kSettingKeys[] = {
     {u"TopMost", &GadgetSettings::topMost, 1, INT32_MIN, INT32_MAX, true},
     // Set from the menu.
     {u"Hemisphere", &GadgetSettings::hemisphere, 0, INT32_MIN, INT32_MAX, false, true},
+    {u"Orientation", &GadgetSettings::orientation, 0, INT32_MIN, INT32_MAX, false, true},
 };
+
+// The place's keys, written after the table's keys and only when set, with a
+// full stop whatever the locale.
+inline constexpr std::u16string_view kLatitudeKey = u"Latitude";
+inline constexpr std::u16string_view kLongitudeKey = u"Longitude";
 
 // The key that marks a file as ours; its value is the version that wrote it.
 inline constexpr std::u16string_view kMarkerKey = u"Qorva";
@@ -85,6 +99,7 @@ enum class LoadResult {
 LoadResult LoadSettings(const std::string& path, GadgetSettings& settings);
 
 // Replaces the file with the marker and the keys in their order (an
-// omitDefault key only when it differs from its default); throws
+// omitDefault key only when it differs from its default, the place's keys
+// only when set); throws
 // FileError naming the path and the reason, leaving the old file intact.
 void SaveSettings(const std::string& path, const GadgetSettings& settings);
