@@ -1,0 +1,137 @@
+#include "sky/Ephemeris.h"
+
+#include "sky/TimeScales.h"
+
+#include <cmath>
+#include <erfa.h>
+#include <erfam.h>
+
+namespace sky {
+namespace {
+
+// Speed of light in au per day.
+constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
+
+struct Vector {
+    double v[3] = {};
+};
+
+// A GCRS vector turned into the true equator and equinox of date.
+Vector ToTrueOfDate(const JulianDate& tt, Vector gcrs) {
+    double npb[3][3];
+    eraPnm06a(tt.jd1, tt.jd2, npb);
+    Vector out;
+    eraRxp(npb, gcrs.v, out.v);
+    return out;
+}
+
+// Apparent geocentric vector (au, GCRS axes) of a body whose geometric
+// position p and velocity v relative to the Earth's centre are known: the
+// body is seen where it was one light time ago, relative to the Earth now.
+Vector Retarded(double p[3], const double v[3]) {
+    const double lightTimeDays = eraPm(p) / kLightAuPerDay;
+    Vector out;
+    for (int i = 0; i < 3; ++i) {
+        out.v[i] = p[i] - v[i] * lightTimeDays;
+    }
+    return out;
+}
+
+Geocentric Describe(const JulianDate& tt, const Vector& apparentGcrs, double geometricAu) {
+    Vector ofDate = ToTrueOfDate(tt, apparentGcrs);
+    Geocentric g;
+    double r = 0.0;
+    eraPn(ofDate.v, &r, g.direction);
+    eraC2s(g.direction, &g.rightAscension, &g.declination);
+    g.rightAscension = eraAnp(g.rightAscension);
+
+    // True ecliptic of date: turn about the equinox by the true obliquity.
+    double dpsi = 0.0;
+    double deps = 0.0;
+    eraNut06a(tt.jd1, tt.jd2, &dpsi, &deps);
+    const double obliquity = eraObl06(tt.jd1, tt.jd2) + deps;
+    double toEcliptic[3][3];
+    eraIr(toEcliptic);
+    eraRx(obliquity, toEcliptic);
+    double ecliptic[3];
+    eraRxp(toEcliptic, g.direction, ecliptic);
+    eraC2s(ecliptic, &g.eclipticLongitude, &g.eclipticLatitude);
+    g.eclipticLongitude = eraAnp(g.eclipticLongitude);
+    g.distanceKm = geometricAu * kKmPerAu;
+    return g;
+}
+
+// The place's geocentric position (km) in the true equator of date: the
+// terrestrial position turned by the apparent sidereal time (polar motion,
+// under 0.5", is left out).
+Vector ObserverOfDate(double unixSeconds, const Place& place) {
+    double itrs[3];
+    eraGd2gc(ERFA_WGS84, place.longitudeDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
+             itrs);
+    const double gast = ApparentSiderealTime(unixSeconds);
+    Vector out;
+    const double c = std::cos(gast);
+    const double s = std::sin(gast);
+    out.v[0] = (c * itrs[0] - s * itrs[1]) / 1000.0;
+    out.v[1] = (s * itrs[0] + c * itrs[1]) / 1000.0;
+    out.v[2] = itrs[2] / 1000.0;
+    return out;
+}
+
+Topocentric FromPlace(double unixSeconds, const Place& place, const Geocentric& body) {
+    const Vector observer = ObserverOfDate(unixSeconds, place);
+    double seen[3];
+    for (int i = 0; i < 3; ++i) {
+        seen[i] = body.direction[i] * body.distanceKm - observer.v[i];
+    }
+    Topocentric t;
+    double unit[3];
+    eraPn(seen, &t.distanceKm, unit);
+    double ra = 0.0;
+    eraC2s(unit, &ra, &t.declination);
+    const double localSidereal =
+        ApparentSiderealTime(unixSeconds) + place.longitudeDegrees * ERFA_DD2R;
+    t.hourAngle = eraAnpm(localSidereal - ra);
+    eraHd2ae(t.hourAngle, t.declination, place.latitudeDegrees * ERFA_DD2R, &t.azimuth,
+             &t.altitude);
+    return t;
+}
+
+} // namespace
+
+double ApparentSiderealTime(double unixSeconds) {
+    const JulianDate ut1 = UniversalTime1(unixSeconds);
+    const JulianDate tt = TerrestrialTime(unixSeconds);
+    return eraGst06a(ut1.jd1, ut1.jd2, tt.jd1, tt.jd2);
+}
+
+Geocentric MoonGeocentric(double unixSeconds) {
+    const JulianDate tt = TerrestrialTime(unixSeconds);
+    double pv[2][3];
+    eraMoon98(tt.jd1, tt.jd2, pv); // GCRS, au and au/day
+    return Describe(tt, Retarded(pv[0], pv[1]), eraPm(pv[0]));
+}
+
+Geocentric SunGeocentric(double unixSeconds) {
+    const JulianDate tt = TerrestrialTime(unixSeconds);
+    double heliocentric[2][3]; // the Earth around the Sun, BCRS axes, au and au/day
+    double barycentric[2][3];
+    eraEpv00(tt.jd1, tt.jd2, heliocentric, barycentric);
+    double p[3];
+    double v[3];
+    for (int i = 0; i < 3; ++i) {
+        p[i] = -heliocentric[0][i];
+        v[i] = -heliocentric[1][i];
+    }
+    return Describe(tt, Retarded(p, v), eraPm(p));
+}
+
+Topocentric MoonTopocentric(double unixSeconds, const Place& place) {
+    return FromPlace(unixSeconds, place, MoonGeocentric(unixSeconds));
+}
+
+Topocentric SunTopocentric(double unixSeconds, const Place& place) {
+    return FromPlace(unixSeconds, place, SunGeocentric(unixSeconds));
+}
+
+} // namespace sky
