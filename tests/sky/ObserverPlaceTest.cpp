@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "sky/ObserverPlace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A zoneinfo folder with a few lines of the zone table (as tzdata writes
+// them, seconds or not, with and without a comment), an old name linked to a
+// zone, and the system's two files.
+class TimeZonePlaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("qorva-zones-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "usr/share/zoneinfo/Asia");
+        fs::create_directories(root / "usr/share/zoneinfo/Etc");
+        fs::create_directories(root / "etc");
+        const fs::path zoneinfo = root / "usr/share/zoneinfo";
+        std::ofstream(zoneinfo / "zone1970.tab")
+            << "# tzdb timezone descriptions\n"
+               "#\n"
+               "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)\n"
+               "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\tmost of Germany\n"
+               "JP,AU\t+353916+1394441\tAsia/Tokyo\tEyre Bird Observatory\n"
+               "US\t+611305-1495401\tAmerica/Anchorage\tAlaska (most areas)\n"
+               "IN\t+2232+08822\tAsia/Kolkata\n";
+        std::ofstream(zoneinfo / "Asia/Tokyo") << "TZif";
+        std::ofstream(zoneinfo / "Etc/UTC") << "TZif";
+        fs::create_symlink("Asia/Tokyo", zoneinfo / "Japan");
+        files.zoneinfo = zoneinfo.string();
+        files.localtime = (root / "etc/localtime").string();
+        files.timezone = (root / "etc/timezone").string();
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path root;
+    sky::ZoneFiles files;
+};
+
+constexpr double kTokyoLat = 35 + 39 / 60.0 + 16 / 3600.0;
+constexpr double kTokyoLon = 139 + 44 / 60.0 + 41 / 3600.0;
+constexpr double kSydneyLat = -(33 + 52 / 60.0);
+constexpr double kSydneyLon = 151 + 13 / 60.0;
+constexpr double kBerlinLat = 52.5;
+constexpr double kBerlinLon = 13 + 22 / 60.0;
+constexpr double kAnchorageLat = 61 + 13 / 60.0 + 5 / 3600.0;
+constexpr double kAnchorageLon = -(149 + 54 / 60.0 + 1 / 3600.0);
+
+// Where the zone comes from and which place that gives. The link and file
+// columns are what /etc holds: a link target (or none), the timezone file's
+// text (or none).
+TEST_F(TimeZonePlaces, TheZoneAndItsPlace) {
+    const struct {
+        const char* name;
+        const char* tz; // nullptr: TZ unset
+        const char* localtimeTarget;
+        const char* timezoneText;
+        bool placed;
+        double lat, lon;
+    } cases[] = {
+        {"TZ names a zone", "Asia/Tokyo", "/usr/share/zoneinfo/Etc/UTC", nullptr, true, kTokyoLat,
+         kTokyoLon},
+        {"TZ with a colon", ":Australia/Sydney", nullptr, nullptr, true, kSydneyLat, kSydneyLon},
+        {"TZ as a path", "/usr/share/zoneinfo/America/Anchorage", nullptr, nullptr, true,
+         kAnchorageLat, kAnchorageLon},
+        {"TZ as a path with a colon", ":/usr/share/zoneinfo/Asia/Tokyo", nullptr, nullptr, true,
+         kTokyoLat, kTokyoLon},
+        {"TZ as a POSIX rule", "JST-9", "/usr/share/zoneinfo/Asia/Tokyo", nullptr, false, 0, 0},
+        {"TZ as a POSIX rule with changes", "CET-1CEST,M3.5.0,M10.5.0/3", nullptr, nullptr, false,
+         0, 0},
+        {"TZ empty is UTC", "", "/usr/share/zoneinfo/Asia/Tokyo", nullptr, false, 0, 0},
+        {"TZ UTC", "UTC", nullptr, nullptr, false, 0, 0},
+        {"TZ Etc zone", "Etc/GMT-9", nullptr, nullptr, false, 0, 0},
+        {"TZ old name linked to a zone", "Japan", nullptr, nullptr, true, kTokyoLat, kTokyoLon},
+        {"TZ leading out of the folder", "../../../etc/passwd", nullptr, nullptr, false, 0, 0},
+        {"TZ path outside zoneinfo", "/tmp/Asia/Tokyo", nullptr, nullptr, false, 0, 0},
+        {"localtime link, absolute", nullptr, "/usr/share/zoneinfo/Europe/Berlin", "Asia/Tokyo\n",
+         true, kBerlinLat, kBerlinLon},
+        {"localtime link, relative", nullptr, "../usr/share/zoneinfo/Asia/Kolkata", nullptr, true,
+         22 + 32 / 60.0, 88 + 22 / 60.0},
+        {"localtime to UTC", nullptr, "/usr/share/zoneinfo/Etc/UTC", "Asia/Tokyo\n", false, 0, 0},
+        {"localtime missing, timezone file", nullptr, nullptr, "Europe/Berlin\n", true, kBerlinLat,
+         kBerlinLon},
+        {"localtime missing, timezone file Etc/UTC", nullptr, nullptr, "Etc/UTC\n", false, 0, 0},
+        {"nothing at all", nullptr, nullptr, nullptr, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(files.localtime);
+        fs::remove(files.timezone);
+        if (c.localtimeTarget)
+            fs::create_symlink(c.localtimeTarget, files.localtime);
+        if (c.timezoneText)
+            std::ofstream(files.timezone) << c.timezoneText;
+        const auto place = sky::TimeZonePlace(c.tz, files);
+        ASSERT_EQ(place.has_value(), c.placed);
+        if (c.placed) {
+            EXPECT_NEAR(place->latitudeDegrees, c.lat, 1e-9);
+            EXPECT_NEAR(place->longitudeDegrees, c.lon, 1e-9);
+        }
+    }
+}
+
+// A copied /etc/localtime (a file, not a link) says nothing of the zone's
+// name: the timezone file does.
+TEST_F(TimeZonePlaces, ACopiedLocaltimeFallsBackToTheTimezoneFile) {
+    std::ofstream(files.localtime) << "TZif";
+    std::ofstream(files.timezone) << "Asia/Tokyo\n";
+    EXPECT_EQ(sky::SystemZoneName(nullptr, files), "Asia/Tokyo");
+}
+
+TEST_F(TimeZonePlaces, NoTableNoPlace) {
+    fs::remove(fs::path(files.zoneinfo) / "zone1970.tab");
+    EXPECT_FALSE(sky::TimeZonePlace("Asia/Tokyo", files));
+}
+
+TEST(PlaceText, TwoFiniteNumbersInRange) {
+    const struct {
+        const char* text;
+        bool ok;
+        double lat, lon;
+    } cases[] = {
+        {"35.68,139.69", true, 35.68, 139.69},
+        {"-33.87, 151.21", true, -33.87, 151.21},
+        {" +61.2 , -149.9 ", true, 61.2, -149.9},
+        {"90,180", true, 90, 180},
+        {"-90,-180", true, -90, -180},
+        {"0,0", true, 0, 0},
+        {"90.0001,0", false, 0, 0},
+        {"0,180.5", false, 0, 0},
+        {"-91,0", false, 0, 0},
+        {"35.68", false, 0, 0},
+        {"35.68,", false, 0, 0},
+        {",139", false, 0, 0},
+        {"35.68,139.69,5", false, 0, 0},
+        {"35,68 139,69", false, 0, 0},
+        {"nan,0", false, 0, 0},
+        {"0,inf", false, 0, 0},
+        {"1e999,0", false, 0, 0},
+        {"north,east", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto place = sky::ParsePlace(c.text);
+        ASSERT_EQ(place.has_value(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(place->latitudeDegrees, c.lat);
+            EXPECT_EQ(place->longitudeDegrees, c.lon);
+        }
+    }
+}
+
+} // namespace
