@@ -62,13 +62,12 @@ Geocentric Describe(const JulianDate& tt, const Vector& apparentGcrs, double geo
 }
 
 // The place's geocentric position (km) in the true equator of date: the
-// terrestrial position turned by the apparent sidereal time (polar motion,
-// under 0.5", is left out).
-Vector ObserverOfDate(double unixSeconds, const Place& place) {
+// terrestrial position turned by the apparent sidereal time gast (rad; polar
+// motion, under 0.5", is left out).
+Vector ObserverOfDate(double gast, const Place& place) {
     double itrs[3];
     eraGd2gc(ERFA_WGS84, place.longitudeDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
              itrs);
-    const double gast = ApparentSiderealTime(unixSeconds);
     Vector out;
     const double c = std::cos(gast);
     const double s = std::sin(gast);
@@ -78,23 +77,32 @@ Vector ObserverOfDate(double unixSeconds, const Place& place) {
     return out;
 }
 
-Topocentric FromPlace(double unixSeconds, const Place& place, const Geocentric& body) {
-    const Vector observer = ObserverOfDate(unixSeconds, place);
+// A body at bodyKm (geocentric, true equator of date, km) seen from the place
+// at apparent sidereal time gast (rad).
+Topocentric FromPlace(double gast, const Place& place, const double bodyKm[3]) {
+    const Vector observer = ObserverOfDate(gast, place);
     double seen[3];
     for (int i = 0; i < 3; ++i) {
-        seen[i] = body.direction[i] * body.distanceKm - observer.v[i];
+        seen[i] = bodyKm[i] - observer.v[i];
     }
     Topocentric t;
     double unit[3];
     eraPn(seen, &t.distanceKm, unit);
     double ra = 0.0;
     eraC2s(unit, &ra, &t.declination);
-    const double localSidereal =
-        ApparentSiderealTime(unixSeconds) + place.longitudeDegrees * ERFA_DD2R;
+    const double localSidereal = gast + place.longitudeDegrees * ERFA_DD2R;
     t.hourAngle = eraAnpm(localSidereal - ra);
     eraHd2ae(t.hourAngle, t.declination, place.latitudeDegrees * ERFA_DD2R, &t.azimuth,
              &t.altitude);
     return t;
+}
+
+Topocentric FromPlace(double unixSeconds, const Place& place, const Geocentric& body) {
+    double bodyKm[3];
+    for (int i = 0; i < 3; ++i) {
+        bodyKm[i] = body.direction[i] * body.distanceKm;
+    }
+    return FromPlace(ApparentSiderealTime(unixSeconds), place, bodyKm);
 }
 
 } // namespace
@@ -132,6 +140,41 @@ Topocentric MoonTopocentric(double unixSeconds, const Place& place) {
 
 Topocentric SunTopocentric(double unixSeconds, const Place& place) {
     return FromPlace(unixSeconds, place, SunGeocentric(unixSeconds));
+}
+
+FrameOfDate FrameAt(double unixSeconds) {
+    const JulianDate ut1 = UniversalTime1(unixSeconds);
+    const JulianDate tt = TerrestrialTime(unixSeconds);
+    FrameOfDate frame;
+    frame.unixSeconds = unixSeconds;
+    eraPnm06a(tt.jd1, tt.jd2, frame.npb);
+    frame.equationOfEquinoxes =
+        eraAnpm(ApparentSiderealTime(unixSeconds) - eraGmst06(ut1.jd1, ut1.jd2, tt.jd1, tt.jd2));
+    return frame;
+}
+
+Topocentric MoonTopocentric(double unixSeconds, const Place& place, const FrameOfDate& frame) {
+    const JulianDate ut1 = UniversalTime1(unixSeconds);
+    const JulianDate tt = TerrestrialTime(unixSeconds);
+    double pv[2][3];
+    eraMoon98(tt.jd1, tt.jd2, pv); // GCRS, au and au/day
+    Vector apparent = Retarded(pv[0], pv[1]);
+    double npb[3][3]; // ERFA takes its arguments as non-const
+    eraCr(const_cast<double(*)[3]>(frame.npb), npb);
+    double ofDate[3];
+    eraRxp(npb, apparent.v, ofDate);
+    // Light time changes the direction, not the geometric distance.
+    double unit[3];
+    double au = 0.0;
+    eraPn(ofDate, &au, unit);
+    const double distanceKm = eraPm(pv[0]) * kKmPerAu;
+    double bodyKm[3];
+    for (int i = 0; i < 3; ++i) {
+        bodyKm[i] = unit[i] * distanceKm;
+    }
+    const double gast =
+        eraAnp(eraGmst06(ut1.jd1, ut1.jd2, tt.jd1, tt.jd2) + frame.equationOfEquinoxes);
+    return FromPlace(gast, place, bodyKm);
 }
 
 } // namespace sky

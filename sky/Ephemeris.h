@@ -50,6 +50,22 @@ struct Topocentric {
 Topocentric MoonTopocentric(double unixSeconds, const Place& place);
 Topocentric SunTopocentric(double unixSeconds, const Place& place);
 
+// The slowly changing part of "of date" at an instant: the matrix from GCRS to
+// the true equator and equinox of date (precession, nutation, frame bias) and
+// the equation of the equinoxes (rad, apparent minus mean sidereal time).
+// Computing them is most of a position's cost; within a day of its instant a
+// frame serves other instants to about 0.2" (precession moves 0.14" a day,
+// nutation less), so searches that evaluate many instants share one.
+struct FrameOfDate {
+    double unixSeconds = 0.0; // the instant it was computed for (UTC)
+    double npb[3][3] = {};
+    double equationOfEquinoxes = 0.0;
+};
+FrameOfDate FrameAt(double unixSeconds);
+
+// MoonTopocentric with the frame of a nearby instant.
+Topocentric MoonTopocentric(double unixSeconds, const Place& place, const FrameOfDate& frame);
+
 // Greenwich apparent sidereal time (rad, 0 <= x < 2 pi) of a UTC instant.
 double ApparentSiderealTime(double unixSeconds);
 

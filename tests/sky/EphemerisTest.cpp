@@ -4,6 +4,7 @@
 // distance the reference's.
 
 #include "sky/Ephemeris.h"
+#include "SkyData.h"
 #include "sky/TimeScales.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +22,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegrees = 180.0 / kPi;
-
-double UnixFromIso(const std::string& iso) {
-    std::tm tm{};
-    std::istringstream in(iso);
-    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%SZ");
-    EXPECT_FALSE(in.fail()) << iso;
-    return static_cast<double>(timegm(&tm));
-}
-
-std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
-    std::ifstream in(std::string(QORVA_SKY_DATA) + "/" + name);
-    EXPECT_TRUE(in) << name;
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    std::getline(in, line); // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, ',')) {
-            fields.push_back(cell);
-        }
-        rows.push_back(fields);
-    }
-    return rows;
-}
 
 // Signed difference a - b of two angles in degrees, in (-180, 180].
 double AngleDifference(double a, double b) {
