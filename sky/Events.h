@@ -1,0 +1,46 @@
+#pragma once
+// The Moon's events in time order: principal phases, perigees, apogees and
+// lunar eclipses. Instants are POSIX seconds of UTC, each the event's
+// canonical time rounded to the second (for an eclipse its greatest
+// eclipse); "after" is decided on that time.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "sky/Ephemeris.h"
+#include "sky/LunarEclipses.h"
+
+namespace sky {
+
+enum class EventKind {
+    NewMoon,
+    FirstQuarter,
+    FullMoon,
+    LastQuarter,
+    Perigee,
+    Apogee,
+    LunarEclipse
+};
+
+struct MoonEvent {
+    EventKind kind = EventKind::NewMoon;
+    std::int64_t unixSeconds = 0;
+    double distanceKm = 0.0;     // perigee, apogee and full moon: centre to centre
+    bool supermoon = false;      // full moon nearer than kSupermoonDistanceKm
+    LunarEclipse eclipse;        // lunar eclipse
+    std::optional<bool> visible; // lunar eclipse seen from the place, when one is given
+};
+
+// The next count events after unixSeconds; none for count <= 0.
+std::vector<MoonEvent> EventsAfter(std::int64_t unixSeconds, int count,
+                                   const std::optional<Place>& place = std::nullopt);
+
+// The events with unixSeconds within [from, to), in order.
+std::vector<MoonEvent> EventsBetween(std::int64_t from, std::int64_t to,
+                                     const std::optional<Place>& place = std::nullopt);
+
+// The principal phase of a quarter (0 new moon ... 3 last quarter).
+EventKind PhaseEventKind(int quarter);
+
+} // namespace sky

@@ -1,0 +1,98 @@
+#include "sky/Phases.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "sky/GeocentricMotion.h"
+#include "sky/TimeScales.h"
+
+namespace sky {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+// The mean new moon of 2000 January 6 (POSIX seconds) and the mean synodic
+// month (days): only where each search starts, hours from the true instant.
+constexpr double kMeanNewMoon2000 = 947168374.0;
+constexpr double kSynodicMonthDays = 29.530588861;
+constexpr double kQuarterSeconds = kSynodicMonthDays * kSecondsPerDay / 4.0;
+// The search stops after a step below this (seconds).
+constexpr double kLastStep = 1.0;
+constexpr int kMaxSteps = 12;
+
+// x reduced to -pi < x <= pi.
+double Reduced(double x) {
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    x = std::remainder(x, kTwoPi);
+    return x <= -std::numbers::pi ? x + kTwoPi : x;
+}
+
+double MeanInstant(std::int64_t number) {
+    return kMeanNewMoon2000 + static_cast<double>(number) * kQuarterSeconds;
+}
+
+// Newton's method on the elongation, from the mean instant. The Sun is
+// placed once and carried along its velocity (its path curves by well under
+// an arcsecond in the day a search spans), as is the frame; the Moon is
+// placed at every step. The same start always gives the same instant.
+double ExactInstant(std::int64_t number) {
+    const double start = MeanInstant(number);
+    const double target = static_cast<double>(((number % 4) + 4) % 4) * std::numbers::pi / 2.0;
+    const JulianDate tt0 = TerrestrialTime(start);
+    double frame[3][3];
+    GcrsToTrueEcliptic(tt0, frame);
+    const Motion sun0 = SunApparent(tt0);
+    double t = start;
+    for (int i = 0; i < kMaxSteps; ++i) {
+        const LongitudeAndRate moon = EclipticLongitude(frame, MoonApparent(TerrestrialTime(t)));
+        const LongitudeAndRate sun =
+            EclipticLongitude(frame, Carried(sun0, (t - start) / kSecondsPerDay));
+        const double off = Reduced(moon.longitude - sun.longitude - target);
+        const double step = -off / (moon.rate - sun.rate) * kSecondsPerDay;
+        t += step;
+        // The error after a step is about the square of the step times the
+        // Moon's relative acceleration over its rate: under a millisecond
+        // once the step is under a second.
+        if (std::fabs(step) < kLastStep)
+            break;
+    }
+    return t;
+}
+
+// A number whose phase comes well before unixSeconds: the true instant is
+// within a day of the mean one, a quarter is over seven days.
+std::int64_t NumberBefore(std::int64_t unixSeconds) {
+    return static_cast<std::int64_t>(std::floor(
+               (static_cast<double>(unixSeconds) - kMeanNewMoon2000) / kQuarterSeconds)) -
+           1;
+}
+
+} // namespace
+
+PrincipalPhase PhaseNumbered(std::int64_t number) {
+    return {number, static_cast<int>(((number % 4) + 4) % 4), std::llround(ExactInstant(number))};
+}
+
+PrincipalPhase NextPhase(std::int64_t unixSeconds) {
+    PrincipalPhase p = PhaseNumbered(NumberBefore(unixSeconds));
+    while (p.unixSeconds <= unixSeconds)
+        p = PhaseNumbered(p.number + 1);
+    return p;
+}
+
+PrincipalPhase PreviousPhase(std::int64_t unixSeconds) {
+    const PrincipalPhase next = NextPhase(unixSeconds);
+    return PhaseNumbered(next.number - 1);
+}
+
+std::vector<PrincipalPhase> NextPhases(std::int64_t unixSeconds, int count) {
+    std::vector<PrincipalPhase> phases;
+    if (count <= 0)
+        return phases;
+    phases.reserve(static_cast<std::size_t>(count));
+    phases.push_back(NextPhase(unixSeconds));
+    while (static_cast<int>(phases.size()) < count)
+        phases.push_back(PhaseNumbered(phases.back().number + 1));
+    return phases;
+}
+
+} // namespace sky

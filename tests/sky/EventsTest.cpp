@@ -1,0 +1,264 @@
+// The event searches against reference lists computed by two other programs
+// (tests/sky/data/README.md), over 2000-2030: every event found, none twice,
+// none extra, within the stated tolerances.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sky/Apsides.h"
+#include "sky/Ephemeris.h"
+#include "sky/Events.h"
+#include "sky/LunarEclipses.h"
+#include "sky/Phases.h"
+
+namespace {
+
+std::int64_t UnixFromIso(const std::string& iso) {
+    std::tm tm{};
+    std::istringstream in(iso);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%SZ");
+    EXPECT_FALSE(in.fail()) << iso;
+    return timegm(&tm);
+}
+
+std::string Iso(std::int64_t t) {
+    const std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
+    std::ifstream in(std::string(QORVA_SKY_DATA) + "/" + name);
+    EXPECT_TRUE(in) << name;
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        std::string cell;
+        while (std::getline(cells, cell, ','))
+            fields.push_back(cell);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+const std::int64_t kStart = UnixFromIso("2000-01-01T00:00:00Z");
+const std::int64_t kEnd = UnixFromIso("2031-01-01T00:00:00Z");
+
+std::vector<sky::PrincipalPhase> PhasesOfTheSpan() {
+    std::vector<sky::PrincipalPhase> phases;
+    for (sky::PrincipalPhase p = sky::NextPhase(kStart); p.unixSeconds < kEnd;
+         p = sky::PhaseNumbered(p.number + 1))
+        phases.push_back(p);
+    return phases;
+}
+
+TEST(Phases, EveryReferencePhaseWithinAMinuteAndNoneExtra) {
+    const auto rows = ReadCsv("principal-phases.csv");
+    const auto phases = PhasesOfTheSpan();
+    // The reference leaves out rows where its two programs disagree, so
+    // every row must be matched and the list may only be longer by those.
+    ASSERT_GE(phases.size(), rows.size());
+    ASSERT_LE(phases.size(), rows.size() + 10);
+    std::size_t j = 0;
+    for (const auto& row : rows) {
+        const std::int64_t want = UnixFromIso(row[0]);
+        while (j < phases.size() && phases[j].unixSeconds < want - 60)
+            ++j;
+        ASSERT_LT(j, phases.size()) << row[0];
+        EXPECT_LE(std::llabs(phases[j].unixSeconds - want), 60)
+            << row[0] << " got " << Iso(phases[j].unixSeconds);
+        EXPECT_EQ(phases[j].quarter, std::stoi(row[1])) << row[0];
+    }
+    for (std::size_t i = 1; i < phases.size(); ++i) {
+        EXPECT_EQ(phases[i].quarter, (phases[i - 1].quarter + 1) % 4);
+        EXPECT_GT(phases[i].unixSeconds - phases[i - 1].unixSeconds, 5 * 86400);
+    }
+}
+
+// At the instant found, the full apparent positions (their own frame and
+// nutation at that very instant) must put the Moon the phase's angle from
+// the Sun: 1" of elongation is about two seconds of time.
+TEST(Phases, TheFullEphemerisAgreesAtTheInstantFound) {
+    constexpr double kArcsecond = 3.14159265358979323846 / 180.0 / 3600.0;
+    for (std::int64_t n : {0, 1, 2, 3, 101, 222, 555, 1000, 1531}) {
+        const sky::PrincipalPhase p = sky::PhaseNumbered(n);
+        const double t = static_cast<double>(p.unixSeconds);
+        const double e = sky::MoonGeocentric(t).eclipticLongitude -
+                         sky::SunGeocentric(t).eclipticLongitude -
+                         p.quarter * 3.14159265358979323846 / 2;
+        EXPECT_LT(std::fabs(std::remainder(e, 2 * 3.14159265358979323846)), 2.0 * kArcsecond) << n;
+    }
+}
+
+// One canonical time per phase: from a second before it, the phase with the
+// same time; from that time, the next one; paging never repeats or skips.
+TEST(Phases, AfterIsDecidedOnTheRoundedTime) {
+    const auto phases = sky::NextPhases(UnixFromIso("2026-01-01T00:00:00Z"), 60);
+    for (std::size_t i = 0; i + 1 < phases.size(); ++i) {
+        const std::int64_t t = phases[i].unixSeconds;
+        EXPECT_EQ(sky::NextPhase(t - 1).unixSeconds, t);
+        EXPECT_EQ(sky::NextPhase(t - 1).quarter, phases[i].quarter);
+        EXPECT_EQ(sky::NextPhase(t).unixSeconds, phases[i + 1].unixSeconds);
+        EXPECT_EQ(sky::PreviousPhase(t).unixSeconds, t);
+        EXPECT_EQ(sky::PreviousPhase(t - 1).unixSeconds,
+                  i ? phases[i - 1].unixSeconds
+                    : sky::PhaseNumbered(phases[0].number - 1).unixSeconds);
+    }
+    EXPECT_TRUE(sky::NextPhases(0, 0).empty());
+}
+
+// eraMoon98 is documented within 6.1 km RMS and 31.7 km at worst of
+// ELP/MPP02, and runs about 11 km long against this reference (16 km at
+// most): distances are held to 20 km, instants to the 10 minutes asked.
+constexpr double kDistanceToleranceKm = 20.0;
+
+TEST(Apsides, EveryReferenceApsisWithinTenMinutes) {
+    const auto rows = ReadCsv("apsides.csv");
+    std::vector<sky::Apsis> found;
+    for (sky::Apsis a = sky::NextApsis(kStart); a.unixSeconds < kEnd;
+         a = sky::ApsisNumbered(a.number + 1))
+        found.push_back(a);
+    ASSERT_EQ(found.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::int64_t want = UnixFromIso(rows[i][0]);
+        EXPECT_LE(std::llabs(found[i].unixSeconds - want), 600)
+            << rows[i][0] << " got " << Iso(found[i].unixSeconds);
+        EXPECT_EQ(found[i].kind,
+                  rows[i][1] == "perigee" ? sky::ApsisKind::Perigee : sky::ApsisKind::Apogee)
+            << rows[i][0];
+        EXPECT_NEAR(found[i].distanceKm, std::stod(rows[i][2]), kDistanceToleranceKm) << rows[i][0];
+    }
+}
+
+TEST(Apsides, FullMoonDistancesAndSupermoons) {
+    const auto rows = ReadCsv("full-moon-distances.csv");
+    int supermoons = 0;
+    for (const auto& row : rows) {
+        const std::int64_t t = sky::NextPhase(UnixFromIso(row[0]) - 120).unixSeconds;
+        const double want = std::stod(row[1]);
+        const double got = sky::MoonDistanceKm(static_cast<double>(t));
+        EXPECT_NEAR(got, want, kDistanceToleranceKm) << row[0];
+        // Away from the line, both sides of it agree.
+        if (std::fabs(want - sky::kSupermoonDistanceKm) > kDistanceToleranceKm) {
+            EXPECT_EQ(got < sky::kSupermoonDistanceKm, want < sky::kSupermoonDistanceKm) << row[0];
+        }
+        supermoons += want < sky::kSupermoonDistanceKm;
+    }
+    EXPECT_GT(supermoons, 0);
+}
+
+const char* KindName(sky::EclipseKind k) {
+    switch (k) {
+    case sky::EclipseKind::Penumbral:
+        return "penumbral";
+    case sky::EclipseKind::Partial:
+        return "partial";
+    case sky::EclipseKind::Total:
+        return "total";
+    }
+    return "";
+}
+
+TEST(LunarEclipses, EveryReferenceEclipseAndNoneExtra) {
+    const auto rows = ReadCsv("lunar-eclipses.csv");
+    struct Found {
+        std::int64_t fullMoon;
+        sky::LunarEclipse eclipse;
+    };
+    std::vector<Found> found;
+    for (const auto& p : PhasesOfTheSpan())
+        if (p.quarter == 2)
+            if (const auto e = sky::EclipseAtFullMoon(static_cast<double>(p.unixSeconds)))
+                found.push_back({p.unixSeconds, *e});
+    ASSERT_EQ(found.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        const sky::LunarEclipse& e = found[i].eclipse;
+        EXPECT_LE(std::llabs(e.greatest - UnixFromIso(row[0])), 120)
+            << row[0] << " got " << Iso(e.greatest);
+        EXPECT_STREQ(KindName(e.kind), row[1].c_str()) << row[0];
+        // The reference gives half durations. A graze of the penumbra lasts
+        // as the square root of how deep the Moon dips in: a few km of
+        // shadow radius, less than the atmosphere's enlargement rules differ
+        // by, move a 25-minute graze by minutes. Those are held to a quarter
+        // of their length instead.
+        const double penumbral = 2 * std::stod(row[2]);
+        EXPECT_NEAR(e.penumbralMinutes, penumbral, std::max(3.0, penumbral / 4.0)) << row[0];
+        EXPECT_NEAR(e.partialMinutes, 2 * std::stod(row[3]), 3.0) << row[0];
+        EXPECT_NEAR(e.totalMinutes, 2 * std::stod(row[4]), 3.0) << row[0];
+    }
+}
+
+// The merged list: in time order, each series complete, nothing twice.
+TEST(Events, MergedInTimeOrderWithEverySeries) {
+    const std::int64_t from = UnixFromIso("2025-01-01T00:00:00Z");
+    const auto events = sky::EventsAfter(from, 200);
+    ASSERT_EQ(events.size(), 200u);
+    EXPECT_GT(events.front().unixSeconds, from);
+    int kinds[7] = {};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        ++kinds[static_cast<int>(events[i].kind)];
+        if (i) {
+            EXPECT_GT(events[i].unixSeconds, events[i - 1].unixSeconds) << i;
+        }
+    }
+    for (int k = 0; k < 7; ++k)
+        EXPECT_GT(kinds[k], 0) << k;
+    // Paging by the last time gives the same list.
+    const auto first = sky::EventsAfter(from, 100);
+    const auto second = sky::EventsAfter(first.back().unixSeconds, 100);
+    for (std::size_t i = 0; i < 100; ++i) {
+        EXPECT_EQ(first[i].unixSeconds, events[i].unixSeconds);
+        EXPECT_EQ(second[i].unixSeconds, events[100 + i].unixSeconds);
+        EXPECT_EQ(second[i].kind, events[100 + i].kind);
+    }
+    // The window form gives the same events.
+    const auto window = sky::EventsBetween(events[10].unixSeconds, events[20].unixSeconds);
+    ASSERT_EQ(window.size(), 10u);
+    EXPECT_EQ(window.front().unixSeconds, events[10].unixSeconds);
+    EXPECT_TRUE(sky::EventsAfter(from, 0).empty());
+}
+
+// The total eclipse of 2025 September 7 (greatest 18:11:41 UTC by the
+// reference): the full moon is opposite the Sun, so it is up at 03:11 in
+// Tokyo and down at 14:11 in New York. Asked from between the full moon
+// (18:09 UTC) and the greatest eclipse, the eclipse still comes first.
+TEST(Events, EclipseSeenFromAPlaceAndFoundAfterItsFullMoon) {
+    const std::int64_t greatest = UnixFromIso("2025-09-07T18:11:41Z");
+    const struct {
+        sky::Place place;
+        bool visible;
+    } cases[] = {{{35.68, 139.69}, true}, {{40.71, -74.01}, false}};
+    for (const auto& c : cases) {
+        const auto events = sky::EventsAfter(greatest - 86400, 8, c.place);
+        const auto eclipse = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return e.kind == sky::EventKind::LunarEclipse;
+        });
+        ASSERT_NE(eclipse, events.end());
+        EXPECT_LE(std::llabs(eclipse->unixSeconds - greatest), 120);
+        EXPECT_EQ(eclipse->eclipse.kind, sky::EclipseKind::Total);
+        ASSERT_TRUE(eclipse->visible.has_value());
+        EXPECT_EQ(*eclipse->visible, c.visible) << c.place.latitudeDegrees;
+    }
+    const auto after = sky::EventsAfter(UnixFromIso("2025-09-07T18:10:30Z"), 1);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].kind, sky::EventKind::LunarEclipse);
+    EXPECT_FALSE(after[0].visible.has_value());
+}
+
+} // namespace
