@@ -15,19 +15,24 @@
 #include <ctime>
 #include <iterator>
 
+#include "app/AppPaths.h"
 #include "app/Language.h"
 #include "app/MoonLayout.h"
+#include "app/SkyReport.h"
+#include "base/ExecutablePath.h"
 #include "base/Product.h"
 #include "base/Text.h"
 #include "clock/WallClock.h"
 #include "moon/MoonAge.h"
+#include "sky/ObserverPlace.h"
 
 namespace {
 
 constexpr char kTryHelp[] = "Try 'qorva --help'.\n";
 
 constexpr char kHelp[] =
-    R"(Usage: qorva [--age [--at TIME] | --phases [--from TIME] [--count N]] [--json]
+    R"(Usage: qorva [--age [--at TIME] | --phases [--from TIME] [--count N] |
+              --sky [--at TIME] [--place LAT,LON]] [--json]
 
 Without options Qorva starts the gadget, a small window showing the Moon. The
 options below print their answer and exit; they need no display.
@@ -36,7 +41,7 @@ options below print their answer and exit; they need no display.
                 decimals (as the gadget shows it), the phase's name and the lit
                 part of the disc in per cent, e.g.
                   8.20 上弦の月 50%
-  --at TIME     The age at TIME instead of now.
+  --at TIME     The age (or the sky) at TIME instead of now.
   --phases      The next principal phases, one a line: the time in the local
                 time zone with its UTC offset, a fixed key (new-moon,
                 first-quarter, full-moon, last-quarter) and the name, e.g.
@@ -51,6 +56,20 @@ options below print their answer and exit; they need no display.
                 (0 to 1) and "principal" (true around new moon, the quarters
                 and full moon, when the gadget's picture turns white); a phase
                 has "time", "phase" and "name".
+  --sky         The Moon from your place: the next moonrise, transit (when it
+                stands highest, due south or north) and moonset in local time,
+                where it is now (altitude and compass direction) and its
+                distance. With --json one object: "time", "place"
+                ({"latitude", "longitude", "source": option, settings or
+                time-zone}, or null), "altitude" and "azimuth" (degrees, from
+                north through east), "distance" (km, centre to centre),
+                "rise", "transit", "set" (ISO 8601 with the UTC offset, null
+                when there is none within 35 days).
+  --place LAT,LON
+                The place for --sky in decimal degrees, north and east
+                positive, e.g. 35.68,139.69 or -33.87,151.21. Without it the
+                place from the options (Latitude and Longitude in the settings
+                file), else the time zone's (approximate: its main city).
   -h, --help    Show this text.
   -v, --version Show the version.
 
@@ -153,6 +172,39 @@ std::optional<std::string> SingleValue(const QCommandLineParser& parser, const Q
     if (values.isEmpty())
         return std::nullopt;
     return values.constFirst().toStdString();
+}
+
+CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
+                             const CommandLineContext& context) {
+    std::string error;
+    const std::optional<std::string> timeText = SingleValue(parser, QStringLiteral("at"), &error);
+    const std::optional<std::string> placeText =
+        error.empty() ? SingleValue(parser, QStringLiteral("place"), &error) : std::nullopt;
+    if (!error.empty())
+        return Usage(error);
+    std::int64_t instant = context.now;
+    if (timeText) {
+        const IsoTimeResult parsed = ParseIsoTime(*timeText, context.localOffset);
+        if (!parsed)
+            return Usage("--at: " + parsed.error);
+        instant = parsed.unixSeconds;
+    }
+    std::optional<ObserverPlace> observer;
+    if (placeText) {
+        const std::optional<sky::Place> given = sky::ParsePlace(*placeText);
+        if (!given)
+            return Usage("--place: \"" + *placeText +
+                         "\" is not LAT,LON: two numbers with a full stop, latitude -90 to 90 "
+                         "and longitude -180 to 180 (north and east positive)");
+        observer = ObserverPlace{*given, PlaceSource::Option};
+    } else if (context.defaultPlace) {
+        observer = context.defaultPlace();
+    }
+    const SkyReport report = SkyReportAt(instant, observer);
+    return {0,
+            json ? FormatSkyJson(report, context.localOffset)
+                 : FormatSkyText(report, context.localOffset, context.japanese),
+            {}};
 }
 
 } // namespace
@@ -264,7 +316,9 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("TIME"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
     const QCommandLineOption json(QStringLiteral("json"), QString());
-    parser.addOptions({help, version, age, at, phases, from, count, json});
+    const QCommandLineOption sky(QStringLiteral("sky"), QString());
+    const QCommandLineOption place(QStringLiteral("place"), QString(), QStringLiteral("LAT,LON"));
+    parser.addOptions({help, version, age, at, phases, from, count, json, sky, place});
 
     if (!parser.parse(arguments))
         return Usage(parser.errorText().toStdString());
@@ -277,14 +331,20 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 
     const bool wantAge = parser.isSet(age);
     const bool wantPhases = parser.isSet(phases);
-    if (wantAge && wantPhases)
-        return Usage("--age and --phases cannot be used together");
-    if (!wantAge && !wantPhases)
-        return Usage("--json, --at, --from and --count go with --age or --phases");
-    if (wantAge && (parser.isSet(from) || parser.isSet(count)))
-        return Usage("--from and --count go with --phases (for --age use --at)");
+    const bool wantSky = parser.isSet(sky);
+    if (int(wantAge) + int(wantPhases) + int(wantSky) > 1)
+        return Usage("--age, --phases and --sky cannot be used together");
+    if (!wantAge && !wantPhases && !wantSky)
+        return Usage("--json, --at, --from and --count go with --age or --phases (--json, --at "
+                     "and --place also with --sky)");
+    if (!wantPhases && (parser.isSet(from) || parser.isSet(count)))
+        return Usage("--from and --count go with --phases (for --age and --sky use --at)");
     if (wantPhases && parser.isSet(at))
-        return Usage("--at goes with --age (for --phases use --from)");
+        return Usage("--at goes with --age and --sky (for --phases use --from)");
+    if (!wantSky && parser.isSet(place))
+        return Usage("--place goes with --sky");
+    if (wantSky)
+        return SkyCommand(parser, parser.isSet(json), context);
 
     std::string error;
     const std::optional<std::string> timeText =
@@ -325,6 +385,22 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             {}};
 }
 
+std::optional<ObserverPlace> SettingsOrTimeZonePlace() {
+    // The file the gadget would read, by the gadget's own rules; one that
+    // cannot be read or is not ours gives no place, as it gives the gadget
+    // none.
+    GadgetSettings settings = GadgetSettings::Defaults();
+    try {
+        const SettingsPlaces places =
+            ChooseSettingsPlaces(AppPaths::ForExecutable(ExecutablePath()));
+        if (LoadSettings(places.read, settings) != LoadResult::Loaded)
+            settings = GadgetSettings::Defaults();
+    } catch (const std::exception&) {
+        settings = GadgetSettings::Defaults();
+    }
+    return ChooseObserverPlace(settings, &SystemTimeZonePlace);
+}
+
 int MachineOffsetMinutes(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm fields{};
@@ -341,7 +417,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     int appArgc = argc;
     QCoreApplication app(appArgc, argv);
     tzset();
-    const CommandLineContext context{NowInstant(), &MachineOffsetMinutes, UseJapanese()};
+    const CommandLineContext context{NowInstant(), &MachineOffsetMinutes, UseJapanese(),
+                                     &SettingsOrTimeZonePlace};
     const CommandLineResult result = ProcessCommandLine(QCoreApplication::arguments(), context);
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);
     std::fflush(stderr);

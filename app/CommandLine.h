@@ -6,11 +6,13 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ObserverPlace.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonPhases.h"
 
@@ -63,6 +65,9 @@ struct CommandLineContext {
     std::int64_t now = 0;            // the instant used when none is given
     LocalOffsetFunction localOffset; // minutes east of UTC at an instant
     bool japanese = true;            // phase names in Japanese, else English
+    // The place --sky uses without --place: the settings', else the time
+    // zone's; asked only for --sky.
+    std::function<std::optional<ObserverPlace>()> defaultPlace;
 };
 
 struct CommandLineResult {
@@ -74,6 +79,10 @@ struct CommandLineResult {
 // Parses the arguments (the program's name first) and does what they ask.
 CommandLineResult ProcessCommandLine(const QStringList& arguments,
                                      const CommandLineContext& context);
+
+// The place --sky uses by default: the settings file the gadget would read
+// (the same places and rules), else the system time zone's.
+std::optional<ObserverPlace> SettingsOrTimeZonePlace();
 
 // The machine's offset from UTC at an instant, in minutes east.
 int MachineOffsetMinutes(std::int64_t unixSeconds);

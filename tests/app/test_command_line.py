@@ -8,7 +8,9 @@ import datetime
 import json
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import unittest
 from zoneinfo import ZoneInfo
 
@@ -36,7 +38,7 @@ def phases_after(instant, count):
     return [p for p in REFERENCE if p[0] > instant][:count]
 
 
-def qorva(*args, tz="Asia/Tokyo", lang=None, stdout=subprocess.PIPE):
+def qorva(*args, tz="Asia/Tokyo", lang=None, stdout=subprocess.PIPE, binary=None):
     """Runs the binary with a bare environment: no DISPLAY, no toolkit
     platform, the given time zone and locale (LC_ALL=C unless lang says)."""
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": tz, "HOME": "/nonexistent"}
@@ -44,7 +46,7 @@ def qorva(*args, tz="Asia/Tokyo", lang=None, stdout=subprocess.PIPE):
     for k in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
         if k in os.environ:
             env[k] = os.environ[k]
-    r = subprocess.run([os.environ["QORVA_BIN"], *args], env=env, stdout=stdout,
+    r = subprocess.run([binary or os.environ["QORVA_BIN"], *args], env=env, stdout=stdout,
                        stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120)
     out = r.stdout.decode("utf-8") if r.stdout is not None else ""
     return r.returncode, out, r.stderr.decode("utf-8")
@@ -253,6 +255,153 @@ class Language(unittest.TestCase):
                 rc, out, err = qorva(*at, lang=lang)
                 self.assertEqual((rc, err), (0, ""))
                 self.assertRegex(out, rf"^\d+\.\d\d {name} 100%\n$")
+
+
+def rise_set_reference():
+    """{(latitude, longitude, after): {event: instant}} from the sky data."""
+    path = os.path.join(SOURCE, "tests", "sky", "data", "rise-transit-set.csv")
+    groups = {}
+    with open(path, newline="") as f:
+        for r in csv.DictReader(f):
+            key = (r["latitude"], r["longitude"], r["after_utc"])
+            groups.setdefault(key, {})[r["event"]] = datetime.datetime.strptime(
+                r["utc"], "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=UTC)
+    return groups
+
+
+class Sky(unittest.TestCase):
+    ZONES = ("Asia/Tokyo", "America/New_York")
+    KEYS = {"time", "place", "altitude", "azimuth", "distance", "rise", "transit", "set"}
+
+    def sky_json(self, *args, tz, binary=None):
+        rc, out, err = qorva("--sky", "--json", *args, tz=tz, binary=binary)
+        self.assertEqual((rc, err), (0, ""))
+        o = json.loads(out)
+        self.assertEqual(set(o), self.KEYS)
+        return o
+
+    def test_reference_events_read_back_in_two_time_zones(self):
+        # A spread of the reference searches: each place, several years.
+        groups = sorted(rise_set_reference().items())
+        chosen = groups[::max(1, len(groups) // 12)]
+        places = {(lat, lon) for (lat, lon, _), _ in chosen}
+        self.assertEqual(len(places), 4, places)
+        for (lat, lon, after), events in chosen:
+            for tz in self.ZONES:
+                with self.subTest(lat=lat, lon=lon, after=after, tz=tz):
+                    o = self.sky_json("--at", after, "--place", f"{lat},{lon}", tz=tz)
+                    zone = ZoneInfo(tz)
+                    start = datetime.datetime.strptime(after, "%Y-%m-%dT%H:%M:%SZ").replace(
+                        tzinfo=UTC)
+                    self.assertEqual(read_time(o["time"]), start)
+                    self.assertEqual(read_time(o["time"]).utcoffset(),
+                                     start.astimezone(zone).utcoffset())
+                    self.assertEqual(o["place"], {"latitude": float(lat),
+                                                  "longitude": float(lon), "source": "option"})
+                    for event, expected in events.items():
+                        got = read_time(o[event])
+                        self.assertLessEqual(abs(got - expected), datetime.timedelta(seconds=60),
+                                             (event, o[event], expected))
+                        # The offset is the zone's at that instant.
+                        self.assertEqual(got.utcoffset(), got.astimezone(zone).utcoffset())
+                    self.assertTrue(-90 <= o["altitude"] <= 90, o)
+                    self.assertTrue(0 <= o["azimuth"] < 360, o)
+                    self.assertTrue(356000 < o["distance"] < 407000, o)
+
+    def copy_of_the_program(self, settings=None):
+        """The program in a folder of its own, with a settings file beside it
+        (the file it reads there) when settings is given."""
+        folder = tempfile.mkdtemp(prefix="qorva-sky-")
+        self.addCleanup(shutil.rmtree, folder)
+        binary = os.path.join(folder, "qorva")
+        shutil.copy2(os.environ["QORVA_BIN"], binary)
+        if settings is not None:
+            with open(os.path.join(folder, "qorva.ini"), "w") as f:
+                f.write("Qorva=0.3\r\n" + "".join(f"{line}\r\n" for line in settings))
+        return binary
+
+    def test_the_place_comes_from_the_option_the_settings_or_the_time_zone(self):
+        # Asia/Tokyo's line in zone1970.tab: +353916+1394441.
+        tokyo = {"latitude": 35 + 39 / 60 + 16 / 3600, "longitude": 139 + 44 / 60 + 41 / 3600,
+                 "source": "time-zone"}
+        bare = self.copy_of_the_program()
+        o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Asia/Tokyo", binary=bare)
+        self.assertEqual(set(o["place"]), set(tokyo))
+        self.assertEqual(o["place"]["source"], "time-zone")
+        for k in ("latitude", "longitude"):
+            self.assertAlmostEqual(o["place"][k], tokyo[k], places=9)
+        self.assertIsNotNone(o["rise"])
+
+        placed = self.copy_of_the_program(["Latitude=-33.87", "Longitude=151.21"])
+        o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Asia/Tokyo", binary=placed)
+        self.assertEqual(o["place"], {"latitude": -33.87, "longitude": 151.21,
+                                      "source": "settings"})
+        o = self.sky_json("--at", "2026-12-17T12:00Z", "--place", "1.5,-2.5", tz="Asia/Tokyo",
+                          binary=placed)
+        self.assertEqual(o["place"], {"latitude": 1.5, "longitude": -2.5, "source": "option"})
+
+        # A place out of range in the file is not used.
+        wrong = self.copy_of_the_program(["Latitude=95", "Longitude=10"])
+        o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Europe/Berlin", binary=wrong)
+        self.assertEqual(o["place"]["source"], "time-zone")
+
+    def test_without_a_place_the_place_bound_fields_are_null(self):
+        bare = self.copy_of_the_program()
+        for tz in ("UTC", "JST-9"):
+            with self.subTest(tz=tz):
+                o = self.sky_json("--at", "2026-12-24T01:28:45Z", tz=tz, binary=bare)
+                for k in ("place", "altitude", "azimuth", "rise", "transit", "set"):
+                    self.assertIsNone(o[k], k)
+                self.assertTrue(356000 < o["distance"] < 407000, o)
+                rc, out, err = qorva("--sky", tz=tz, binary=bare,
+                                     lang={"LANG": "en_US.UTF-8"})
+                self.assertEqual((rc, err), (0, ""))
+                self.assertIn("--place LAT,LON", out)
+                self.assertIn("Distance: ", out)
+
+    def test_text_for_people(self):
+        # Tokyo, the reference search after 2011-01-07T10:53:02Z: rise at
+        # 08:52, transit 14:38, set 20:32 (Tokyo time), in that order.
+        args = ("--sky", "--at", "2011-01-07T10:53:02Z", "--place", "35.68,139.69")
+        rc, out, err = qorva(*args, lang={"LANG": "en_US.UTF-8"})
+        self.assertEqual((rc, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(lines[0], "Place: 35.68° N, 139.69° E")
+        self.assertEqual(lines[1:4], ["Moonrise: 2011-01-08 08:52 +09:00",
+                                      "Transit: 2011-01-08 14:39 +09:00",
+                                      "Moonset: 2011-01-08 20:32 +09:00"])
+        self.assertEqual(lines[4], "Now: below the horizon")
+        self.assertRegex(lines[5], r"^Distance: \d{3},\d{3} km$")
+        rc, out, err = qorva(*args)
+        self.assertEqual((rc, err), (0, ""))
+        self.assertEqual(out.splitlines()[1:4], ["月の出: 2011-01-08 08:52 +09:00",
+                                                 "南中: 2011-01-08 14:39 +09:00",
+                                                 "月の入り: 2011-01-08 20:32 +09:00"])
+        self.assertEqual(out.splitlines()[4], "現在: 地平線の下")
+
+    def test_bad_places_exit_2_naming_the_value(self):
+        for text in ("91,0", "-90.5,0", "0,181", "0,-180.01", "abc", "35.6", "35.6,", ",139",
+                     "35,6,7", "35;139", "nan,0", "0,inf", "1e999,0", "", "35.6 139.7"):
+            with self.subTest(text=text):
+                rc, out, err = qorva("--sky", f"--place={text}")
+                self.assertEqual((rc, out), (2, ""), err)
+                self.assertIn(f'--place: "{text}"', err)
+        rc, _, err = qorva("--sky", "--place", "\x1b[31m,0")
+        self.assertEqual(rc, 2)
+        self.assertNotIn("\x1b", err)
+
+    def test_options_that_do_not_go_together(self):
+        for args, says in [(["--sky", "--age"], "cannot be used together"),
+                           (["--sky", "--phases"], "cannot be used together"),
+                           (["--age", "--place", "1,2"], "--place goes with --sky"),
+                           (["--place", "1,2"], "go with --age or --phases"),
+                           (["--sky", "--from", "2026-01-01"], "go with --phases"),
+                           (["--sky", "--count", "2"], "go with --phases"),
+                           (["--sky", "--place", "1,2", "--place", "3,4"], "more than once")]:
+            with self.subTest(args=args):
+                rc, out, err = qorva(*args)
+                self.assertEqual((rc, out), (2, ""), err)
+                self.assertIn(says, err)
 
 
 class Output(unittest.TestCase):
