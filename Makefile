@@ -41,10 +41,20 @@ fuzz: deps
 install: build
 	cmake --install build/run --prefix $(PREFIX)
 
+# The package names its maintainer, as Debian requires, and the project's home
+# page when one is given: make deb MAINTAINER="Name <address>" HOMEPAGE=https://...
+# The maintainer defaults to DEBFULLNAME and DEBEMAIL, as Debian's own tools do.
+MAINTAINER ?= $(if $(DEBEMAIL),$(if $(DEBFULLNAME),$(DEBFULLNAME) <$(DEBEMAIL)>,$(DEBEMAIL)))
+HOMEPAGE ?=
+
 # Built with Debian's hardening flags, as a package built by dpkg would be.
 deb: deps
+	@if [ -z '$(MAINTAINER)' ]; then \
+	  echo "make deb: the package needs a maintainer: make deb MAINTAINER='Name <address>'" \
+	    "(or set DEBFULLNAME and DEBEMAIL)" >&2; exit 2; fi
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	  cmake -S . -B build/deb $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF \
+	  -DQORVA_MAINTAINER='$(MAINTAINER)' -DQORVA_HOMEPAGE='$(HOMEPAGE)' \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build build/deb -j $(JOBS)

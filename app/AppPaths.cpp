@@ -44,7 +44,14 @@ AppPaths AppPaths::ForExecutable(const std::string& executablePath) {
     // which the file system accepts.
     p.settingsFile = p.folder + "/" + p.baseName + ".ini";
     p.helpFile = p.folder + "/" + kHelpFileName;
+    // <prefix>/lib/qorva/qorva -> <prefix>/share/qorva
+    const std::string prefix = FolderOf(FolderOf(p.folder));
+    p.dataFolder = (prefix == "/" ? "" : prefix) + "/share/qorva";
     return p;
+}
+
+std::vector<std::string> AppPaths::DataFolders() const {
+    return {folder, dataFolder};
 }
 
 SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, const std::string& configHome,

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/GadgetSettings.h"
 
@@ -15,8 +16,14 @@ struct AppPaths {
     std::string baseName;     // the name without its last extension
     std::string settingsFile; // beside the executable
     std::string helpFile;
+    // Where an installation keeps the help pages (and any translation file
+    // that replaces a built-in one): share/qorva under its prefix, found from
+    // the executable's place in lib/qorva.
+    std::string dataFolder;
 
     static AppPaths ForExecutable(const std::string& executablePath);
+    // Beside the executable first (a portable copy), then the data folder.
+    std::vector<std::string> DataFolders() const;
 };
 
 // Where the settings are read from and saved to.

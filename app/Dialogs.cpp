@@ -1,13 +1,81 @@
 #include "app/Dialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
 
 MessageResponder responder;
+QPointer<QWidget> owner;
+
+void CentreOnDialogScreen(QWidget& dialog) {
+    QScreen* screen = DialogScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog.move(area.x() + (area.width() - dialog.width()) / 2,
+                area.y() + (area.height() - dialog.height()) / 2);
+}
+
+// Centred once shown: a message box takes its size only then, before it is
+// mapped. Asked for the focus, which the window manager gives when the box
+// maps.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        CentreOnDialogScreen(*this);
+        raise();
+        activateWindow();
+    }
+};
+
+class FocusOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            w->raise();
+            w->activateWindow();
+        }
+        return false;
+    }
+};
 
 } // namespace
+
+void SetDialogOwner(QWidget* gadget) {
+    owner = gadget;
+}
+
+QWidget* DialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return owner && owner->isVisible() ? owner.data() : nullptr;
+}
+
+QScreen* DialogScreen() {
+    if (owner) {
+        if (QScreen* s = QGuiApplication::screenAt(owner->frameGeometry().center()))
+            return s;
+        return owner->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+void FocusWhenShown(QDialog& dialog) {
+    dialog.installEventFilter(new FocusOnShow(&dialog));
+}
 
 const QString kAppTitle = QStringLiteral("Qorva");
 
@@ -20,7 +88,7 @@ void ShowMessage(const QString& text) {
         responder(MessageKind::Plain, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
@@ -31,15 +99,16 @@ void ShowError(const QString& text) {
         responder(MessageKind::Error, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok);
+    CentredMessageBox box(QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
-bool AskYesNo(QWidget* owner, const QString& text) {
+bool AskYesNo(QWidget* asker, const QString& text) {
     if (responder)
         return responder(MessageKind::Question, text);
-    QMessageBox box(QMessageBox::Information, kAppTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    owner);
+    QWidget* parent = DialogParent();
+    CentredMessageBox box(QMessageBox::Information, kAppTitle, text,
+                          QMessageBox::Yes | QMessageBox::No, parent ? parent : asker);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+class QScreen;
 class QWidget;
 
 enum class MessageKind { Plain, Error, Question };
@@ -15,6 +17,18 @@ using MessageResponder = std::function<bool(MessageKind, const QString&)>;
 void SetMessageResponder(MessageResponder responder);
 
 extern const QString kAppTitle;
+
+// The gadget window, which the program's dialogs and message boxes belong
+// to; null when it goes. They open above the program's other windows, take
+// the focus and are centred on the gadget's monitor.
+void SetDialogOwner(QWidget* gadget);
+// The parent for a new dialog: the modal dialog open now (a message box over
+// the options dialog), else the gadget while it shows; null before that.
+QWidget* DialogParent();
+// The monitor the gadget is on; the primary one without a gadget.
+QScreen* DialogScreen();
+// Raises a dialog and gives it the focus when it shows.
+void FocusWhenShown(QDialog& dialog);
 
 // A plain box with an OK button.
 void ShowMessage(const QString& text);

@@ -46,11 +46,14 @@ MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidt
 
 WindowPlace KeepOnScreen(std::int32_t top, std::int32_t left, int screenWidth, int screenHeight) {
     // 64-bit sums: a hand-edited Top near the integer limit must not overflow.
+    // On a screen smaller than the rule (a huge scale factor makes one) the
+    // rule stops at the screen's top-left edges: a window it moves never goes
+    // off the screen to the top or left.
     WindowPlace w{top, left};
     if (std::int64_t(top) + kScreenKeep > screenHeight)
-        w.top = screenHeight - kScreenKeep;
+        w.top = std::min(top, std::max(screenHeight - kScreenKeep, 0));
     if (std::int64_t(left) + kScreenKeep > screenWidth)
-        w.left = screenWidth - kScreenKeep;
+        w.left = std::min(left, std::max(screenWidth - kScreenKeep, 0));
     return w;
 }
 
@@ -64,9 +67,10 @@ std::int64_t Distance(const WindowPlace& a, std::int32_t top, std::int32_t left)
     return std::abs(std::int64_t(a.top) - top) + std::abs(std::int64_t(a.left) - left);
 }
 
-// Brought into [low, high]; high wins when the monitor is narrower than the rule.
+// Brought into [low, high]; low wins when the monitor is narrower than the
+// rule, so the window never lands above or left of it.
 std::int32_t Clamp(std::int32_t v, std::int64_t low, std::int64_t high) {
-    return std::int32_t(std::max(std::min(std::int64_t(v), high), std::min(low, high)));
+    return std::int32_t(std::max(std::min(std::int64_t(v), high), low));
 }
 
 } // namespace

@@ -45,7 +45,8 @@ inline int LabelLeft(int windowWidth, int labelWidth) {
 }
 
 // Keeps at least 100 pixels right of and below the window's top-left corner
-// on a screen of the given size; no lower bound.
+// on a screen of the given size; no lower bound, but on a screen smaller than
+// that the rule moves the corner no further than the screen's edge.
 struct WindowPlace {
     int top = 0;
     int left = 0;

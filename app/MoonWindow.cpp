@@ -123,11 +123,13 @@ MoonWindow::MoonWindow(const std::string& executablePath)
     label_ = new AgeLabel(this);
     label_->setGeometry(20, 99, 51, 13);
     CreateMenu();
+    SetDialogOwner(this);
 
     Start();
 }
 
 MoonWindow::~MoonWindow() {
+    SetDialogOwner(nullptr);
     if (!closed_ && !startFailed_)
         SaveAndRelease();
 }
@@ -487,12 +489,15 @@ void MoonWindow::UpdateMenu() {
 }
 
 void MoonWindow::OpenHelp() {
-    const std::string page = HelpPageForShownLanguage(paths_.helpFile);
+    const std::string page = FindHelpPage(paths_.DataFolders());
     const QString path = DisplayPath(page);
-    struct stat st;
-    if (::stat(page.c_str(), &st) != 0) {
+    if (page.empty()) {
+        // Every place looked at, so the user knows where a page belongs.
+        QString looked;
+        for (const std::string& folder : paths_.DataFolders())
+            looked += u'\n' + DisplayPath(HelpPageForShownLanguage(folder + "/qorva.html"));
         ShowError(QCoreApplication::translate("MoonWindow", "ヘルプファイルが見つかりません。") +
-                  u'\n' + path);
+                  looked);
         return;
     }
     // Percent-encoded from the bytes, so a name that is not UTF-8 still
@@ -533,14 +538,16 @@ void MoonWindow::ShowAbout() {
 void MoonWindow::RunOptionsDialog() {
     if (startFailed_ || closed_)
         return;
-    OptionsDialog dialog(nullptr, settings_, [this](const GadgetSettings& chosen) {
+    // Owned by the gadget, so the window manager keeps it above the
+    // program's other windows (the details window among them).
+    OptionsDialog dialog(DialogParent(), settings_, [this](const GadgetSettings& chosen) {
         CopyDialogFields(chosen, settings_);
         Relayout();
         ApplyTopMost();
     });
     // On the gadget's monitor, where the user is looking.
-    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
-    dialog.CenterOn(screen ? screen : this->screen());
+    dialog.CenterOn(DialogScreen());
+    FocusWhenShown(dialog);
     dialog.exec();
 }
 

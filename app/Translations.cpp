@@ -15,6 +15,7 @@ namespace {
 
 const QString kJapanese = QStringLiteral("ja");
 const QString kEnglish = QStringLiteral("en");
+constexpr char kHelpPageName[] = "qorva.html";
 
 QString shown = kJapanese;
 
@@ -34,11 +35,10 @@ QStringList Candidates(const std::string& locale) {
     return list;
 }
 
-// Our translation for language from folder, or null when the file is not there.
-QTranslator* LoadOurs(QCoreApplication& app, const QString& folder, const QString& language) {
-    const QString path = folder + QStringLiteral("/qorva_") + language + QStringLiteral(".qm");
-    if (!QFileInfo::exists(path))
-        return nullptr;
+// The translations built into the program.
+const QString kBuiltIn = QStringLiteral(":/qorva/translations");
+
+QTranslator* Load(QCoreApplication& app, const QString& path) {
     auto* t = new QTranslator(&app);
     if (!t->load(path)) {
         std::fprintf(stderr, "qorva: cannot read the translation %s; it is not a valid .qm file\n",
@@ -47,6 +47,32 @@ QTranslator* LoadOurs(QCoreApplication& app, const QString& folder, const QStrin
         return nullptr;
     }
     return t;
+}
+
+QString FileName(const QString& language) {
+    return QStringLiteral("qorva_") + language + QStringLiteral(".qm");
+}
+
+// Our translations for language, the one shown last: a file from the
+// folders over the built-in one, so a file missing some texts still shows
+// the built-in ones. Empty when there is none.
+std::vector<QTranslator*> LoadOurs(QCoreApplication& app, const QStringList& folders,
+                                   const QString& language) {
+    std::vector<QTranslator*> found;
+    const QString builtIn = kBuiltIn + u'/' + FileName(language);
+    if (QFileInfo::exists(builtIn))
+        if (QTranslator* t = Load(app, builtIn))
+            found.push_back(t);
+    for (const QString& folder : folders) {
+        const QString path = folder + u'/' + FileName(language);
+        if (!QFileInfo::exists(path))
+            continue;
+        if (QTranslator* t = Load(app, path)) {
+            found.push_back(t);
+            break;
+        }
+    }
+    return found;
 }
 
 // Qt's own texts for language, when Qt has them.
@@ -61,41 +87,47 @@ void LoadToolkit(QCoreApplication& app, const QString& language) {
 
 } // namespace
 
-QString InstallTranslations(QCoreApplication& app, const QString& folder) {
+QString InstallTranslations(QCoreApplication& app, const QStringList& folders) {
     const std::vector<std::string> wanted = WantedLanguages(LanguageEnvironment::FromProcess());
     QString language;
-    QTranslator* ours = nullptr;
+    std::vector<QTranslator*> ours;
     for (const std::string& locale : wanted) {
         if (IsJapaneseLocale(locale)) {
             language = kJapanese;
             break;
         }
         for (const QString& candidate : Candidates(locale)) {
-            if ((ours = LoadOurs(app, folder, candidate))) {
+            ours = LoadOurs(app, folders, candidate);
+            if (!ours.empty()) {
                 language = candidate;
                 break;
             }
         }
-        if (ours)
+        if (!ours.empty())
             break;
     }
     if (language.isEmpty()) {
-        ours = LoadOurs(app, folder, kEnglish);
-        if (ours) {
+        ours = LoadOurs(app, folders, kEnglish);
+        if (!ours.empty()) {
             language = kEnglish;
         } else {
-            std::fprintf(stderr, "qorva: %s is missing; the texts stay Japanese\n",
-                         (folder + QStringLiteral("/qorva_en.qm")).toLocal8Bit().constData());
+            std::fprintf(stderr, "qorva: the English translation is missing; the texts stay "
+                                 "Japanese\n");
             language = kJapanese;
         }
     }
-    if (ours)
-        app.installTranslator(ours);
+    // The last one installed is asked first.
+    for (QTranslator* t : ours)
+        app.installTranslator(t);
     // English is the toolkit's own language.
     if (language != kEnglish)
         LoadToolkit(app, language);
     shown = language;
     return language;
+}
+
+QString InstallTranslations(QCoreApplication& app, const QString& folder) {
+    return InstallTranslations(app, QStringList{folder});
 }
 
 QString ShownLanguage() {
@@ -117,6 +149,16 @@ std::string HelpPageForShownLanguage(const std::string& japanesePage) {
     if (shown == kEnglish || ::stat(page.c_str(), &st) == 0)
         return page;
     return stem + ".en" + html;
+}
+
+std::string FindHelpPage(const std::vector<std::string>& folders) {
+    struct stat st;
+    for (const std::string& folder : folders) {
+        const std::string page = HelpPageForShownLanguage(folder + "/" + kHelpPageName);
+        if (::stat(page.c_str(), &st) == 0)
+            return page;
+    }
+    return {};
 }
 
 QString HelpPageForShownLanguage(const QString& japanesePage) {

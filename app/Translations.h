@@ -1,17 +1,22 @@
 #pragma once
 // The program's texts and the toolkit's (standard buttons, the colour
-// dialog) in one language: the first the user wants whose translation sits
-// beside the executable (qorva_<language>.qm), Japanese as it is written, or
-// English when none applies. A further language is one more file there.
+// dialog) in one language: the first the user wants that has a translation,
+// Japanese as it is written, or English when none applies. The translations
+// are built into the program; a file qorva_<language>.qm in one of the
+// folders searched (beside the executable, then the installation's) comes
+// first, so a translator can try a new one or add a language.
 
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 class QCoreApplication;
 
 // Installs the translators for the app's lifetime and returns the language
-// shown: "ja" for the program's own texts, else the suffix of the file
-// loaded ("en", "de", "pt_BR").
+// shown: "ja" for the program's own texts, else the suffix of the
+// translation loaded ("en", "de", "pt_BR"). Folders are searched in order.
+QString InstallTranslations(QCoreApplication& app, const QStringList& folders);
 QString InstallTranslations(QCoreApplication& app, const QString& folder);
 
 // The language InstallTranslations chose; "ja" before it runs.
@@ -21,3 +26,7 @@ QString ShownLanguage();
 // language: "…/qorva.<language>.html", the English one when that is missing.
 QString HelpPageForShownLanguage(const QString& japanesePage);
 std::string HelpPageForShownLanguage(const std::string& japanesePage);
+
+// The help page for the shown language in the first of the folders that has
+// one; empty when none has.
+std::string FindHelpPage(const std::vector<std::string>& folders);

@@ -1,6 +1,7 @@
 // Qorva: the Moon's phase and age in a small window on the desktop.
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
@@ -19,6 +21,7 @@
 #include "base/AtomicFile.h"
 #include "base/ExecutablePath.h"
 #include "base/Paths.h"
+#include "base/Text.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/SystemColors.h"
 #include "platform/x11/X11Display.h"
@@ -41,27 +44,59 @@ public:
     }
 };
 
-// A factor rounded half up to a whole one, 1 at least; text that is no
-// number is left for the toolkit to judge.
-QByteArray WholeFactor(const QByteArray& text) {
+// The largest factor taken from the environment: beyond it the window is
+// larger than any monitor.
+constexpr double kMaxScaleFactor = 8;
+
+// A factor rounded half up to a whole one, 1 at least; none for text that is
+// no number, not finite, not above 0 or above the largest factor. The toolkit
+// given such a factor shows no window at all, or one far off the screen.
+std::optional<QByteArray> WholeFactor(const QByteArray& text) {
     bool ok = false;
     const double f = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(f))
-        return text;
-    return QByteArray::number(std::max(1L, std::lround(std::min(f, 64.0))));
+    if (!ok || !std::isfinite(f) || f <= 0 || f > kMaxScaleFactor)
+        return std::nullopt;
+    return QByteArray::number(std::max(1L, std::lround(f)));
+}
+
+// A variable whose factors cannot all be used is dropped whole: the desktop's
+// own factor applies instead.
+void IgnoreScaleVariable(const char* name) {
+    const std::string value = EscapeControls(qgetenv(name).toStdString(), "\\\"");
+    std::fprintf(stderr,
+                 "qorva: ignoring %s=\"%s\": a scale factor must be a number above 0 and at "
+                 "most %g\n",
+                 name, value.c_str(), kMaxScaleFactor);
+    qunsetenv(name);
 }
 
 void RoundScaleFactors() {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", WholeFactor(qgetenv("QT_SCALE_FACTOR")));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        if (const auto f = WholeFactor(qgetenv("QT_SCALE_FACTOR")))
+            qputenv("QT_SCALE_FACTOR", *f);
+        else
+            IgnoreScaleVariable("QT_SCALE_FACTOR");
+    }
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
-        // "f;f;..." or "name=f;name=f;..."
+        // "f;f;..." or "name=f;name=f;..."; empty entries are the toolkit's
+        // to skip.
         QList<QByteArray> entries = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+        bool usable = true;
         for (QByteArray& e : entries) {
+            if (e.isEmpty())
+                continue;
             const qsizetype eq = e.lastIndexOf('=');
-            e = eq < 0 ? WholeFactor(e) : e.left(eq + 1) + WholeFactor(e.mid(eq + 1));
+            const auto f = WholeFactor(eq < 0 ? e : e.mid(eq + 1));
+            if (!f) {
+                usable = false;
+                break;
+            }
+            e = eq < 0 ? *f : e.left(eq + 1) + *f;
         }
-        qputenv("QT_SCREEN_SCALE_FACTORS", entries.join(';'));
+        if (usable)
+            qputenv("QT_SCREEN_SCALE_FACTORS", entries.join(';'));
+        else
+            IgnoreScaleVariable("QT_SCREEN_SCALE_FACTORS");
     }
 }
 
@@ -133,7 +168,10 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     // Our texts, the standard buttons and the colour dialog in one language.
-    InstallTranslations(app, QString::fromStdString(FolderOf(ExecutablePath())));
+    QStringList translationFolders;
+    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
+        translationFolders << QFile::decodeName(QByteArray::fromStdString(folder));
+    InstallTranslations(app, translationFolders);
 
     try {
         MoonWindow window;

@@ -140,6 +140,13 @@ TEST(MoonLayout, KeepOnScreen) {
         {1900, 900, 1080, 1920, 1820, 900},
         {1820, 980, 1080, 1920, 1820, 980},
         {1821, 981, 1080, 1920, 1820, 980},
+        // A screen smaller than the rule (1920 x 1080 at a factor of 64):
+        // the rule stops at its edges, and a place already above or left of
+        // them is not its business.
+        {100, 200, 30, 16, 0, 0},
+        {10, 20, 30, 16, 0, 0},
+        {-20, -30, 30, 16, -20, -30},
+        {INT_MAX, INT_MAX, 30, 16, 0, 0},
     };
     for (const Case& c : cases) {
         const WindowPlace p = KeepOnScreen(c.top, c.left, c.screenWidth, c.screenHeight);
@@ -208,6 +215,11 @@ TEST(MoonLayout, PlaceOnMonitors) {
         {"column: on the lowest", column, 2000, 100, 2000, 100},
         {"column: lowest's bottom", column, 2100, 100, 2060, 100},
         {"column: below all", column, 5000, -500, 2060, 0},
+        // Monitors smaller than the window and the rule: never above or
+        // left of them.
+        {"tiny: off it", {{0, 0, 30, 16}}, 100, 200, 0, 0},
+        {"tiny: right one, on it", {{0, 0, 30, 16}, {30, 0, 30, 16}}, 5, 40, 0, 30},
+        {"tiny: right one, past it", {{0, 0, 30, 16}, {30, 0, 30, 16}}, 500, 900, 0, 30},
         // Nothing known about the monitors: left as it is.
         {"none", {}, -40, -300, -40, -300},
     };

@@ -2,7 +2,8 @@
 // for, with the translations installed as the program installs them. Each
 // run names the texts it expects in EXPECTED_TEXTS: "ja", "en", or "de" (a
 // German translation file planted beside a copy of the program: English
-// texts in it, German standard buttons from the toolkit).
+// texts in it, German standard buttons from the toolkit). No translation file
+// lies beside the test program: the others come from those built in.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +64,10 @@ public:
         if (Expected() == "de") {
             char pattern[] = "/tmp/qorva-lang-XXXXXX";
             planted_ = mkdtemp(pattern);
-            std::filesystem::copy_file(folder + "/qorva_en.qm", planted_ + "/qorva_de.qm");
+            const char* built = std::getenv("QORVA_QM_DIR");
+            ASSERT_TRUE(built) << "QORVA_QM_DIR names the compiled translations";
+            std::filesystem::copy_file(std::string(built) + "/qorva_en.qm",
+                                       planted_ + "/qorva_de.qm");
             folder = planted_;
         }
         shownLanguage = InstallTranslations(*qApp, QString::fromStdString(folder));
@@ -126,11 +130,12 @@ TEST_F(Translated, QuestionsAndErrors) {
     window->Actions().help->trigger();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].first, MessageKind::Error);
-    // The help page of the language shown, named in the message.
+    // The help page of the language shown, named in the message in each
+    // place looked at: beside the program, then the installation's folder.
     const std::string page = Japanese() ? "/qorva.html" : "/qorva.en.html";
     EXPECT_EQ(messages[1].second,
               Text("ヘルプファイルが見つかりません。\n", "The help file was not found.\n") +
-                  QString::fromStdString(dir + page));
+                  QString::fromStdString(dir + page + "\n" + window->Paths().dataFolder + page));
 }
 
 TEST_F(Translated, ForeignSettingsFile) {

@@ -4,11 +4,12 @@ question boxes' accelerators are the same in both: O, H, R, D, X, and Y / N
 (はい(&Y) / いいえ(&N), &Yes / &No)."""
 
 import os
+import re
 import subprocess
 import unittest
 
 from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, STEP_TIMEOUT, E2ETest, decode_settings,
-                     encode_settings, settings_lines, wait_until)
+                     encode_settings, settings_lines, wait_until, window_tree)
 
 # The Japanese titles, for modules that run the program under the C locale.
 OPTIONS_TITLE = "オプション"
@@ -225,6 +226,49 @@ class MenuTests:
         self.assertEqual(written, [])
 
 
+    def root_windows(self, atom):
+        out = self.x.run(["xprop", "-root", atom]).stdout.decode()
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def test_dialogs_open_above_the_details_window_with_the_focus(self):
+        # The details window belongs to the gadget, which stays on top; the
+        # options dialog and a message box must still come above it.
+        self.s.start_window_manager()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300), with_help=False).start()
+        g.menu_command("i")
+        details = wait_until(lambda: self.x.windows_named(self.DETAILS_TITLE),
+                             what="the details window")[0]
+
+        def above_with_focus(top, below):
+            stacking = self.root_windows("_NET_CLIENT_LIST_STACKING")
+            return (top in stacking and below in stacking
+                    and stacking.index(top) > stacking.index(below)
+                    and self.root_windows("_NET_ACTIVE_WINDOW") == [top])
+        dialog = self.options_dialog(g)
+        wait_until(lambda: above_with_focus(dialog, details),
+                   what="the options dialog above the details window, with the focus")
+        self.x.press(dialog, "Escape")
+        self.x.wait_gone(dialog)
+        g.menu_command("h")
+
+        def framed_boxes():
+            # Clients framed by the window manager: found at any depth.
+            return [w for w, _, name, cls in window_tree(self.x)
+                    if name == "Qorva" and cls == "Qorva"
+                    and (self.x.window_info(w) or {}).get("viewable")]
+        box = wait_until(framed_boxes, what="a message box titled Qorva")[0]
+        wait_until(lambda: above_with_focus(box, details),
+                   what="the message box above the details window, with the focus")
+        # Centred on the gadget's monitor (the only one).
+        bx, by, bw, bh = self.x.geometry(box)
+        self.assertLess(abs(bx + bw // 2 - SCREEN_WIDTH // 2), 40, (bx, by, bw, bh))
+        self.assertLess(abs(by + bh // 2 - SCREEN_HEIGHT // 2), 40, (bx, by, bw, bh))
+        self.x.xdotool("key", "Return")
+        self.x.wait_gone(box)
+        self.assertEqual(g.close_by_signal(), 0)
+        g.assert_clean_stderr(self)
+
+
 class MenuInJapanese(MenuTests, E2ETest):
     LOCALE = "C"
     OPTIONS_TITLE = "オプション"
@@ -237,6 +281,34 @@ class MenuInEnglish(MenuTests, E2ETest):
     OPTIONS_TITLE = "Options"
     DETAILS_TITLE = "Moon details"
     HELP_PAGE = "qorva.en.html"
+
+
+class LoneCopyInEnglish(E2ETest):
+    """The program copied alone, without translation files or help pages,
+    under an English locale: its built-in English texts."""
+    LOCALE = "en_US.UTF-8"
+
+    def test_lone_copy_speaks_english_and_says_where_help_was_looked_for(self):
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300), with_help=False)
+        self.assertEqual(sorted(os.listdir(g.folder)), ["qorva", "qorva.ini"])
+        g.start()
+        g.menu_command("o")
+        dialog = wait_until(lambda: self.x.windows_named("Options"), what="the options dialog")[0]
+        self.x.press(dialog, "Escape")
+        self.x.wait_gone(dialog)
+        g.menu_command("h")
+        box = self.x.wait_message_box()
+        beside = os.path.join(g.folder, "qorva.en.html")
+        installed = os.path.join(os.path.dirname(os.path.dirname(g.folder)), "share", "qorva",
+                                 "qorva.en.html")
+        wait_until(lambda: installed in g.process.stderr, what="the error on stderr")
+        self.assertIn(f"The help file was not found.\n{beside}\n{installed}\n",
+                      g.process.stderr)
+        self.x.press(box, "Return")
+        self.x.wait_gone(box)
+        self.assertEqual(g.close_by_signal(), 0)
+        g.assert_clean_stderr(self)
+        self.assertNotIn("Japanese", g.process.stderr)
 
 
 if __name__ == "__main__":

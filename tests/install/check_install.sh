@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix (one with a space and a dollar sign, which
 # the menu entry must quote) and checks what a user gets: the executable, its
-# help and its translations together in a writable folder, a command on the
-# PATH that runs it, a valid menu entry that starts exactly that executable,
+# translations built in, in a writable folder, its help pages in the data
+# folder, a command on the PATH that runs it, a valid menu entry that starts
+# exactly that executable,
 # the icon, the manual page and the metainfo.
 set -euo pipefail
 build=$1
@@ -15,13 +16,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 exe="$prefix/lib/qorva/qorva"
 [ -x "$exe" ] || fail "no executable at $exe"
-[ -f "$prefix/lib/qorva/qorva.html" ] || fail "the help document is not beside the executable"
-[ -f "$prefix/lib/qorva/qorva.en.html" ] || fail "the English help document is not beside the executable"
-# The compiled English texts, where the program looks for them: a Qt
-# translation file starts with 3C B8 64 18.
-qm="$prefix/lib/qorva/qorva_en.qm"
-[ -f "$qm" ] || fail "the English translation is not beside the executable"
-[ "$(head -c 4 "$qm" | od -An -tx1 | tr -d ' \n')" = 3cb86418 ] || fail "$qm is no compiled translation"
+# The help pages in the installation's data folder, where the program looks
+# after its own folder; the translations are built into the executable, so
+# no translation file lies about.
+[ -f "$prefix/share/qorva/qorva.html" ] || fail "the help document is not in share/qorva"
+[ -f "$prefix/share/qorva/qorva.en.html" ] || fail "the English help document is not in share/qorva"
+qms=$(find "$prefix" -name '*.qm')
+[ -z "$qms" ] || fail "translation files installed: $qms"
+# A compiled translation starts with 3C B8 64 18.
+LC_ALL=C grep -qaP '\x3c\xb8\x64\x18' "$exe" || fail "no translation built into $exe"
 [ -L "$prefix/bin/qorva" ] || fail "no qorva command in $prefix/bin"
 [ "$(readlink -f "$prefix/bin/qorva")" = "$(readlink -f "$exe")" ] || fail "the command does not lead to the executable"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/qorva.svg" ] || fail "no icon"

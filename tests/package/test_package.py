@@ -28,12 +28,12 @@ METAINFO = "usr/share/metainfo/io.github.qorva.Qorva.metainfo.xml"
 ENTRY = "usr/share/applications/qorva.desktop"
 MANUAL = "usr/share/man/man1/qorva.1.gz"
 # The program the package puts on the PATH, and where it really lives (the
-# help document must sit beside it).
+# help document is in the installation's data folder, where it looks).
 COMMAND = "usr/bin/qorva"
 PROGRAM = "usr/lib/qorva/qorva"
 
 REQUIRED_FILES = [
-    PROGRAM, "usr/lib/qorva/qorva.html", ENTRY,
+    PROGRAM, "usr/share/qorva/qorva.html", "usr/share/qorva/qorva.en.html", ENTRY,
     "usr/share/icons/hicolor/scalable/apps/qorva.svg", METAINFO, MANUAL,
     "usr/share/doc/qorva/copyright", "usr/share/doc/qorva/changelog.gz",
 ]
@@ -163,8 +163,17 @@ class PackageTest(unittest.TestCase):
         self.assertTrue(os.path.isfile(
             self.path(f"usr/share/icons/hicolor/scalable/apps/{icon}.svg")))
         self.assertEqual(tree.find("releases/release").get("version"), self.version)
+        self.assertEqual(tree.findtext("project_license"), "MIT")
+        # The home page and the screenshots found there only when the build
+        # named a home page; never an empty or made-up address.
+        homepage = os.environ.get("QORVA_HOMEPAGE", "")
+        self.assertEqual(tree.findtext("url[@type='homepage']"), homepage or None)
         image = tree.findtext("screenshots/screenshot/image")
-        self.assertTrue(image.startswith("https://") and image.endswith(".png"), image)
+        if homepage:
+            self.assertTrue(image.startswith(homepage) and image.endswith(".png"), image)
+        else:
+            self.assertIsNone(image)
+        self.assertNotIn("@", ET.tostring(tree, encoding="unicode").replace("xml:lang", ""))
 
     def test_manual_page_renders_cleanly_and_covers_the_options(self):
         env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="200")
@@ -189,6 +198,18 @@ class PackageTest(unittest.TestCase):
             "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
         self.assertRegex(text, r"(?m)^Files: \*$")
         self.assertRegex(text, r"(?m)^License: \S")
+        # The MIT terms of LICENSE, as a DEP-5 text block under their Debian
+        # name; the header names no home page the build was not given.
+        with open(os.path.join(harness.source_dir(), "LICENSE"), encoding="utf-8") as f:
+            terms = f.read()
+        terms = terms[terms.index("Permission is hereby granted"):].strip()
+        block = "\n".join(" " + (line or ".") for line in terms.split("\n"))
+        self.assertRegex(text, r"(?m)^Files: \*\nCopyright: \d{4} .+\nLicense: Expat$")
+        self.assertIn("\n\nLicense: Expat\n" + block + "\n", text)
+        header = text.split("\n\n", 1)[0]
+        homepage = os.environ.get("QORVA_HOMEPAGE", "")
+        self.assertEqual(re.findall(r"(?m)^Source: (.*)$", header), [homepage] if homepage else [])
+        self.assertEqual(self.field("Homepage"), homepage)
         with gzip.open(self.path("usr/share/doc/qorva/changelog.gz"), "rt") as f:
             self.assertRegex(f.readline(), rf"^qorva \({re.escape(self.version)}\) ")
 
