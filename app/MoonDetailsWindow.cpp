@@ -149,6 +149,9 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
     layout->addSpacing(6);
     layout->addWidget(Heading(EveningsHeading(), this));
     layout->addWidget(evenings_);
+    sky_ = new SkySection(this);
+    layout->addSpacing(6);
+    layout->addWidget(sky_);
 }
 
 void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
@@ -164,6 +167,7 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
         principalTimes_[i]->setText(FormatLocalMinute(UnixSecondsFromMjd(next[i].mjdUtc)));
     }
     DrawEvenings(settings, now);
+    sky_->Refresh(settings, now);
 }
 
 void MoonDetailsWindow::DrawEvenings(const GadgetSettings& settings, Instant now) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/SkySection.h"
 #include "clock/WallClock.h"
 #include "gfx/Bitmap.h"
 #include "settings/GadgetSettings.h"
@@ -54,6 +55,7 @@ public:
     QString PrincipalTimeText(int i) const { return principalTimes_[i]->text(); }
     // The evening pictures side by side, kEveningGap apart.
     const Bitmap& Evenings() const { return evenings_->Pictures(); }
+    const SkySection* Sky() const { return sky_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -68,4 +70,5 @@ private:
     std::array<QLabel*, kPhaseCount> principalNames_{};
     std::array<QLabel*, kPhaseCount> principalTimes_{};
     EveningsView* evenings_;
+    SkySection* sky_;
 };

@@ -223,13 +223,18 @@ MoonPosition MoonPositionAt(double unixSeconds, const Place& place) {
     return p;
 }
 
+int CompassIndex(double azimuthDegrees) {
+    if (!std::isfinite(azimuthDegrees))
+        return 0;
+    // Each point covers 22.5 degrees centred on its direction.
+    const double turned = std::fmod(std::fmod(azimuthDegrees, 360.0) + 360.0 + 11.25, 360.0);
+    return static_cast<int>(turned / 22.5) % 16;
+}
+
 const char* CompassPoint(double azimuthDegrees) {
     static constexpr const char* kPoints[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                                 "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-    if (!std::isfinite(azimuthDegrees))
-        return kPoints[0];
-    const double turned = std::fmod(std::fmod(azimuthDegrees, 360.0) + 360.0 + 11.25, 360.0);
-    return kPoints[static_cast<int>(turned / 22.5) % 16];
+    return kPoints[CompassIndex(azimuthDegrees)];
 }
 
 } // namespace sky

@@ -57,7 +57,9 @@ MoonPosition MoonPositionAt(double unixSeconds, const Place& place);
 // Saemundsson; 0 where the refracted body would still be below the horizon.
 double StandardRefraction(double geometricAltitude);
 
-// The 16-point compass direction of an azimuth in degrees: "N", "NNE", ...
+// The 16-point compass direction of an azimuth in degrees: "N", "NNE", ...,
+// and its place in that list (0 north, 4 east, ...).
 const char* CompassPoint(double azimuthDegrees);
+int CompassIndex(double azimuthDegrees);
 
 } // namespace sky

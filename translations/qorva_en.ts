@@ -192,4 +192,147 @@
         <translation>Waning crescent</translation>
     </message>
 </context>
+<context>
+    <name>SkySection</name>
+    <message>
+        <source>この場所から見た月</source>
+        <translation>The Moon from your place</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>北緯%1° 東経%2°</source>
+        <translation>%1° N, %2° E</translation>
+    </message>
+    <message>
+        <source>北緯%1° 西経%2°</source>
+        <translation>%1° N, %2° W</translation>
+    </message>
+    <message>
+        <source>南緯%1° 東経%2°</source>
+        <translation>%1° S, %2° E</translation>
+    </message>
+    <message>
+        <source>南緯%1° 西経%2°</source>
+        <translation>%1° S, %2° W</translation>
+    </message>
+    <message>
+        <source>（タイムゾーンからの推定）</source>
+        <translation> (estimated from the time zone)</translation>
+    </message>
+    <message>
+        <source>不明（オプションの「場所」で設定できます）</source>
+        <translation>Unknown (set it under Place in the options)</translation>
+    </message>
+    <message>
+        <source>月の出 %1</source>
+        <translation>Rise %1</translation>
+    </message>
+    <message>
+        <source>南中 %1</source>
+        <translation>Transit %1</translation>
+    </message>
+    <message>
+        <source>月の入り %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>一日中出ている</source>
+        <translation>Up all day</translation>
+    </message>
+    <message>
+        <source>一日中地平線の下</source>
+        <translation>Below the horizon all day</translation>
+    </message>
+    <message>
+        <source>出ている、高度%1° %2</source>
+        <translation>up, %1° %2</translation>
+    </message>
+    <message>
+        <source>地平線の下</source>
+        <translation>below the horizon</translation>
+    </message>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>北北東</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>北東</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>東北東</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>東南東</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>南東</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>南南東</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>南南西</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>南西</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>西南西</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>西</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>西北西</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>北西</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>北北西</source>
+        <translation>NNW</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,101 @@
+// The details window's sky section for a place, in Tokyo's time zone (set
+// for this test): the days' events against the reference data, the polar
+// days, and no place at all.
+
+#include <QRegularExpression>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+#include "app/SkySection.h"
+#include "settings/GadgetSettings.h"
+
+namespace {
+
+Instant Utc(int y, int mo, int d, int h, int mi) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    return timegm(&tm);
+}
+
+GadgetSettings At(double latitude, double longitude) {
+    GadgetSettings s = GadgetSettings::Defaults();
+    s.latitude = latitude;
+    s.longitude = longitude;
+    return s;
+}
+
+const QRegularExpression kDistance(QStringLiteral("^\\d{3},\\d{3} km$"));
+
+// Tokyo, 2011-01-08 (local): the reference has the rise at 23:52:03 UTC the
+// day before, the transit at 05:38:34 and the set at 11:31:57 UTC, that is
+// 8:52, 14:39 and 20:32 in Tokyo.
+TEST(SkySection, TheDaysEventsInLocalTime) {
+    SkySection section(nullptr);
+    section.Refresh(At(35.68, 139.69), Utc(2011, 1, 7, 15, 30)); // 00:30 in Tokyo
+    EXPECT_EQ(section.PlaceText(), QString::fromUtf8("北緯35.68° 東経139.69°"));
+    EXPECT_EQ(section.TodayText(), QString::fromUtf8("月の出 8:52  南中 14:39  月の入り 20:32"));
+    // A lunar day is about 50 minutes longer: tomorrow's rise near 9:40.
+    EXPECT_TRUE(section.TomorrowText().startsWith(QString::fromUtf8("月の出 9:")))
+        << section.TomorrowText().toStdString();
+    EXPECT_EQ(section.NowText(), QString::fromUtf8("地平線の下"));
+    EXPECT_TRUE(kDistance.match(section.DistanceText()).hasMatch())
+        << section.DistanceText().toStdString();
+
+    // At the transit it is up in the south, high in a January sky.
+    section.Refresh(At(35.68, 139.69), Utc(2011, 1, 8, 5, 38));
+    const QRegularExpression up(QString::fromUtf8("^出ている、高度(\\d+)° 南$"));
+    const auto m = up.match(section.NowText());
+    ASSERT_TRUE(m.hasMatch()) << section.NowText().toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 20);
+}
+
+// Longyearbyen (78.2 N) around the polar night's full and new moons (see
+// the sky tests for why it stays up, then below, all day).
+TEST(SkySection, ThePolarDaysSayTheMoonStaysUpOrBelow) {
+    SkySection section(nullptr);
+    section.Refresh(At(78.22, 15.65), Utc(2026, 12, 23, 16, 0)); // 12-24 01:00 in Tokyo
+    EXPECT_TRUE(section.TodayText().startsWith(QString::fromUtf8("一日中出ている")))
+        << section.TodayText().toStdString();
+    EXPECT_FALSE(section.TodayText().contains(QString::fromUtf8("月の出")));
+    EXPECT_TRUE(section.NowText().startsWith(QString::fromUtf8("出ている")));
+    EXPECT_EQ(section.PlaceText(), QString::fromUtf8("北緯78.22° 東経15.65°"));
+
+    section.Refresh(At(78.22, 15.65), Utc(2027, 1, 6, 16, 0)); // 01-07 01:00 in Tokyo
+    EXPECT_TRUE(section.TodayText().startsWith(QString::fromUtf8("一日中地平線の下")))
+        << section.TodayText().toStdString();
+    EXPECT_EQ(section.NowText(), QString::fromUtf8("地平線の下"));
+}
+
+// Without a place in the settings the time zone's is used and marked; in a
+// zone without one (UTC) the section says where to set a place and keeps
+// the distance, which needs none.
+TEST(SkySection, TheTimeZonesPlaceOrNone) {
+    SkySection section(nullptr);
+    section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
+    EXPECT_EQ(section.PlaceText(),
+              QString::fromUtf8("北緯35.65° 東経139.74°（タイムゾーンからの推定）"));
+    EXPECT_FALSE(section.TodayText().isEmpty());
+
+    // A place out of range in the file is not the user's place.
+    section.Refresh(At(91.0, 10.0), Utc(2026, 12, 17, 12, 0));
+    EXPECT_TRUE(section.PlaceText().endsWith(QString::fromUtf8("（タイムゾーンからの推定）")));
+
+    const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
+    setenv("TZ", saved.c_str(), 1);
+    tzset();
+    EXPECT_TRUE(section.PlaceText().contains(QString::fromUtf8("場所")))
+        << section.PlaceText().toStdString();
+    EXPECT_TRUE(section.TodayText().isEmpty());
+    EXPECT_TRUE(section.NowText().isEmpty());
+    EXPECT_TRUE(kDistance.match(section.DistanceText()).hasMatch());
+}
+
+} // namespace
