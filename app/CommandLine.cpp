@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/AppPaths.h"
+#include "app/EventOutput.h"
 #include "app/Language.h"
 #include "app/MoonLayout.h"
 #include "app/SkyReport.h"
@@ -24,15 +25,19 @@
 #include "base/Text.h"
 #include "clock/WallClock.h"
 #include "moon/MoonAge.h"
+#include "sky/Events.h"
 #include "sky/ObserverPlace.h"
+#include "sky/RiseTransitSet.h"
 
 namespace {
 
 constexpr char kTryHelp[] = "Try 'qorva --help'.\n";
 
 constexpr char kHelp[] =
-    R"(Usage: qorva [--age [--at TIME] | --phases [--from TIME] [--count N] |
-              --sky [--at TIME] [--place LAT,LON]] [--json]
+    R"(Usage: qorva [--age [--at TIME] [--format waybar] [--place LAT,LON]
+              | --phases [--from TIME] [--count N]
+              | --events [--from TIME] [--count N] [--place LAT,LON]
+              | --sky [--at TIME] [--place LAT,LON]] [--json]
 
 Without options Qorva starts the gadget, a small window showing the Moon. The
 options below print their answer and exit; they need no display.
@@ -42,20 +47,39 @@ options below print their answer and exit; they need no display.
                 part of the disc in per cent, e.g.
                   8.20 上弦の月 50%
   --at TIME     The age (or the sky) at TIME instead of now.
+  --format waybar
+                With --age: one JSON line for a waybar custom module: "text"
+                (the age), "alt" and "class" (the phase key), "percentage" (lit
+                per cent) and "tooltip" (the name, the next principal phase and
+                how long until it, and moonrise and moonset when the place is
+                known).
   --phases      The next principal phases, one a line: the time in the local
                 time zone with its UTC offset, a fixed key (new-moon,
                 first-quarter, full-moon, last-quarter) and the name, e.g.
                   2026-12-24T10:28:09+09:00 full-moon 満月
-  --from TIME   The phases after TIME instead of after now.
-  --count N     How many phases, 1 to 10000 (default 4).
-  --json        The same as JSON: for --age one object, for --phases a list of
-                objects. Fields: "time" (ISO 8601 with the UTC offset),
-                "age" (as shown), "phase" (new-moon, waxing-crescent,
-                first-quarter, waxing-gibbous, full-moon, waning-gibbous,
-                last-quarter, waning-crescent), "name", "illumination"
-                (0 to 1) and "principal" (true around new moon, the quarters
-                and full moon, when the gadget's picture turns white); a phase
-                has "time", "phase" and "name".
+  --events      The next phases, perigees, apogees and lunar eclipses in time
+                order, one a line: the time (for an eclipse its greatest
+                eclipse), a fixed key (the phases' keys, perigee, apogee,
+                lunar-eclipse), the name and details: distance=KM (Earth's
+                centre to the Moon's, on full moons, perigees and apogees),
+                supermoon=true|false (a full moon under 360000 km), and on
+                eclipses kind=penumbral|partial|total, the minutes of each of
+                its phases (penumbral=, partial=, total=) and visible=true|false
+                (the Moon above the horizon at the place at greatest eclipse,
+                when the place is known).
+  --from TIME   The phases or events after TIME instead of after now.
+  --count N     How many, 1 to 10000 (default 4 phases, 8 events).
+  --json        The same as JSON: for --age one object, for --phases and
+                --events a list of objects. Fields: "time" (ISO 8601 with the
+                UTC offset), "age" (as shown), "phase" (new-moon,
+                waxing-crescent, first-quarter, waxing-gibbous, full-moon,
+                waning-gibbous, last-quarter, waning-crescent), "name",
+                "illumination" (0 to 1) and "principal" (true around new moon,
+                the quarters and full moon, when the gadget's picture turns
+                white); a phase has "time", "phase" and "name"; an event has
+                "time", "event", "name", and as above "distance", "supermoon",
+                "kind", "duration" ({"penumbral", "partial", "total"} in
+                minutes) and "visible".
   --sky         The Moon from your place: the next moonrise, transit (when it
                 stands highest, due south or north) and moonset in local time,
                 where it is now (altitude and compass direction) and its
@@ -66,10 +90,11 @@ options below print their answer and exit; they need no display.
                 "rise", "transit", "set" (ISO 8601 with the UTC offset, null
                 when there is none within 35 days).
   --place LAT,LON
-                The place for --sky in decimal degrees, north and east
-                positive, e.g. 35.68,139.69 or -33.87,151.21. Without it the
-                place from the options (Latitude and Longitude in the settings
-                file), else the time zone's (approximate: its main city).
+                The place for --sky, --events and the waybar line in decimal
+                degrees, north and east positive, e.g. 35.68,139.69 or
+                -33.87,151.21. Without it the place from the options (Latitude
+                and Longitude in the settings file), else the time zone's
+                (approximate: its main city).
   -h, --help    Show this text.
   -v, --version Show the version.
 
@@ -135,9 +160,9 @@ QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QJsonObject PhaseObject(const PrincipalPhase& p, const LocalOffsetFunction& localOffset,
+QJsonObject PhaseObject(const sky::PrincipalPhase& p, const LocalOffsetFunction& localOffset,
                         bool japanese) {
-    const std::int64_t t = UnixSecondsFromMjd(p.mjdUtc);
+    const std::int64_t t = p.unixSeconds;
     const MoonPhase phase = PhaseOfQuarter(p.quarter);
     QJsonObject o;
     o.insert(QStringLiteral("time"), Q(FormatIsoTime(t, localOffset(t))));
@@ -174,12 +199,31 @@ std::optional<std::string> SingleValue(const QCommandLineParser& parser, const Q
     return values.constFirst().toStdString();
 }
 
+// The place --place gives, else the default one (asked only then: it reads
+// files); an error names a bad value.
+std::optional<ObserverPlace> ChosenPlace(const QCommandLineParser& parser,
+                                         const CommandLineContext& context, std::string* error) {
+    const std::optional<std::string> placeText =
+        SingleValue(parser, QStringLiteral("place"), error);
+    if (!error->empty())
+        return std::nullopt;
+    if (placeText) {
+        const std::optional<sky::Place> given = sky::ParsePlace(*placeText);
+        if (!given) {
+            *error = "--place: \"" + *placeText +
+                     "\" is not LAT,LON: two numbers with a full stop, latitude -90 to 90 "
+                     "and longitude -180 to 180 (north and east positive)";
+            return std::nullopt;
+        }
+        return ObserverPlace{*given, PlaceSource::Option};
+    }
+    return context.defaultPlace ? context.defaultPlace() : std::nullopt;
+}
+
 CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
                              const CommandLineContext& context) {
     std::string error;
     const std::optional<std::string> timeText = SingleValue(parser, QStringLiteral("at"), &error);
-    const std::optional<std::string> placeText =
-        error.empty() ? SingleValue(parser, QStringLiteral("place"), &error) : std::nullopt;
     if (!error.empty())
         return Usage(error);
     std::int64_t instant = context.now;
@@ -189,17 +233,9 @@ CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
             return Usage("--at: " + parsed.error);
         instant = parsed.unixSeconds;
     }
-    std::optional<ObserverPlace> observer;
-    if (placeText) {
-        const std::optional<sky::Place> given = sky::ParsePlace(*placeText);
-        if (!given)
-            return Usage("--place: \"" + *placeText +
-                         "\" is not LAT,LON: two numbers with a full stop, latitude -90 to 90 "
-                         "and longitude -180 to 180 (north and east positive)");
-        observer = ObserverPlace{*given, PlaceSource::Option};
-    } else if (context.defaultPlace) {
-        observer = context.defaultPlace();
-    }
+    const std::optional<ObserverPlace> observer = ChosenPlace(parser, context, &error);
+    if (!error.empty())
+        return Usage(error);
     const SkyReport report = SkyReportAt(instant, observer);
     return {0,
             json ? FormatSkyJson(report, context.localOffset)
@@ -259,11 +295,11 @@ std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& lo
     return JsonText(QJsonDocument(o));
 }
 
-std::string FormatPhaseLines(const std::vector<PrincipalPhase>& phases,
+std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese) {
     std::string out;
-    for (const PrincipalPhase& p : phases) {
-        const std::int64_t t = UnixSecondsFromMjd(p.mjdUtc);
+    for (const sky::PrincipalPhase& p : phases) {
+        const std::int64_t t = p.unixSeconds;
         const MoonPhase phase = PhaseOfQuarter(p.quarter);
         out += FormatIsoTime(t, localOffset(t));
         out += ' ';
@@ -275,10 +311,10 @@ std::string FormatPhaseLines(const std::vector<PrincipalPhase>& phases,
     return out;
 }
 
-std::string FormatPhasesJson(const std::vector<PrincipalPhase>& phases,
+std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese) {
     QJsonArray list;
-    for (const PrincipalPhase& p : phases)
+    for (const sky::PrincipalPhase& p : phases)
         list.append(PhaseObject(p, localOffset, japanese));
     return JsonText(QJsonDocument(list));
 }
@@ -313,12 +349,15 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     const QCommandLineOption age(QStringLiteral("age"), QString());
     const QCommandLineOption at(QStringLiteral("at"), QString(), QStringLiteral("TIME"));
     const QCommandLineOption phases(QStringLiteral("phases"), QString());
+    const QCommandLineOption events(QStringLiteral("events"), QString());
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("TIME"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
     const QCommandLineOption json(QStringLiteral("json"), QString());
     const QCommandLineOption sky(QStringLiteral("sky"), QString());
     const QCommandLineOption place(QStringLiteral("place"), QString(), QStringLiteral("LAT,LON"));
-    parser.addOptions({help, version, age, at, phases, from, count, json, sky, place});
+    parser.addOptions(
+        {help, version, age, at, phases, events, format, from, count, json, sky, place});
 
     if (!parser.parse(arguments))
         return Usage(parser.errorText().toStdString());
@@ -331,18 +370,24 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 
     const bool wantAge = parser.isSet(age);
     const bool wantPhases = parser.isSet(phases);
+    const bool wantEvents = parser.isSet(events);
     const bool wantSky = parser.isSet(sky);
-    if (int(wantAge) + int(wantPhases) + int(wantSky) > 1)
-        return Usage("--age, --phases and --sky cannot be used together");
-    if (!wantAge && !wantPhases && !wantSky)
-        return Usage("--json, --at, --from and --count go with --age or --phases (--json, --at "
-                     "and --place also with --sky)");
-    if (!wantPhases && (parser.isSet(from) || parser.isSet(count)))
-        return Usage("--from and --count go with --phases (for --age and --sky use --at)");
-    if (wantPhases && parser.isSet(at))
-        return Usage("--at goes with --age and --sky (for --phases use --from)");
-    if (!wantSky && parser.isSet(place))
-        return Usage("--place goes with --sky");
+    if (int(wantAge) + int(wantPhases) + int(wantEvents) + int(wantSky) > 1)
+        return Usage("--age, --phases, --events and --sky cannot be used together");
+    if (!wantAge && !wantPhases && !wantEvents && !wantSky)
+        return Usage("--json, --at, --from, --count, --place and --format go with --age, --phases, "
+                     "--events or --sky");
+    if (!wantPhases && !wantEvents && (parser.isSet(from) || parser.isSet(count)))
+        return Usage("--from and --count go with --phases and --events (for --age and --sky use "
+                     "--at)");
+    if ((wantPhases || wantEvents) && parser.isSet(at))
+        return Usage("--at goes with --age and --sky (for --phases and --events use --from)");
+    if ((wantPhases || (wantAge && !parser.isSet(format))) && parser.isSet(place))
+        return Usage("--place goes with --sky, --events and --age --format waybar");
+    if (!wantAge && parser.isSet(format))
+        return Usage("--format goes with --age");
+    if (parser.isSet(format) && parser.isSet(json))
+        return Usage("--format and --json cannot be used together");
     if (wantSky)
         return SkyCommand(parser, parser.isSet(json), context);
 
@@ -351,6 +396,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         SingleValue(parser, wantAge ? QStringLiteral("at") : QStringLiteral("from"), &error);
     const std::optional<std::string> countText =
         error.empty() ? SingleValue(parser, QStringLiteral("count"), &error) : std::nullopt;
+    const std::optional<std::string> formatText =
+        error.empty() ? SingleValue(parser, QStringLiteral("format"), &error) : std::nullopt;
     if (!error.empty())
         return Usage(error);
 
@@ -361,24 +408,53 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             return Usage((wantAge ? "--at: " : "--from: ") + parsed.error);
         instant = parsed.unixSeconds;
     }
+    if (formatText && *formatText != "waybar")
+        return Usage("--format: \"" + *formatText + "\" is not a known format (waybar)");
 
     if (wantAge) {
         const AgeReport report = AgeReportAt(instant);
+        if (formatText) {
+            const std::optional<ObserverPlace> where = ChosenPlace(parser, context, &error);
+            if (!error.empty())
+                return Usage(error);
+            StatusBarFacts facts;
+            facts.nextPhase = sky::NextPhase(instant);
+            if (where) {
+                facts.placeKnown = true;
+                const sky::MoonEvents next =
+                    sky::NextMoonEvents(static_cast<double>(instant), where->place);
+                if (next.rise)
+                    facts.rise = std::llround(*next.rise);
+                if (next.set)
+                    facts.set = std::llround(*next.set);
+            }
+            return {0, FormatWaybar(report, facts, context.localOffset, context.japanese), {}};
+        }
         return {0,
                 parser.isSet(json) ? FormatAgeJson(report, context.localOffset, context.japanese)
                                    : FormatAgeLine(report, context.japanese),
                 {}};
     }
 
-    int n = kDefaultPhaseCount;
+    int n = wantEvents ? kDefaultEventCount : kDefaultPhaseCount;
     if (countText) {
         const CountResult c = ParsePhaseCount(*countText);
         if (!c.error.empty())
             return Usage(c.error);
         n = c.count;
     }
-    const std::vector<PrincipalPhase> list =
-        NextPrincipalPhases(MjdFromUnixSeconds(static_cast<double>(instant)), n);
+    if (wantEvents) {
+        const std::optional<ObserverPlace> where = ChosenPlace(parser, context, &error);
+        if (!error.empty())
+            return Usage(error);
+        const std::vector<sky::MoonEvent> list = sky::EventsAfter(
+            instant, n, where ? std::optional<sky::Place>(where->place) : std::nullopt);
+        return {0,
+                parser.isSet(json) ? FormatEventsJson(list, context.localOffset, context.japanese)
+                                   : FormatEventLines(list, context.localOffset, context.japanese),
+                {}};
+    }
+    const std::vector<sky::PrincipalPhase> list = sky::NextPhases(instant, n);
     return {0,
             parser.isSet(json) ? FormatPhasesJson(list, context.localOffset, context.japanese)
                                : FormatPhaseLines(list, context.localOffset, context.japanese),

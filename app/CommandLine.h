@@ -15,6 +15,7 @@
 #include "app/ObserverPlace.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonPhases.h"
+#include "sky/Phases.h"
 
 // The exit statuses besides 0.
 constexpr int kExitOutputFailed = 1;
@@ -24,6 +25,7 @@ constexpr int kExitUsage = 2;
 constexpr int kMinPhaseCount = 1;
 constexpr int kMaxPhaseCount = 10000;
 constexpr int kDefaultPhaseCount = 4;
+constexpr int kDefaultEventCount = 8;
 
 // Whether these arguments (the program's name left out) start the gadget:
 // none, or only the toolkit's own options with their values (such as
@@ -48,10 +50,10 @@ std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& lo
                           bool japanese);
 
 // One line per phase: local time with its offset, the fixed key and the name.
-std::string FormatPhaseLines(const std::vector<PrincipalPhase>& phases,
+std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese);
 // A JSON list of objects: time, phase, name.
-std::string FormatPhasesJson(const std::vector<PrincipalPhase>& phases,
+std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese);
 
 // A --count value: decimal digits only, within the range; otherwise an error.

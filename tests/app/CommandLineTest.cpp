@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/EventOutput.h"
 #include "app/Language.h"
 
 namespace {
@@ -341,6 +342,159 @@ TEST(Phases, TenThousandInOrderEachAQuarterOn) {
     EXPECT_NEAR(days, 9999 / 4.0 * 29.530589, 1.0);
 }
 
+// ---- --events ----
+
+// The total eclipse of 2025-09-07 (greatest 18:11:41 UTC, half durations
+// 163.65, 105.02 and 41.44 minutes by the reference) and the supermoons of
+// 2025-11-05 (356966.9 km) and 2025-12-04 (357207.7 km).
+const std::int64_t kEclipse20250907 = Utc(2025, 9, 7, 18, 11, 41);
+const char* const kEventKeys[] = {"new-moon", "first-quarter", "full-moon",    "last-quarter",
+                                  "perigee",  "apogee",        "lunar-eclipse"};
+
+TEST(Events, JsonListInTimeOrderWithTheDetailsOfEachKind) {
+    const CommandLineResult r = Invoke({"--events", "--json", "--from", "2025-09-01T00:00:00Z",
+                                        "--count", "30", "--place", "35.68,139.69"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const QJsonArray list = Json(r.out).array();
+    ASSERT_EQ(list.size(), 30);
+    std::int64_t last = Utc(2025, 9, 1);
+    int eclipses = 0;
+    int supermoons = 0;
+    for (const QJsonValue& v : list) {
+        const QJsonObject o = v.toObject();
+        const std::string event = o["event"].toString().toStdString();
+        const Stamp s = ReadStamp(o["time"].toString().toStdString());
+        EXPECT_GT(s.t, last) << event;
+        EXPECT_EQ(s.offset, kTokyo);
+        last = s.t;
+        EXPECT_NE(std::find(std::begin(kEventKeys), std::end(kEventKeys), event),
+                  std::end(kEventKeys))
+            << event;
+        QStringList keys{"event", "name", "time"};
+        if (event == "full-moon" || event == "perigee" || event == "apogee") {
+            keys << "distance";
+            const double km = o["distance"].toDouble();
+            EXPECT_GT(km, 356000.0);
+            EXPECT_LT(km, 407000.0);
+            if (event == "full-moon") {
+                keys << "supermoon";
+                EXPECT_EQ(o["supermoon"].toBool(), km < 360000.0);
+                supermoons += o["supermoon"].toBool();
+            }
+        }
+        if (event == "lunar-eclipse") {
+            keys << "duration"
+                 << "kind"
+                 << "visible";
+            ++eclipses;
+            EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(kEclipse20250907), 120.0);
+            EXPECT_EQ(o["kind"].toString(), "total");
+            EXPECT_EQ(o["name"].toString(), "皆既月食");
+            const QJsonObject d = o["duration"].toObject();
+            EXPECT_EQ(d.keys(), (QStringList{"partial", "penumbral", "total"}));
+            EXPECT_NEAR(d["penumbral"].toDouble(), 2 * 163.65, 3.0);
+            EXPECT_NEAR(d["partial"].toDouble(), 2 * 105.02, 3.0);
+            EXPECT_NEAR(d["total"].toDouble(), 2 * 41.44, 3.0);
+            // 03:11 in Tokyo, the full moon high in the south-west.
+            EXPECT_TRUE(o["visible"].toBool());
+        }
+        keys.sort();
+        EXPECT_EQ(o.keys(), keys) << event;
+    }
+    EXPECT_EQ(eclipses, 1);
+    EXPECT_EQ(supermoons, 2);
+}
+
+TEST(Events, LinesWithDetailsAndEnglishNamesAndTheDefaultCount) {
+    // New York at 14:11: the Moon is below the horizon.
+    const CommandLineResult r = Invoke(
+        {"--events", "--from", "2025-09-07T12:00:00Z", "--count", "3", "--place", "40.71,-74.01"},
+        NewYork2021, false);
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" full-moon Full moon distance="), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" supermoon=false"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" lunar-eclipse Total lunar eclipse kind=total penumbral="),
+              std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[1].find(" visible=false"), std::string::npos) << lines[1];
+    EXPECT_NEAR(static_cast<double>(ReadStamp(lines[1]).t), static_cast<double>(kEclipse20250907),
+                120.0);
+
+    // Eight by default; no place, no visibility.
+    const std::vector<std::string> eight =
+        Lines(Invoke({"--events", "--from", "2025-09-07T12:00:00Z"}).out);
+    ASSERT_EQ(eight.size(), 8u);
+    EXPECT_NE(eight[1].find(" lunar-eclipse 皆既月食 "), std::string::npos) << eight[1];
+    EXPECT_EQ(eight[1].find("visible"), std::string::npos) << eight[1];
+}
+
+// ---- --format waybar ----
+
+TEST(Waybar, OneJsonLineWithTheAgeThePhaseAndACountdown) {
+    // 2026-12-17 14:43 in Tokyo: the age 8.20 at the first quarter, the full
+    // moon on 12/24 at 10:28, seven local days on.
+    for (bool japanese : {true, false}) {
+        const CommandLineResult r =
+            Invoke({"--age", "--format", "waybar", "--at", "2026-12-17T14:43"}, nullptr, japanese);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        ASSERT_EQ(Lines(r.out).size(), 1u);
+        const QJsonObject o = Json(r.out).object();
+        EXPECT_EQ(o.keys(), (QStringList{"alt", "class", "percentage", "text", "tooltip"}));
+        EXPECT_EQ(o["text"].toString(), "8.20");
+        EXPECT_EQ(o["alt"].toString(), "first-quarter");
+        EXPECT_EQ(o["class"].toString(), "first-quarter");
+        EXPECT_EQ(o["percentage"].toInt(), 50);
+        EXPECT_EQ(o["tooltip"].toString(), japanese ? "上弦の月 50%\n満月 12/24 10:28（7日後）"
+                                                    : "First quarter 50%\nFull moon 12/24 "
+                                                      "10:28 (in 7 days)");
+    }
+}
+
+// Minutes of "HH:MM" after the first occurrence of label.
+int MinutesAfter(const QString& text, const QString& label) {
+    const qsizetype i = text.indexOf(label);
+    EXPECT_GE(i, 0) << text.toStdString();
+    const QString hhmm = text.mid(i + label.size(), 5);
+    return hhmm.left(2).toInt() * 60 + hhmm.mid(3, 2).toInt();
+}
+
+TEST(Waybar, MoonriseAndMoonsetWhenAPlaceIsKnown) {
+    // Tokyo after 2027-12-11 10:35:53 UTC: moonset 20:00:26 UTC (05:00 JST)
+    // and moonrise 05:53:20 UTC (14:53 JST) by the reference.
+    const CommandLineResult r = Invoke(
+        {"--age", "--format", "waybar", "--at", "2027-12-11T10:35:53Z", "--place", "35.68,139.69"});
+    EXPECT_EQ(r.exitCode, 0);
+    const QString tooltip = Json(r.out).object()["tooltip"].toString();
+    EXPECT_NEAR(MinutesAfter(tooltip, "月の出 "), 14 * 60 + 53, 1) << tooltip.toStdString();
+    EXPECT_NEAR(MinutesAfter(tooltip, "月の入り "), 5 * 60, 1) << tooltip.toStdString();
+    EXPECT_EQ(tooltip.count('\n'), 2);
+}
+
+TEST(Countdown, LocalDaysThenHoursThenMinutes) {
+    const auto tokyo = [](std::int64_t) { return kTokyo; };
+    const std::int64_t now = Utc(2026, 12, 17, 5, 43); // 14:43 in Tokyo
+    const struct {
+        std::int64_t then;
+        const char* ja;
+        const char* en;
+    } cases[] = {
+        {Utc(2026, 12, 24, 1, 28), "7日後", "in 7 days"},
+        {Utc(2026, 12, 17, 15, 0), "1日後", "in 1 day"}, // 00:00 the next day
+        {Utc(2026, 12, 17, 14, 59), "9時間後", "in 9 hours"},
+        {Utc(2026, 12, 17, 6, 43), "1時間後", "in 1 hour"},
+        {Utc(2026, 12, 17, 6, 42), "59分後", "in 59 minutes"},
+        {now + 1, "1分後", "in 1 minute"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Countdown(now, c.then, tokyo, true), c.ja);
+        EXPECT_EQ(Countdown(now, c.then, tokyo, false), c.en);
+    }
+}
+
 // ---- Help, version and usage errors ----
 
 TEST(Usage, HelpAndVersionPrintAndSucceed) {
@@ -349,7 +503,8 @@ TEST(Usage, HelpAndVersionPrintAndSucceed) {
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         for (const char* word : {"Usage: qorva", "--age", "--at TIME", "--phases", "--from TIME",
-                                 "--count N", "--json", "10000", "ISO 8601"})
+                                 "--count N", "--json", "10000", "ISO 8601", "--events",
+                                 "--place LAT,LON", "--format waybar", "lunar-eclipse"})
             EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
     for (const char* v : {"--version", "-v"}) {
@@ -368,12 +523,28 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
         {{"--age", "--bogus"}, "'bogus'"},
         {{"stray"}, "\"stray\""},
         {{"--age", "stray"}, "\"stray\""},
-        {{"--json"}, "--age or --phases"},
-        {{"--at", "2026-01-01"}, "--age or --phases"},
+        {{"--json"}, "--age, --phases, --events or --sky"},
+        {{"--at", "2026-01-01"}, "--age, --phases, --events or --sky"},
         {{"--age", "--phases"}, "cannot be used together"},
+        {{"--events", "--phases"}, "cannot be used together"},
         {{"--age", "--from", "2026-01-01"}, "--from and --count go with --phases"},
         {{"--age", "--count", "3"}, "--from and --count go with --phases"},
         {{"--phases", "--at", "2026-01-01"}, "--at goes with --age"},
+        {{"--events", "--at", "2026-01-01"}, "--at goes with --age"},
+        {{"--events", "--count", "0"}, "--count: \"0\""},
+        {{"--events", "--count", "10001"}, "--count: \"10001\""},
+        {{"--events", "--from", "2026-13-01"}, "--from: \"2026-13-01\""},
+        {{"--events", "--place", "north"}, "--place: \"north\" is not LAT,LON"},
+        {{"--events", "--place", "91,0"}, "--place: \"91,0\""},
+        {{"--events", "--place", "35,181"}, "--place: \"35,181\""},
+        {{"--events", "--place", "1,2", "--place", "3,4"}, "--place is given more than once"},
+        {{"--phases", "--place", "35,139"}, "--place goes with --sky, --events"},
+        {{"--age", "--place", "35,139"}, "--place goes with --sky, --events"},
+        {{"--age", "--format", "xml"}, "--format: \"xml\" is not a known format (waybar)"},
+        {{"--age", "--format", "Waybar"}, "--format: \"Waybar\""},
+        {{"--age", "--format", ""}, "--format: \"\""},
+        {{"--events", "--format", "waybar"}, "--format goes with --age"},
+        {{"--age", "--format", "waybar", "--json"}, "--format and --json cannot be used together"},
         {{"--age", "--at"}, "Missing value"},
         {{"--age", "--at", "2026-01-01", "--at", "2026-01-02"}, "--at is given more than once"},
         {{"--phases", "--count", "2", "--count", "3"}, "--count is given more than once"},

@@ -103,10 +103,22 @@ class UsageErrors(unittest.TestCase):
         for text in ("0", "10001", "abc", "-1", "2.5", ""):
             with self.subTest(text=text):
                 self.assertUsage(["--phases", f"--count={text}"], f'--count: "{text}"')
+                self.assertUsage(["--events", f"--count={text}"], f'--count: "{text}"')
+
+    def test_bad_places_and_formats(self):
+        for text in ("north", "91,0", "0,-181", "35.6", "35,139,0", "nan,0", ""):
+            with self.subTest(text=text):
+                self.assertUsage(["--events", f"--place={text}"], f'--place: "{text}"')
+        for text in ("xml", "json", "WAYBAR", ""):
+            with self.subTest(text=text):
+                self.assertUsage(["--age", f"--format={text}"], f'--format: "{text}"')
 
     def test_options_that_do_not_go_together(self):
         self.assertUsage(["--age", "--phases"], "cannot be used together")
-        self.assertUsage(["--json"], "go with --age or --phases")
+        self.assertUsage(["--json"], "go with --age, --phases, --events or --sky")
+        self.assertUsage(["--events", "--age"], "cannot be used together")
+        self.assertUsage(["--events", "--at", "2026-01-01"], "--at goes with --age")
+        self.assertUsage(["--phases", "--format", "waybar"], "--format goes with --age")
         self.assertUsage(["--phases", "--at", "2026-01-01"], "--at goes with --age")
         self.assertUsage(["--age", "--count", "3"], "go with --phases")
         self.assertUsage(["--age", "--at"], "Missing value")
@@ -394,7 +406,7 @@ class Sky(unittest.TestCase):
         for args, says in [(["--sky", "--age"], "cannot be used together"),
                            (["--sky", "--phases"], "cannot be used together"),
                            (["--age", "--place", "1,2"], "--place goes with --sky"),
-                           (["--place", "1,2"], "go with --age or --phases"),
+                           (["--place", "1,2"], "go with --age, --phases, --events or --sky"),
                            (["--sky", "--from", "2026-01-01"], "go with --phases"),
                            (["--sky", "--count", "2"], "go with --phases"),
                            (["--sky", "--place", "1,2", "--place", "3,4"], "more than once")]:
@@ -402,6 +414,101 @@ class Sky(unittest.TestCase):
                 rc, out, err = qorva(*args)
                 self.assertEqual((rc, out), (2, ""), err)
                 self.assertIn(says, err)
+
+
+def sky_reference(name):
+    with open(os.path.join(SOURCE, "tests", "sky", "data", name), newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def utc(text):
+    return datetime.datetime.strptime(text, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=UTC)
+
+
+class Events(unittest.TestCase):
+    def test_json_reads_back_against_the_references(self):
+        """Two years of events in New York: every principal phase, apsis
+        and lunar eclipse of the reference lists, in order, with their
+        details."""
+        start = datetime.datetime(2025, 1, 1, tzinfo=UTC)
+        end = datetime.datetime(2027, 1, 1, tzinfo=UTC)
+        rc, out, err = qorva("--events", "--json", "--count", "160", "--from",
+                             "2025-01-01T00:00:00Z", "--place", "40.71,-74.01",
+                             tz="America/New_York")
+        self.assertEqual((rc, err), (0, ""))
+        items = [i for i in json.loads(out) if read_time(i["time"]) < end]
+        times = [read_time(i["time"]) for i in items]
+        self.assertEqual(times, sorted(times))
+        for item, t in zip(items, times):
+            self.assertEqual(t.utcoffset(), t.astimezone(ZoneInfo("America/New_York")).utcoffset())
+
+        def of(event):
+            return [(t, i) for t, i in zip(times, items) if i["event"] == event]
+
+        phases = [(utc(r["utc"]), int(r["quarter"])) for r in sky_reference("principal-phases.csv")
+                  if start < utc(r["utc"]) < end]
+        got = sorted(of("new-moon") + of("first-quarter") + of("full-moon") + of("last-quarter"),
+                     key=lambda p: p[0])
+        self.assertGreaterEqual(len(got), len(phases))
+        for instant, quarter in phases:
+            near = [i for t, i in got if abs(t - instant) <= datetime.timedelta(minutes=1)]
+            self.assertEqual([i["event"] for i in near], [KEYS[quarter]], instant)
+
+        apsides = [r for r in sky_reference("apsides.csv") if start < utc(r["utc"]) < end]
+        got = of("perigee") + of("apogee")
+        self.assertEqual(len(got), len(apsides))
+        for r in apsides:
+            near = [i for t, i in got if abs(t - utc(r["utc"])) <= datetime.timedelta(minutes=10)]
+            self.assertEqual(len(near), 1, r)
+            self.assertEqual(near[0]["event"], r["kind"])
+            self.assertLessEqual(abs(near[0]["distance"] - float(r["distance_km"])), 20)
+
+        for t, i in of("full-moon"):
+            self.assertEqual(i["supermoon"], i["distance"] < 360000, i)
+
+        eclipses = [r for r in sky_reference("lunar-eclipses.csv") if start < utc(r["peak_utc"]) < end]
+        got = of("lunar-eclipse")
+        self.assertEqual(len(got), len(eclipses))
+        for (t, i), r in zip(got, eclipses):
+            self.assertLessEqual(abs(t - utc(r["peak_utc"])), TWO_MINUTES)
+            self.assertEqual(i["kind"], r["kind"])
+            self.assertEqual(set(i["duration"]), {"penumbral", "partial", "total"})
+            for phase, column in [("penumbral", "sd_penum_min"), ("partial", "sd_partial_min"),
+                                  ("total", "sd_total_min")]:
+                self.assertLessEqual(abs(i["duration"][phase] - 2 * float(r[column])), 3, (i, r))
+            self.assertIsInstance(i["visible"], bool)
+
+    def test_lines_in_english(self):
+        rc, out, err = qorva("--events", "--from", "2026-03-03T00:00:00Z", "--count", "3",
+                             lang={"LANG": "en_US.UTF-8"})
+        self.assertEqual((rc, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 3)
+        eclipse = [line for line in lines if " lunar-eclipse " in line]
+        self.assertEqual(len(eclipse), 1, out)
+        self.assertIn(" Total lunar eclipse kind=total ", eclipse[0])
+        # Tokyo at 20:33 on 2026-03-03, the full moon in the east.
+        self.assertTrue(eclipse[0].endswith(" visible=true"), eclipse[0])
+
+
+class Waybar(unittest.TestCase):
+    def test_one_json_line_for_the_module(self):
+        rc, out, err = qorva("--age", "--format", "waybar", "--at", "2026-12-24T10:30:00+09:00",
+                             lang={"LANG": "en_US.UTF-8"})
+        self.assertEqual((rc, err), (0, ""))
+        self.assertEqual(out.count("\n"), 1)
+        module = json.loads(out)
+        self.assertEqual(set(module), {"text", "alt", "class", "percentage", "tooltip"})
+        self.assertRegex(module["text"], r"^\d+\.\d\d$")
+        self.assertEqual(module["alt"], "full-moon")
+        self.assertEqual(module["class"], "full-moon")
+        self.assertEqual(module["percentage"], 100)
+        lines = module["tooltip"].split("\n")
+        self.assertEqual(lines[0], "Full moon 100%")
+        # The next principal phase is the last quarter of 2026-12-31.
+        self.assertRegex(lines[1], r"^Last quarter 12/31 \d\d:\d\d \(in 7 days\)$")
+        # The time zone's place is known: moonrise and moonset.
+        self.assertRegex(lines[2], r"^Moonrise \d\d:\d\d, moonset \d\d:\d\d$")
 
 
 class Output(unittest.TestCase):
