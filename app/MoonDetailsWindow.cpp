@@ -179,7 +179,8 @@ void MoonDetailsWindow::DrawEvenings(const GadgetSettings& settings, Instant now
 
     // Each picture is drawn alone, as the gadget draws its own, then copied.
     Bitmap one(kEveningSize, kEveningSize);
-    Canvas oneCanvas(one);
+    const PictureColors colors = MoonPictureColors(settings);
+    const MoonView view = ViewOf(settings);
     QStringList hints;
     const WallClockTime today = LocalTime(now);
     for (int i = 0; i < kEveningCount; ++i) {
@@ -187,13 +188,7 @@ void MoonDetailsWindow::DrawEvenings(const GadgetSettings& settings, Instant now
         const Instant evening =
             FromLocalTime({today.year, today.month, today.day + i, kEveningHour, 0, 0});
         const MoonState moon = MoonStateAtInstant(evening);
-        const MoonColors colors = ColorsForAge(moon.age, moon.principalPhase, settings.moonColor,
-                                               settings.moonShadowColor);
-        oneCanvas.FillRect(0, 0, kEveningSize, kEveningSize, settings.formColor);
-        DrawMoon(oneCanvas, AdjustAgeForRadius(moon.age, kEveningRadius), kEveningRadius,
-                 colors.lit, colors.shadow);
-        if (settings.SouthernView())
-            MirrorHorizontally(one);
+        DrawPhasePicture(one, moon, kEveningRadius, colors, view);
         canvas.Draw(i * step, 0, one);
 
         const WallClockTime date = LocalTime(evening);

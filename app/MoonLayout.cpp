@@ -1,17 +1,9 @@
 #include "app/MoonLayout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-
-namespace {
-
-constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kGrey = 0x808080;
-
-} // namespace
 
 int EffectiveMoonHeight(std::int32_t moonHeight) {
     for (const SettingKey& k : kSettingKeys)
@@ -121,20 +113,10 @@ int TopLimit(int top, int left, int width, int height, std::span<const MonitorRe
     return overlapped ? *overlapped : column ? *column : any ? *any : 0;
 }
 
-MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
-                        std::int32_t moonShadowColor) {
-    MoonColors c{moonColor, moonShadowColor};
-    if (principalPhase && age > 1)
-        c.lit = kWhite;
-    if (principalPhase && (age > 28 || age < 1))
-        c.shadow = kGrey;
-    return c;
+PictureColors MoonPictureColors(const GadgetSettings& settings) {
+    return {settings.formColor, settings.moonColor, settings.moonShadowColor};
 }
 
-std::u16string FormatAge(double age) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, age, std::chars_format::fixed, 2);
-    if (r.ec != std::errc())
-        return u"0.00";
-    return std::u16string(buf, r.ptr);
+MoonView ViewOf(const GadgetSettings& settings) {
+    return {.mirrored = settings.SouthernView()};
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "moon/MoonDrawing.h"
 #include "settings/GadgetSettings.h"
 
 // A hand-edited MoonHeight is brought into its range (see kSettingKeys) before
@@ -74,14 +75,6 @@ WindowPlace PlaceOnMonitors(std::int32_t top, std::int32_t left, int width, int 
 // overlaps, else of those in its columns, else of all of them.
 int TopLimit(int top, int left, int width, int height, std::span<const MonitorRect> monitors);
 
-// The lit and shadow colours for a moon age: white and grey near principal
-// phases, the settings otherwise.
-struct MoonColors {
-    std::int32_t lit = 0;
-    std::int32_t shadow = 0;
-};
-MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
-                        std::int32_t moonShadowColor);
-
-// "%.2f" with a full stop whatever the locale.
-std::u16string FormatAge(double age);
+// The moon picture's colours and view as the settings name them.
+PictureColors MoonPictureColors(const GadgetSettings& settings);
+MoonView ViewOf(const GadgetSettings& settings);

@@ -50,7 +50,7 @@ constexpr char kWindowInstance[] = "qorva";
 constexpr int kFontPixelHeight = 11;
 constexpr int kTraySize = 16;
 constexpr int kTrayRadius = 7;
-constexpr int kTrayAdjustRadius = 8; // the smallest picture's crescent rule
+constexpr int kTrayCrescentRadius = 8; // the smallest picture's crescent rule
 constexpr char16_t kSampleText[] = u"00.00";
 constexpr char kHintPrefix[] = QT_TRANSLATE_NOOP("MoonWindow", "月齢 ");
 
@@ -329,30 +329,24 @@ void MoonWindow::Relayout() {
 void MoonWindow::Refresh() {
     const int height = EffectiveMoonHeight(settings_.moonHeight);
     const int p = PictureSize(height);
-    const int r = MoonRadius(height);
 
     picture_->show();
     picture_->resize(p, p);
     Bitmap& picture = picture_->Picture();
     picture.SetSize(p, p);
-    Canvas canvas(picture);
-    canvas.FillRect(0, 0, p, p, settings_.formColor);
     picture_->move(PictureLeft(width(), p), PictureTop(height));
 
     const Instant now = NowInstant(); // read once for everything drawn
     const MoonState moon = MoonStateAtInstant(now);
-    const MoonColors colors =
-        ColorsForAge(moon.age, moon.principalPhase, settings_.moonColor, settings_.moonShadowColor);
-    DrawMoon(canvas, AdjustAgeForRadius(moon.age, r), r, colors.lit, colors.shadow);
-    if (settings_.SouthernView())
-        MirrorHorizontally(picture);
+    DrawPhasePicture(picture, moon, MoonRadius(height), MoonPictureColors(settings_),
+                     ViewOf(settings_));
 
     const QString text = Q(FormatAge(moon.age));
     picture_->setToolTip(QCoreApplication::translate("MoonWindow", kHintPrefix) + text);
     label_->SetCaption(text);
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
-    UpdateTrayIcon(moon.age, moon.principalPhase);
+    UpdateTrayIcon(moon);
     if (details_ && details_->isVisible())
         details_->Refresh(settings_, now);
     update();
@@ -450,19 +444,15 @@ void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
     menu_->popup(e->globalPos());
 }
 
-void MoonWindow::UpdateTrayIcon(double age, bool principalPhase) {
+void MoonWindow::UpdateTrayIcon(const MoonState& moon) {
     if (!tray_ || startFailed_)
         return;
     // Drawn on a key colour that becomes transparent.
     constexpr Color kKey = 0xFF00FF;
     Bitmap b(kTraySize, kTraySize);
-    Canvas c(b);
-    c.FillRect(0, 0, kTraySize, kTraySize, kKey);
-    const MoonColors colors =
-        ColorsForAge(age, principalPhase, settings_.moonColor, settings_.moonShadowColor);
-    DrawMoon(c, AdjustAgeForRadius(age, kTrayAdjustRadius), kTrayRadius, colors.lit, colors.shadow);
-    if (settings_.SouthernView())
-        MirrorHorizontally(b);
+    PictureColors colors = MoonPictureColors(settings_);
+    colors.background = kKey;
+    DrawPhasePicture(b, moon, {kTrayRadius, kTrayCrescentRadius}, colors, ViewOf(settings_));
     const QRgb key = ToQColor(kKey).rgb();
     // The key colour made transparent; at a larger scale each pixel a block.
     auto transparent = [key](const QImage& keyed) {

@@ -23,6 +23,7 @@ class Autostart;
 class Docking;
 class WindowSystem;
 class MoonDetailsWindow;
+struct MoonState;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
 class MoonPicture : public QWidget {
@@ -128,7 +129,7 @@ private:
     void KeepTopOnScreen();
     void AdoptServerPlace();
     void ApplyWindowClass();
-    void UpdateTrayIcon(double age, bool principalPhase);
+    void UpdateTrayIcon(const MoonState& moon);
     // The settings with the window's place, as a save writes them.
     GadgetSettings Snapshot() const;
     void UpdateExitSave();

@@ -1,6 +1,7 @@
 #include "moon/MoonDrawing.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -46,6 +47,9 @@ constexpr double kWaningCrescentLimit = 28.01;
 
 // A full turn of the terminator per this many days.
 constexpr double kDrawingLunation = 29.53;
+
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kGrey = 0x808080;
 
 } // namespace
 
@@ -107,4 +111,33 @@ void DrawMoon(Canvas& canvas, double age, int r, Color litColor, Color shadowCol
             break;
         }
     }
+}
+
+MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
+                        std::int32_t moonShadowColor) {
+    MoonColors c{moonColor, moonShadowColor};
+    if (principalPhase && age > 1)
+        c.lit = kWhite;
+    if (principalPhase && (age > 28 || age < 1))
+        c.shadow = kGrey;
+    return c;
+}
+
+std::u16string FormatAge(double age) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, age, std::chars_format::fixed, 2);
+    if (r.ec != std::errc())
+        return u"0.00";
+    return std::u16string(buf, r.ptr);
+}
+
+void DrawPhasePicture(Bitmap& picture, const MoonState& state, DiscSize disc,
+                      const PictureColors& colors, const MoonView& view) {
+    Canvas canvas(picture);
+    canvas.FillRect(0, 0, picture.Width(), picture.Height(), colors.background);
+    const MoonColors c = ColorsForAge(state.age, state.principalPhase, colors.moon, colors.shadow);
+    DrawMoon(canvas, AdjustAgeForRadius(state.age, disc.crescentRadius), disc.radius, c.lit,
+             c.shadow);
+    if (view.mirrored)
+        MirrorHorizontally(picture);
 }

@@ -267,36 +267,4 @@ TEST(MoonLayout, TopLimitOfDraggedWindow) {
         EXPECT_EQ(TopLimit(c.top, c.left, kW, kH, c.monitors), c.expectTop) << c.what;
 }
 
-TEST(MoonLayout, ColoursNearPrincipalPhases) {
-    constexpr std::int32_t moon = 0x00FFFF, shadow = 0x303030;
-    struct Case {
-        double age;
-        std::int32_t phase;
-        std::int32_t lit, dark;
-    };
-    const Case cases[] = {
-        {15.4664, 1, 0xFFFFFF, shadow}, // full moon
-        {0.0004, 1, moon, 0x808080},    // new moon: grey shadow
-        {29.45, 1, 0xFFFFFF, 0x808080}, // just before a new moon: both
-        {0.5, 0, moon, shadow},         {7.31, 1, 0xFFFFFF, shadow},
-        {1.0, 1, moon, shadow}, // neither above 1 nor below 1
-        {28.0, 1, 0xFFFFFF, shadow},
-    };
-    for (const Case& c : cases) {
-        const MoonColors got = ColorsForAge(c.age, c.phase, moon, shadow);
-        EXPECT_EQ(got.lit, c.lit) << c.age;
-        EXPECT_EQ(got.shadow, c.dark) << c.age;
-    }
-}
-
-TEST(MoonLayout, AgeTextUsesAFullStopInEveryLocale) {
-    std::setlocale(LC_ALL, ""); // as the toolkit does; de_DE in the locale variant
-    EXPECT_EQ(FormatAge(2.4469), u"2.45");
-    EXPECT_EQ(FormatAge(15.4664), u"15.47");
-    EXPECT_EQ(FormatAge(0.0004), u"0.00");
-    EXPECT_EQ(FormatAge(1.5), u"1.50");
-    EXPECT_EQ(FormatAge(29.8), u"29.80");
-    std::setlocale(LC_ALL, "C");
-}
-
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -298,6 +300,111 @@ TEST(DrawMoon, SmallestRadiusFitsItsFourPixelSquare) {
                                                   "....\n"
                                                   ".##.\n"
                                                   "....\n");
+}
+
+// ---- The whole picture ----
+
+// The radius-8 pictures above, each row read right to left.
+std::string Mirrored(const std::string& picture) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < picture.size()) {
+        const std::size_t end = picture.find('\n', start);
+        std::string row = picture.substr(start, end - start);
+        std::reverse(row.begin(), row.end());
+        out += row + '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+// Each row with one background column added on the right.
+std::string Widened(const std::string& picture) {
+    std::string out;
+    for (char c : picture)
+        out += c == '\n' ? std::string(".\n") : std::string(1, c);
+    return out;
+}
+
+constexpr PictureColors kColors{kBackground, kLit, kShadow};
+
+Bitmap PhasePicture(const MoonState& state, DiscSize disc, const PictureColors& colors,
+                    const MoonView& view, int width = 18, int height = 18) {
+    Bitmap b(width, height); // starts white: the routine must fill all of it
+    DrawPhasePicture(b, state, disc, colors, view);
+    return b;
+}
+
+TEST(PhasePicture, PlainAndMirroredViewsOfTheRadius8Pictures) {
+    struct Case {
+        double age;
+        const char* plain;
+    };
+    for (const Case& c : {Case{4.0, kWaxingCrescent}, Case{20.0, kWaningGibbous},
+                          Case{28.5, kWaningThin}, Case{0.5, kDark}}) {
+        const MoonState state{c.age, false};
+        EXPECT_EQ(Picture(PhasePicture(state, 8, kColors, {})), c.plain) << c.age;
+        EXPECT_EQ(Picture(PhasePicture(state, 8, kColors, {.mirrored = true})), Mirrored(c.plain))
+            << c.age;
+        // A picture one column wider mirrors as a whole: the spare column
+        // comes to the left and the disc moves one column right.
+        EXPECT_EQ(Picture(PhasePicture(state, 8, kColors, {.mirrored = true}, 19, 18)),
+                  Mirrored(Widened(c.plain)))
+            << c.age;
+    }
+}
+
+TEST(PhasePicture, PrincipalPhasesTurnTheLitPartWhiteAndTheNewMoonGrey) {
+    // The settings' moon colour is yellow; near a principal phase the lit
+    // part is white (kLit here) whatever it is.
+    const PictureColors yellow{kBackground, 0x00FFFF, kShadow};
+    EXPECT_EQ(Picture(PhasePicture({7.38, true}, 8, yellow, {})), kFirstQuarter);
+    const Bitmap plain = PhasePicture({7.38, false}, 8, yellow, {});
+    EXPECT_EQ(plain.Pixel(14, 9), 0x00FFFF);
+    // A new moon's shadow is grey.
+    const Bitmap dark = PhasePicture({0.5, true}, 8, kColors, {});
+    EXPECT_EQ(dark.Pixel(9, 9), 0x808080);
+    EXPECT_EQ(dark.Pixel(0, 0), kBackground);
+}
+
+TEST(PhasePicture, CrescentRuleOfALargerRadius) {
+    // The tray draws r = 7 with the rule of r = 8: age 1.5 draws as 2.7 there,
+    // while r = 7's own rule (none) draws it as it is.
+    const Bitmap rule8 = PhasePicture({1.5, false}, {7, 8}, kColors, {}, 16, 16);
+    EXPECT_EQ(rule8, PhasePicture({2.7, false}, 7, kColors, {}, 16, 16));
+    EXPECT_NE(rule8, PhasePicture({1.5, false}, 7, kColors, {}, 16, 16));
+}
+
+TEST(MoonColors, WhiteAndGreyNearPrincipalPhases) {
+    constexpr std::int32_t moon = 0x00FFFF, shadow = 0x303030;
+    struct Case {
+        double age;
+        std::int32_t phase;
+        std::int32_t lit, dark;
+    };
+    const Case cases[] = {
+        {15.4664, 1, 0xFFFFFF, shadow}, // full moon
+        {0.0004, 1, moon, 0x808080},    // new moon: grey shadow
+        {29.45, 1, 0xFFFFFF, 0x808080}, // just before a new moon: both
+        {0.5, 0, moon, shadow},         {7.31, 1, 0xFFFFFF, shadow},
+        {1.0, 1, moon, shadow}, // neither above 1 nor below 1
+        {28.0, 1, 0xFFFFFF, shadow},
+    };
+    for (const Case& c : cases) {
+        const MoonColors got = ColorsForAge(c.age, c.phase, moon, shadow);
+        EXPECT_EQ(got.lit, c.lit) << c.age;
+        EXPECT_EQ(got.shadow, c.dark) << c.age;
+    }
+}
+
+TEST(MoonAgeText, UsesAFullStopInEveryLocale) {
+    std::setlocale(LC_ALL, ""); // as the toolkit does; de_DE in the locale variant
+    EXPECT_EQ(FormatAge(2.4469), u"2.45");
+    EXPECT_EQ(FormatAge(15.4664), u"15.47");
+    EXPECT_EQ(FormatAge(0.0004), u"0.00");
+    EXPECT_EQ(FormatAge(1.5), u"1.50");
+    EXPECT_EQ(FormatAge(29.8), u"29.80");
+    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace
