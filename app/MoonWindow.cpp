@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -224,7 +226,42 @@ bool MoonWindow::LoadSettingsAndPlace() {
 void MoonWindow::PlaceFromSettings() {
     const WindowPlace place =
         PlaceOnMonitors(settings_.top, settings_.left, width(), height(), Monitors());
-    move(place.left, place.top);
+    placeAsked_ = QPoint(place.left, place.top);
+    move(placeAsked_);
+    WatchMonitors();
+}
+
+void MoonWindow::WatchMonitors() {
+    // Queued: while a monitor goes the toolkit's list still holds it, and
+    // the others' geometry follows in separate events.
+    auto again = [this] { QTimer::singleShot(0, this, &MoonWindow::KeepOnMonitors); };
+    auto watch = [this, again](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, again);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [watch, again](QScreen* screen) {
+        watch(screen);
+        again();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, again);
+}
+
+void MoonWindow::KeepOnMonitors() {
+    if (dragging_ || closed_ || startFailed_)
+        return;
+    const QPoint from = PlaceToSave();
+    const WindowPlace place = PlaceOnMonitors(from.y(), from.x(), width(), height(), Monitors());
+    const QPoint to(place.left, place.top);
+    if (!placeChosen_)
+        placeAsked_ = to;
+    if (pos() != to)
+        move(to);
+    UpdateExitSave();
+}
+
+QPoint MoonWindow::PlaceToSave() const {
+    return placeChosen_ ? pos() : placeAsked_;
 }
 
 void MoonWindow::ReleaseHelpers() {
@@ -274,8 +311,9 @@ void MoonWindow::closeEvent(QCloseEvent* e) {
 
 GadgetSettings MoonWindow::Snapshot() const {
     GadgetSettings s = settings_;
-    s.top = y();
-    s.left = x();
+    const QPoint place = PlaceToSave();
+    s.top = place.y();
+    s.left = place.x();
     return s;
 }
 
@@ -398,6 +436,7 @@ void MoonWindow::paintEvent(QPaintEvent*) {
 void MoonWindow::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         dragging_ = true;
+        placeChosen_ = true;
         dragOffset_ = e->globalPosition().toPoint() - pos();
     }
     KeepTopOnScreen();
@@ -422,8 +461,12 @@ void MoonWindow::KeepTopOnScreen() {
     // A window dragged above the monitors comes back to their top edge; the
     // left edge is left alone.
     const int limit = TopLimit(y(), x(), width(), height(), Monitors());
+    if (!placeChosen_)
+        placeAsked_.setY(std::max(placeAsked_.y(), TopLimit(placeAsked_.y(), placeAsked_.x(),
+                                                            width(), height(), Monitors())));
     if (y() < limit)
         move(x(), limit);
+    UpdateExitSave();
 }
 
 void MoonWindow::AdoptServerPlace() {
@@ -431,7 +474,20 @@ void MoonWindow::AdoptServerPlace() {
     // frame's first place instead of the one the window shows at.
     if (dragging_ || closed_ || startFailed_)
         return;
-    if (const std::optional<QPoint> shown = ServerWindowPlace(this); shown && *shown != pos())
+    const std::optional<QPoint> shown = ServerWindowPlace(this);
+    if (!shown)
+        return;
+    if (!placeChosen_ && *shown != placeAsked_ && !askedAgain_) {
+        // Put elsewhere (a compositor that places new windows itself): asked
+        // once more. From the place it shows at, so the request is not
+        // dropped as one for the place the toolkit believes it has.
+        askedAgain_ = true;
+        if (pos() != *shown)
+            move(*shown);
+        move(placeAsked_);
+        return;
+    }
+    if (*shown != pos())
         move(*shown);
 }
 

@@ -128,6 +128,12 @@ private:
     void ShowAbout();
     void KeepTopOnScreen();
     void AdoptServerPlace();
+    // Monitors came, went or changed size: the monitor rule once more.
+    void WatchMonitors();
+    void KeepOnMonitors();
+    // The place a save writes: where the user put the window, else the
+    // place asked for at start as the rules have moved it since.
+    QPoint PlaceToSave() const;
     void ApplyWindowClass();
     void UpdateTrayIcon(const MoonState& moon);
     // The settings with the window's place, as a save writes them.
@@ -156,6 +162,12 @@ private:
     Color panelColor_ = 0;
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Until the user drags the window, a save writes placeAsked_: a window
+    // manager or compositor that put it elsewhere did not choose for the
+    // user. Asked for once more when the window shows elsewhere.
+    bool placeChosen_ = false;
+    bool askedAgain_ = false;
+    QPoint placeAsked_;
     bool startFailed_ = false;
     bool closed_ = false;
     bool quiet_ = false;
