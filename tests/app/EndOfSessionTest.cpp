@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -18,6 +19,20 @@
 #include "ui/ShadedButton.h"
 
 namespace {
+
+// The user drags the window by its body: a place a save keeps.
+void DragBy(QWidget* w, QPoint by) {
+    auto send = [w](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                    Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(global - w->pos()), QPointF(global), button, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const QPoint from = w->pos() + QPoint(5, 5);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+}
 
 class EndOfSession : public AppFixture {
 protected:
@@ -81,7 +96,8 @@ TEST_F(EndOfSession, TheSessionManagersSaveWritesTheNewValuesAndTheWindowStaysOp
     Start();
     window->show();
     ChooseOptions([](OptionsDialog* options) { options->sizeList->setCurrentIndex(8); });
-    window->move(410, 320);
+    DragBy(window.get(), QPoint(110, 120)); // from 300,200
+    ASSERT_EQ(window->pos(), QPoint(410, 320));
     window->SaveForSessionEnd();
     EXPECT_EQ(ReadIniBytes(),
               SavedFileBytes({u"Qorva=0.3", u"Top=320", u"Left=410", u"MoonHeight=80",
