@@ -26,6 +26,7 @@
 #include "app/EndOfSession.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
+#include "app/ObserverPlace.h"
 #include "app/Translations.h"
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
@@ -586,11 +587,18 @@ void MoonWindow::RunOptionsDialog() {
         return;
     // Owned by the gadget, so the window manager keeps it above the
     // program's other windows (the details window among them).
-    OptionsDialog dialog(DialogParent(), settings_, [this](const GadgetSettings& chosen) {
-        CopyDialogFields(chosen, settings_);
-        Relayout();
-        ApplyTopMost();
-    });
+    OptionsDialog dialog(
+        DialogParent(), settings_,
+        [this](const GadgetSettings& chosen) {
+            CopyDialogFields(chosen, settings_);
+            Relayout();
+            ApplyTopMost();
+        },
+        []() -> std::optional<std::pair<double, double>> {
+            if (const std::optional<sky::Place> zone = SystemTimeZonePlace())
+                return std::make_pair(zone->latitudeDegrees, zone->longitudeDegrees);
+            return std::nullopt;
+        });
     // On the gadget's monitor, where the user is looking.
     dialog.CenterOn(DialogScreen());
     FocusWhenShown(dialog);

@@ -65,6 +65,8 @@ void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to) {
     for (const SettingKey& k : kSettingKeys)
         if (k.inOptionsDialog)
             to.*k.member = from.*k.member;
+    to.latitude = from.latitude;
+    to.longitude = from.longitude;
 }
 
 LoadResult LoadSettings(const std::string& path, GadgetSettings& settings) {

@@ -85,7 +85,8 @@ inline constexpr std::u16string_view kLongitudeKey = u"Longitude";
 // The key that marks a file as ours; its value is the version that wrote it.
 inline constexpr std::u16string_view kMarkerKey = u"Qorva";
 
-// Copies the fields the options dialog offers from one record to another.
+// Copies the fields the options dialog offers (the place too) from one record
+// to another.
 void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to);
 
 enum class LoadResult {

@@ -114,6 +114,38 @@
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>場所</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>緯度:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>経度:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>° 北が正</source>
+        <translation>° (N is +)</translation>
+    </message>
+    <message>
+        <source>° 東が正</source>
+        <translation>° (E is +)</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの場所(&amp;T)</source>
+        <translation>From the &amp;time zone</translation>
+    </message>
+    <message>
+        <source>緯度は -90〜90 の数です</source>
+        <translation>Latitude: a number, -90 to 90</translation>
+    </message>
+    <message>
+        <source>経度は -180〜180 の数です</source>
+        <translation>Longitude: a number, -180 to 180</translation>
+    </message>
 </context>
 <context>
     <name>Product</name>

@@ -7,9 +7,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "base/Product.h"
 #include "platform/qt/ImageView.h"
@@ -18,7 +21,10 @@
 namespace {
 
 constexpr int kClientWidth = 229;
-constexpr int kClientHeight = 277;
+// The place group sits below the older controls, which keep their places.
+constexpr int kPlaceTop = 277;
+constexpr int kPlaceHeight = 118;
+constexpr int kClientHeight = kPlaceTop + kPlaceHeight;
 constexpr int kFontPixelHeight = 11;
 constexpr int kCustomColorSlots = 16;
 
@@ -78,6 +84,38 @@ void SetBlack(QLabel* l) {
     l->setPalette(p);
 }
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("OptionsDialog", text);
+}
+
+// The shortest text that reads back as the same number, with a full stop.
+QString DegreesText(double degrees) {
+    char digits[32];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, degrees);
+    return QString::fromLatin1(digits, ec == std::errc() ? int(end - digits) : 0);
+}
+
+enum class FieldState { Empty, Number, Bad };
+
+// A number of degrees as typed: a full stop or a decimal comma, spaces
+// around it allowed; nothing else.
+FieldState ReadDegrees(const QString& typed, double& value) {
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return FieldState::Empty;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-')
+        ++begin;
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || !std::isfinite(value) ||
+        QString::fromLatin1(bytes) != text)
+        return FieldState::Bad;
+    return FieldState::Number;
+}
+
 } // namespace
 
 QString NoticeText() {
@@ -88,11 +126,12 @@ QString NoticeText() {
                                        QString::fromStdU16String(kNoticeText).toUtf8().constData());
 }
 
-OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply)
+OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply,
+                             TimeZonePlace timeZonePlace)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      apply_(std::move(apply)) {
+      apply_(std::move(apply)), timeZonePlace_(std::move(timeZonePlace)) {
     setWindowTitle(QCoreApplication::translate("OptionsDialog", "オプション"));
     setFont(PixelFont(QStringLiteral("Tahoma"), kFontPixelHeight));
     setFixedSize(kClientWidth, kClientHeight);
@@ -155,9 +194,10 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
         b->setDefault(false);
     }
     connect(okButton, &QPushButton::clicked, this, [this] {
-        ApplyChoices();
-        accept();
+        if (ApplyChoices())
+            accept();
     });
+    BuildPlace();
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowVersion();
@@ -166,7 +206,10 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
 
     setTabOrder(showAgeCheck, sizeList);
     setTabOrder(sizeList, topMostCheck);
-    setTabOrder(topMostCheck, okButton);
+    setTabOrder(topMostCheck, latitudeEdit);
+    setTabOrder(latitudeEdit, longitudeEdit);
+    setTabOrder(longitudeEdit, timeZoneButton);
+    setTabOrder(timeZoneButton, okButton);
     setTabOrder(okButton, cancelButton);
 
     CenterOn(QGuiApplication::primaryScreen());
@@ -207,8 +250,78 @@ void OptionsDialog::BuildSwatches(const GadgetSettings& current) {
     textColorSwatch = makeSwatch(160, kTextSwatchTag, current.timeColor);
 }
 
+void OptionsDialog::BuildPlace() {
+    placePanel = MakePanel(this, 7, kPlaceTop, 214, kPlaceHeight - 4);
+    placeCaption = MakeLabel(placePanel, Tr("場所"), 8, 0);
+    placeRule = MakeRule(placePanel, placeCaption, 40, 5, 170, 2);
+    auto field = [this](int top, const char* caption, const char* hint, QLabel*& captionLabel,
+                        QLineEdit*& edit, QLabel*& hintLabel) {
+        captionLabel = MakeLabel(placePanel, Tr(caption), 12, top + 4);
+        edit = new QLineEdit(placePanel);
+        Place(edit, 70, top, 70, 21);
+        edit->setMaxLength(32);
+        hintLabel = MakeLabel(placePanel, Tr(hint), 144, top + 4);
+    };
+    field(20, "緯度:", "° 北が正", latitudeCaption, latitudeEdit, latitudeHint);
+    field(45, "経度:", "° 東が正", longitudeCaption, longitudeEdit, longitudeHint);
+    timeZoneButton = new QPushButton(Tr("タイムゾーンの場所(&T)"), placePanel);
+    Place(timeZoneButton, 70, 70, 139, 22);
+    FitWidth(timeZoneButton, 213);
+    timeZoneButton->setAutoDefault(false);
+    // The zone table is read once, when the dialog opens.
+    const std::optional<std::pair<double, double>> zone =
+        timeZonePlace_ ? timeZonePlace_() : std::nullopt;
+    timeZoneButton->setEnabled(zone.has_value());
+    if (zone)
+        connect(timeZoneButton, &QPushButton::clicked, this, [this, zone] {
+            latitudeEdit->setText(DegreesText(zone->first));
+            longitudeEdit->setText(DegreesText(zone->second));
+            placeError->clear();
+        });
+    placeError = MakeLabel(placePanel, QString(), 12, 96);
+    placeError->setWordWrap(false);
+    QPalette red = placeError->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    placeError->setPalette(red);
+}
+
+bool OptionsDialog::ReadPlace(GadgetSettings& s) {
+    double lat = 0.0, lon = 0.0;
+    const FieldState latState = ReadDegrees(latitudeEdit->text(), lat);
+    const FieldState lonState = ReadDegrees(longitudeEdit->text(), lon);
+    QString error;
+    QLineEdit* wrong = nullptr;
+    if (latState == FieldState::Empty && lonState == FieldState::Empty) {
+        s.latitude.reset();
+        s.longitude.reset();
+        return true;
+    }
+    if (latState != FieldState::Number || std::fabs(lat) > 90.0) {
+        error = Tr("緯度は -90〜90 の数です");
+        wrong = latitudeEdit;
+    } else if (lonState != FieldState::Number || std::fabs(lon) > 180.0) {
+        error = Tr("経度は -180〜180 の数です");
+        wrong = longitudeEdit;
+    }
+    if (wrong) {
+        placeError->setText(error);
+        placeError->adjustSize();
+        placeError->resize(std::min(placeError->width(), placePanel->width() - placeError->x()),
+                           placeError->height());
+        placeError->setToolTip(error);
+        wrong->setFocus();
+        wrong->selectAll();
+        return false;
+    }
+    s.latitude = lat;
+    s.longitude = lon;
+    return true;
+}
+
 void OptionsDialog::ShowSettings(const GadgetSettings& current) {
     shown_ = current;
+    latitudeEdit->setText(current.latitude ? DegreesText(*current.latitude) : QString());
+    longitudeEdit->setText(current.longitude ? DegreesText(*current.longitude) : QString());
     showAgeCheck->setChecked(current.showAge != 0);
     // Sizes outside the list select nothing.
     sizeList->setCurrentIndex(current.moonHeight / 8 - 2);
@@ -234,9 +347,11 @@ void OptionsDialog::ChooseColor(ShadedButton* sender) {
     update();
 }
 
-void OptionsDialog::ApplyChoices() {
+bool OptionsDialog::ApplyChoices() {
     // Fields the dialog does not offer pass through unchanged.
     GadgetSettings s = shown_;
+    if (!ReadPlace(s))
+        return false;
     s.showAge = showAgeCheck->isChecked() ? 1 : 0;
     s.moonHeight = (sizeList->currentIndex() + 2) * 8;
     s.topMost = topMostCheck->isChecked() ? 1 : 0;
@@ -244,6 +359,7 @@ void OptionsDialog::ApplyChoices() {
     s.timeColor = textColorSwatch->FaceColor();
     if (apply_)
         apply_(s);
+    return true;
 }
 
 void OptionsDialog::done(int result) {

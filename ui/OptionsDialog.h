@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "gfx/Color.h"
 #include "settings/GadgetSettings.h"
@@ -14,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScreen;
 class ShadedButton;
@@ -26,9 +29,13 @@ QString NoticeText();
 class OptionsDialog : public QDialog {
 public:
     using ApplyHandler = std::function<void(const GadgetSettings&)>;
+    // The time zone's place (latitude, longitude in degrees), if it has one.
+    using TimeZonePlace = std::function<std::optional<std::pair<double, double>>()>;
 
-    // apply runs on OK, before the dialog closes.
-    OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply);
+    // apply runs on OK, before the dialog closes. timeZonePlace fills the
+    // place fields from the time zone; without one the button is disabled.
+    OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply,
+                  TimeZonePlace timeZonePlace = nullptr);
     ~OptionsDialog() override;
 
     QLabel* productLabel = nullptr;
@@ -55,6 +62,20 @@ public:
     ShadedButton* formColorSwatch = nullptr;
     ShadedButton* textColorSwatch = nullptr;
 
+    // The observer's place, below the rest: both fields empty leave it unset.
+    QFrame* placePanel = nullptr;
+    QLabel* placeCaption = nullptr;
+    QFrame* placeRule = nullptr;
+    QLabel* latitudeCaption = nullptr;
+    QLineEdit* latitudeEdit = nullptr;
+    QLabel* latitudeHint = nullptr;
+    QLabel* longitudeCaption = nullptr;
+    QLineEdit* longitudeEdit = nullptr;
+    QLabel* longitudeHint = nullptr;
+    QPushButton* timeZoneButton = nullptr;
+    // Why OK did not close the dialog; empty while the fields are fine.
+    QLabel* placeError = nullptr;
+
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
@@ -72,10 +93,15 @@ private:
     void BuildSwatches(const GadgetSettings& current);
     void ShowSettings(const GadgetSettings& current);
     void ChooseColor(ShadedButton* sender);
-    void ApplyChoices();
+    void BuildPlace();
+    // Reads the place fields into s; false (with the reason shown) when they
+    // hold something else than two numbers in range or nothing.
+    bool ReadPlace(GadgetSettings& s);
+    bool ApplyChoices();
     void DropSwatches();
 
     ApplyHandler apply_;
+    TimeZonePlace timeZonePlace_;
     // The settings the dialog opened with.
     GadgetSettings shown_;
 };

@@ -39,7 +39,7 @@ GadgetSettings Defaults() {
 TEST(OptionsDialog, ControlsTextsAndPlaces) {
     OptionsDialog dialog(nullptr, Defaults(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
-    EXPECT_EQ(dialog.size(), QSize(229, 277));
+    EXPECT_EQ(dialog.size(), QSize(229, 395)); // the place group below the rest
     EXPECT_EQ(dialog.productLabel->text(), QStringLiteral("Qorva"));
     EXPECT_EQ(dialog.versionLabel->text(), QStringLiteral("Version 0.3"));
     EXPECT_FALSE(dialog.noticeLabel->text().isEmpty());

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -184,6 +185,12 @@ TEST_F(Translated, OptionsDialogTexts) {
         {dialog.versionLabel->text(), "Version 0.3", "Version 0.3"},
         {dialog.noticeLabel->text(), "月の満ち欠けと月齢を表示します",
          "Shows the Moon's phase and age"},
+        {dialog.placeCaption->text(), "場所", "Place"},
+        {dialog.latitudeCaption->text(), "緯度:", "Latitude:"},
+        {dialog.longitudeCaption->text(), "経度:", "Longitude:"},
+        {dialog.latitudeHint->text(), "° 北が正", "° (N is +)"},
+        {dialog.longitudeHint->text(), "° 東が正", "° (E is +)"},
+        {dialog.timeZoneButton->text(), "タイムゾーンの場所(&T)", "From the &time zone"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.actual, Text(t.japanese, t.english));
@@ -214,6 +221,11 @@ TEST_F(Translated, OptionsDialogTextsFit) {
         {dialog.formColorSwatch, dialog.textColorCaption},
         {dialog.textColorCaption, dialog.textColorSwatch},
         {dialog.okButton, dialog.cancelButton},
+        {dialog.placeCaption, dialog.placeRule},
+        {dialog.latitudeCaption, dialog.latitudeEdit},
+        {dialog.latitudeEdit, dialog.latitudeHint},
+        {dialog.longitudeCaption, dialog.longitudeEdit},
+        {dialog.longitudeEdit, dialog.longitudeHint},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.right->x());
@@ -221,7 +233,7 @@ TEST_F(Translated, OptionsDialogTextsFit) {
         EXPECT_GT(row.right->width(), 0);
     }
     // A button's text fits inside its frame (the style's minimum width aside).
-    for (QPushButton* b : {dialog.okButton, dialog.cancelButton}) {
+    for (QPushButton* b : {dialog.okButton, dialog.cancelButton, dialog.timeZoneButton}) {
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = b->text();
