@@ -177,6 +177,7 @@ void MoonWindow::Start() {
     try {
         clock_ = std::make_unique<MinuteClock>(std::make_unique<QtTimer>());
         clock_->OnMinuteChanged = [this] { Refresh(); };
+        clock_->OnClockJumped = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
         mapWatch_ = WatchMapping(this, [this] { AdoptServerPlace(); });

@@ -13,7 +13,8 @@ MinuteClock::~MinuteClock() {
 void MinuteClock::Start() {
     timer->SetInterval(0);
     timer->SetEnabled(false);
-    clockTime = Now();
+    lastInstant = NowInstant();
+    clockTime = LocalTime(lastInstant);
     lastMinute = clockTime.minute;
     lastHour = clockTime.hour;
     timer->SetInterval(kIntervalMs);
@@ -22,12 +23,16 @@ void MinuteClock::Start() {
 }
 
 void MinuteClock::OnTimer() {
-    current = Now();
+    const Instant now = NowInstant();
+    current = LocalTime(now);
     if (running_)
-        ClockTick();
+        ClockTick(now);
 }
 
-void MinuteClock::ClockTick() {
+void MinuteClock::ClockTick(Instant now) {
+    const Instant moved = now - lastInstant;
+    const bool jumped = moved > kJumpSeconds || moved < -kJumpSeconds;
+    lastInstant = now;
     clockTime = current;
     auto fire = [](const std::function<void()>& handler) {
         if (handler)
@@ -48,5 +53,7 @@ void MinuteClock::ClockTick() {
     if (clockTime.minute != lastMinute) {
         lastMinute = clockTime.minute;
         fire(OnMinuteChanged);
+    } else if (jumped) {
+        fire(OnClockJumped);
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The clock that keeps the display in step with the time: a 10-second timer
 // whose ticks compare the second, day, hour and minute with those seen last
-// and call the handler of each one that changed.
+// and call the handler of each one that changed. A tick that finds the wall
+// clock moved by more than a minute since the last one (a resume from
+// suspend, the clock set by hand) calls the jump handler when the minute
+// handler did not run, so the display need not wait for the next minute.
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +29,7 @@ public:
     std::function<void()> OnDayChanged;
     std::function<void()> OnHourChanged;
     std::function<void()> OnMinuteChanged;
+    std::function<void()> OnClockJumped;
 
     const WallClockTime& Current() const { return current; }
     const WallClockTime& ClockTime() const { return clockTime; }
@@ -36,9 +40,12 @@ public:
     std::int32_t LastDay() const { return lastDay; }
 
     static constexpr int kIntervalMs = 10000;
+    // How far the wall clock may move between two ticks before it counts as
+    // a jump, in seconds.
+    static constexpr Instant kJumpSeconds = 60;
 
 private:
-    void ClockTick();
+    void ClockTick(Instant now);
 
     std::unique_ptr<Timer> timer;
     WallClockTime current;
@@ -48,4 +55,5 @@ private:
     std::int32_t lastMinute = -1;
     std::int32_t lastHour = -1;
     std::int32_t lastDay = -1;
+    Instant lastInstant = 0; // of the last tick or the start
 };

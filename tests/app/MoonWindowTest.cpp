@@ -375,6 +375,17 @@ TEST_F(AppWindow, TheClockRefreshesAtANewMinute) {
     EXPECT_NE(window->Label()->text(), QStringLiteral("15.47"));
 }
 
+TEST_F(AppWindow, TheClockRefreshesAtOnceAfterAJumpWithinTheMinute) {
+    // Asleep from 12:27:55 to 18:27:58 a week later (a resume): the minute
+    // field reads 27 again, yet the picture must not wait for 18:28.
+    SetClock(2020, 12, 30, 12, 27, 55);
+    Start();
+    EXPECT_EQ(window->Label()->text(), QStringLiteral("15.47"));
+    SetClock(2021, 1, 6, 18, 27, 58);
+    window->Clock().OnTimer();
+    EXPECT_NE(window->Label()->text(), QStringLiteral("15.47"));
+}
+
 TEST_F(AppWindow, PaintFillsARaisedPanel) {
     struct Case {
         Color fill;

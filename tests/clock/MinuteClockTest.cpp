@@ -132,6 +132,57 @@ TEST_F(Clock, PassingMidnightRefreshesOnce) {
     EXPECT_EQ(clock->LastDay(), 18);
 }
 
+// With the jump handler set, as the gadget sets it: a refresh is either.
+class JumpingClock : public Clock {
+protected:
+    void SetUp() override {
+        Clock::SetUp();
+        clock->OnClockJumped = [this] {
+            events.push_back("jump");
+            ++refreshes;
+        };
+    }
+};
+
+TEST_F(JumpingClock, AWallClockMovedMoreThanAMinuteRefreshesAtTheNextTick) {
+    struct Case {
+        const char* name;
+        WallClockTime tick; // after ticks at 12:34:00 and 12:34:10 on the 17th
+        bool refreshes;
+    } cases[] = {
+        // Resumed after two hours asleep, the minute field the same.
+        {"suspendedTwoHours", At(17, 14, 34, 20), true},
+        // Set back an hour by hand.
+        {"setBackAnHour", At(17, 11, 34, 20), true},
+        // A day later to the minute (a long suspend).
+        {"aDayLater", At(18, 12, 34, 20), true},
+        // Within the minute: 45 s on, not a jump.
+        {"sameMinute", At(17, 12, 34, 55), false},
+        // Back 9 s: not a jump either.
+        {"backNineSeconds", At(17, 12, 34, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAt(At(17, 12, 34, 0));
+        EXPECT_FALSE(TickAt(At(17, 12, 34, 10)));
+        events.clear();
+        EXPECT_EQ(TickAt(c.tick), c.refreshes);
+        // The next ordinary tick in the same minute does not refresh again.
+        WallClockTime later = c.tick;
+        later.second += 2;
+        EXPECT_FALSE(TickAt(later));
+    }
+}
+
+TEST_F(JumpingClock, AJumpThatChangesTheMinuteRefreshesOnce) {
+    StartAt(At(17, 12, 34, 0));
+    EXPECT_FALSE(TickAt(At(17, 12, 34, 10)));
+    events.clear();
+    EXPECT_TRUE(TickAt(At(17, 15, 7, 20)));
+    EXPECT_EQ(events, (std::vector<std::string>{"second", "hour", "minute"}));
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST(ClockLifetime, DestroyingTheClockStopsItsTimer) {
     bool enabledAtDeath = true;
     struct WatchedTimer : FakeTimer {
