@@ -21,6 +21,7 @@ public:
     Bitmap& Pictures() { return pictures_; }
     // One hint per picture, from the left.
     void SetHints(QStringList hints) { hints_ = std::move(hints); }
+    const QStringList& Hints() const { return hints_; }
     QSize sizeHint() const override;
 
 protected:
@@ -55,6 +56,8 @@ public:
     QString PrincipalTimeText(int i) const { return principalTimes_[i]->text(); }
     // The evening pictures side by side, kEveningGap apart.
     const Bitmap& Evenings() const { return evenings_->Pictures(); }
+    // The hint of evening i, from the left.
+    QString EveningHint(int i) const { return evenings_->Hints().value(i); }
     const SkySection* Sky() const { return sky_; }
 
 protected:

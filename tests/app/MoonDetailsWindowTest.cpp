@@ -16,6 +16,7 @@
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
+#include "moon/MoonPhases.h"
 
 namespace {
 
@@ -208,6 +209,70 @@ TEST_F(Details, ThirtyEveningsDrawnInTheGadgetsColoursMirroredInTheSouth) {
             }
         }
         Close();
+    }
+}
+
+// The local "YYYY/MM/DD HH:MM" of an instant, by the C library.
+std::string LocalMinuteText(std::time_t t) {
+    std::tm f{};
+    localtime_r(&t, &f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", f.tm_year + 1900, f.tm_mon + 1,
+                  f.tm_mday, f.tm_hour, f.tm_min);
+    return text;
+}
+
+TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
+    // Each phase's second as the phase list gives it, rounded half up to the
+    // minute: 10:02:30 shows as 10:03, 10:02:29 as 10:02.
+    int roundedUp = 0;
+    for (const int day : {1, 9, 17, 25}) {
+        SCOPED_TRACE(day);
+        SetClock(2026, 3, day, 12, 0, 0);
+        if (!window)
+            Start();
+        MoonDetailsWindow* d = Open();
+        ASSERT_NE(d, nullptr);
+        const std::vector<PrincipalPhase> next =
+            NextPrincipalPhases(MjdFromUnixSeconds(double(NowInstant())), 4);
+        for (int i = 0; i < 4; ++i) {
+            const std::int64_t s = UnixSecondsFromMjd(next[i].mjdUtc);
+            const std::int64_t second = ((s % 60) + 60) % 60;
+            roundedUp += second >= 30;
+            const std::time_t minute =
+                static_cast<std::time_t>(s - second + (second >= 30 ? 60 : 0));
+            EXPECT_EQ(d->PrincipalTimeText(i).toStdString(), LocalMinuteText(minute)) << s;
+        }
+        d->close();
+    }
+    // Some of the sixteen are in the second half of their minute.
+    EXPECT_GT(roundedUp, 0);
+}
+
+TEST_F(Details, EveningHintsGiveMonthThenDayAndTheAge) {
+    SetClock(2020, 12, 17, 12, 0, 0);
+    Start();
+    MoonDetailsWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    const std::time_t now = NowInstant();
+    std::tm today{};
+    localtime_r(&now, &today);
+    // Days 12 on and 29 on are late December and mid-January, where month
+    // and day differ and a day over 12 cannot pass for a month.
+    for (int i : {0, 12, 29}) {
+        SCOPED_TRACE(i);
+        std::tm evening = today;
+        evening.tm_mday += i;
+        evening.tm_hour = 21;
+        evening.tm_min = 0;
+        evening.tm_sec = 0;
+        evening.tm_isdst = -1;
+        const std::time_t t = std::mktime(&evening);
+        const std::string age =
+            QString::fromStdU16String(FormatAge(MoonStateAtInstant(t).age)).toStdString();
+        const std::string expected = std::to_string(evening.tm_mon + 1) + "/" +
+                                     std::to_string(evening.tm_mday) + " 月齢 " + age;
+        EXPECT_EQ(d->EveningHint(i).toStdString(), expected);
     }
 }
 
