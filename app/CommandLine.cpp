@@ -98,9 +98,13 @@ options below print their answer and exit; they need no display.
   -h, --help    Show this text.
   -v, --version Show the version.
 
-TIME is an ISO 8601 date or date and time: 2026-12-24, 2026-12-24T21:30,
-2026-12-24T21:30:00+09:00 or 2026-12-24T12:30:00Z. Without Z or an offset it
-is local time; a date alone is its midnight.
+TIME is an ISO 8601 date or date and time in the years 0000 to 9999:
+2026-12-24, 2026-12-24T21:30, 2026-12-24T21:30:00+09:00 or 2026-12-24T12:30:00Z.
+Without Z or an offset it is local time; a date alone is the first instant of
+that day (its midnight, or the moment the clock jumps where it skips midnight).
+Each phase has one time to the second: --from that time lists the next one.
+Where the local offset is not whole minutes or lies beyond +-23:59, times are
+printed in UTC with Z.
 
 Names are Japanese under a Japanese or the C locale, English under any other
 (LC_ALL, LC_MESSAGES, LANG). Output is UTF-8.
@@ -147,6 +151,38 @@ const ToolkitOption* FindToolkitOption(std::string_view arg) {
     return nullptr;
 }
 
+// A toolkit option among the command line's own: the toolkit reads it only
+// when the gadget starts, so it is named rather than called unknown. Values
+// of the command line's own options are skipped: "--from -display" is a bad
+// time, not a stray option.
+std::optional<std::string> StrayToolkitOption(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        args.push_back(arguments[i].toStdString());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            break;
+        if (arg == "--at" || arg == "-at" || arg == "--from" || arg == "-from" ||
+            arg == "--count" || arg == "-count") {
+            ++i;
+            continue;
+        }
+        const ToolkitOption* o = FindToolkitOption(arg);
+        if (!o)
+            continue;
+        // Toolkit options alone, the last without its value ("qorva -session").
+        std::vector<std::string_view> completed(args.begin(), args.end());
+        completed.push_back("value");
+        if (o->takesValue && i + 1 == args.size() && StartsGadget(completed))
+            return arg +
+                   " is missing its value (an option of the toolkit, for starting the gadget)";
+        return arg + " is an option of the toolkit, for starting the gadget: give it alone or " +
+               "with other toolkit options, not with --age, --phases or the others";
+    }
+    return std::nullopt;
+}
+
 std::string PhaseName(MoonPhase phase, bool japanese) {
     return std::string(japanese ? PhaseJapaneseName(phase) : PhaseEnglishName(phase));
 }
@@ -160,12 +196,36 @@ QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The time as the output writes it; empty for a year it cannot write, which
+// ProcessCommandLine refuses before anything is formatted.
+std::string TimeText(std::int64_t t, const LocalOffsetFunction& localOffset) {
+    return FormatIsoTime(t, localOffset(t)).value_or(std::string());
+}
+
+bool Writable(std::int64_t t, const LocalOffsetFunction& localOffset) {
+    return FormatIsoTime(t, localOffset(t)).has_value();
+}
+
+// Times in a list are in order: the first and the last bound the years.
+std::optional<std::string> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
+                                          const char* what, const std::string& givenTime,
+                                          bool timeGiven,
+                                          const LocalOffsetFunction& localOffset) {
+    if (!Writable(first, localOffset))
+        return (timeGiven ? std::string("--from:") : "--" + std::string(what) + ":") + " the " +
+               what + " after" + givenTime + " fall before the year 0000";
+    if (!Writable(last, localOffset))
+        return "--count: " + std::to_string(count) + " " + what + " after" + givenTime +
+               " run past the year 9999";
+    return std::nullopt;
+}
+
 QJsonObject PhaseObject(const sky::PrincipalPhase& p, const LocalOffsetFunction& localOffset,
                         bool japanese) {
     const std::int64_t t = p.unixSeconds;
     const MoonPhase phase = PhaseOfQuarter(p.quarter);
     QJsonObject o;
-    o.insert(QStringLiteral("time"), Q(FormatIsoTime(t, localOffset(t))));
+    o.insert(QStringLiteral("time"), Q(TimeText(t, localOffset)));
     o.insert(QStringLiteral("phase"), Q(PhaseKey(phase)));
     o.insert(QStringLiteral("name"), Q(PhaseName(phase, japanese)));
     return o;
@@ -236,7 +296,14 @@ CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
     const std::optional<ObserverPlace> observer = ChosenPlace(parser, context, &error);
     if (!error.empty())
         return Usage(error);
+    if (!Writable(instant, context.localOffset))
+        return Usage(std::string(timeText ? "--at: \"" + *timeText + "\"" : "--sky: now") +
+                     " falls outside the years 0000 to 9999 in the local time zone");
     const SkyReport report = SkyReportAt(instant, observer);
+    for (const std::optional<double>& t :
+         {report.events.rise, report.events.transit, report.events.set})
+        if (t && !Writable(std::llround(*t), context.localOffset))
+            return Usage("--at: the Moon's next rise, transit or set falls after the year 9999");
     return {0,
             json ? FormatSkyJson(report, context.localOffset)
                  : FormatSkyText(report, context.localOffset, context.japanese),
@@ -285,8 +352,7 @@ std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& lo
     double shown = 0.0;
     std::from_chars(age.data(), age.data() + age.size(), shown);
     QJsonObject o;
-    o.insert(QStringLiteral("time"),
-             Q(FormatIsoTime(report.unixSeconds, localOffset(report.unixSeconds))));
+    o.insert(QStringLiteral("time"), Q(TimeText(report.unixSeconds, localOffset)));
     o.insert(QStringLiteral("age"), shown);
     o.insert(QStringLiteral("phase"), Q(PhaseKey(report.phase)));
     o.insert(QStringLiteral("name"), Q(PhaseName(report.phase, japanese)));
@@ -301,7 +367,7 @@ std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
     for (const sky::PrincipalPhase& p : phases) {
         const std::int64_t t = p.unixSeconds;
         const MoonPhase phase = PhaseOfQuarter(p.quarter);
-        out += FormatIsoTime(t, localOffset(t));
+        out += TimeText(t, localOffset);
         out += ' ';
         out += PhaseKey(phase);
         out += ' ';
@@ -359,6 +425,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     parser.addOptions(
         {help, version, age, at, phases, events, format, from, count, json, sky, place});
 
+    if (const std::optional<std::string> stray = StrayToolkitOption(arguments))
+        return Usage(*stray);
     if (!parser.parse(arguments))
         return Usage(parser.errorText().toStdString());
     if (parser.isSet(help))
@@ -411,7 +479,11 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     if (formatText && *formatText != "waybar")
         return Usage("--format: \"" + *formatText + "\" is not a known format (waybar)");
 
+    const std::string givenTime = timeText ? " \"" + *timeText + "\"" : " now";
     if (wantAge) {
+        if (!Writable(instant, context.localOffset))
+            return Usage(std::string(timeText ? "--at:" : "--age:") + givenTime +
+                         " falls outside the years 0000 to 9999 in the local time zone");
         const AgeReport report = AgeReportAt(instant);
         if (formatText) {
             const std::optional<ObserverPlace> where = ChosenPlace(parser, context, &error);
@@ -428,6 +500,11 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                 if (next.set)
                     facts.set = std::llround(*next.set);
             }
+            for (const std::optional<std::int64_t>& t :
+                 {std::optional(facts.nextPhase.unixSeconds), facts.rise, facts.set})
+                if (t && !Writable(*t, context.localOffset))
+                    return Usage("--format: the next phase, moonrise or moonset after" +
+                                 givenTime + " falls after the year 9999");
             return {0, FormatWaybar(report, facts, context.localOffset, context.japanese), {}};
         }
         return {0,
@@ -449,12 +526,21 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             return Usage(error);
         const std::vector<sky::MoonEvent> list = sky::EventsAfter(
             instant, n, where ? std::optional<sky::Place>(where->place) : std::nullopt);
+        if (const std::optional<std::string> bad =
+                UnwritableSpan(list.empty() ? instant : list.front().unixSeconds,
+                               list.empty() ? instant : list.back().unixSeconds, n, "events",
+                               givenTime, timeText.has_value(), context.localOffset))
+            return Usage(*bad);
         return {0,
                 parser.isSet(json) ? FormatEventsJson(list, context.localOffset, context.japanese)
                                    : FormatEventLines(list, context.localOffset, context.japanese),
                 {}};
     }
     const std::vector<sky::PrincipalPhase> list = sky::NextPhases(instant, n);
+    if (const std::optional<std::string> bad =
+            UnwritableSpan(list.front().unixSeconds, list.back().unixSeconds, n, "phases",
+                           givenTime, timeText.has_value(), context.localOffset))
+        return Usage(*bad);
     return {0,
             parser.isSet(json) ? FormatPhasesJson(list, context.localOffset, context.japanese)
                                : FormatPhaseLines(list, context.localOffset, context.japanese),
@@ -477,12 +563,12 @@ std::optional<ObserverPlace> SettingsOrTimeZonePlace() {
     return ChooseObserverPlace(settings, &SystemTimeZonePlace);
 }
 
-int MachineOffsetMinutes(std::int64_t unixSeconds) {
+int MachineOffsetSeconds(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm fields{};
     if (!localtime_r(&t, &fields))
         return 0;
-    return static_cast<int>(fields.tm_gmtoff / 60);
+    return static_cast<int>(fields.tm_gmtoff);
 }
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -493,7 +579,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     int appArgc = argc;
     QCoreApplication app(appArgc, argv);
     tzset();
-    const CommandLineContext context{NowInstant(), &MachineOffsetMinutes, UseJapanese(),
+    const CommandLineContext context{NowInstant(), &MachineOffsetSeconds, UseJapanese(),
                                      &SettingsOrTimeZonePlace};
     const CommandLineResult result = ProcessCommandLine(QCoreApplication::arguments(), context);
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);

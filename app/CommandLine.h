@@ -1,7 +1,7 @@
 #pragma once
 // The command line: the Moon's age and the coming principal phases, printed
 // as text or JSON for scripts and status bars, without a display. Everything
-// but MachineOffsetMinutes and RunCommandLine is pure: the clock, the time
+// but MachineOffsetSeconds and RunCommandLine is pure: the clock, the time
 // zone and the language come from the caller.
 
 #include <QStringList>
@@ -49,7 +49,10 @@ std::string FormatAgeLine(const AgeReport& report, bool japanese);
 std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset,
                           bool japanese);
 
-// One line per phase: local time with its offset, the fixed key and the name.
+// Times are local with their offset, or UTC with Z where the offset has no
+// ISO 8601 form (see FormatIsoTime); each must fall in a year 0000 to 9999,
+// which ProcessCommandLine checks before it formats.
+// One line per phase: the time, the fixed key and the name.
 std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese);
 // A JSON list of objects: time, phase, name.
@@ -65,7 +68,7 @@ CountResult ParsePhaseCount(std::string_view text);
 
 struct CommandLineContext {
     std::int64_t now = 0;            // the instant used when none is given
-    LocalOffsetFunction localOffset; // minutes east of UTC at an instant
+    LocalOffsetFunction localOffset; // seconds east of UTC at an instant
     bool japanese = true;            // phase names in Japanese, else English
     // The place --sky uses without --place: the settings', else the time
     // zone's; asked only for --sky.
@@ -86,8 +89,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 // (the same places and rules), else the system time zone's.
 std::optional<ObserverPlace> SettingsOrTimeZonePlace();
 
-// The machine's offset from UTC at an instant, in minutes east.
-int MachineOffsetMinutes(std::int64_t unixSeconds);
+// The machine's offset from UTC at an instant, in seconds east.
+int MachineOffsetSeconds(std::int64_t unixSeconds);
 
 // For main, before anything needs a display: prints what the arguments ask
 // for and returns the exit status, or nothing when the gadget is to start.

@@ -39,21 +39,27 @@ long WholeMinutes(double minutes) {
 
 // Days from 1970-01-01 of the local date of an instant.
 std::int64_t LocalDay(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::int64_t local = t + std::int64_t{localOffset(t)} * 60;
+    const std::int64_t local = t + localOffset(t);
     return local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+}
+
+// YYYY-MM-DDThh:mm:ss+00:00 with the fields a clock there shows, to the
+// second also where the offset has seconds; the caller has checked the year.
+std::string LocalReading(std::int64_t t, const LocalOffsetFunction& localOffset) {
+    return FormatIsoTime(t + localOffset(t), 0).value_or("0000-01-01T00:00:00+00:00");
 }
 
 // "12/24 10:28", the local month, day and time to the minute (seconds dropped:
 // the time a clock shows then).
 std::string LocalMonthDayMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = FormatIsoTime(t, localOffset(t)); // YYYY-MM-DDThh:mm:ss+hh:mm
+    const std::string iso = LocalReading(t, localOffset);
     const std::size_t date = iso.find('-') + 1;
     return std::to_string(std::stoi(iso.substr(date, 2))) + "/" +
            std::to_string(std::stoi(iso.substr(date + 3, 2))) + " " + iso.substr(date + 6, 5);
 }
 
 std::string LocalMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = FormatIsoTime(t, localOffset(t));
+    const std::string iso = LocalReading(t, localOffset);
     return iso.substr(iso.find('T') + 1, 5);
 }
 
@@ -134,7 +140,7 @@ std::string FormatEventLines(const std::vector<sky::MoonEvent>& events,
                              const LocalOffsetFunction& localOffset, bool japanese) {
     std::string out;
     for (const sky::MoonEvent& e : events) {
-        out += FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds));
+        out += FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string());
         out += ' ';
         out += EventKey(e.kind);
         out += ' ';
@@ -163,7 +169,7 @@ std::string FormatEventsJson(const std::vector<sky::MoonEvent>& events,
     for (const sky::MoonEvent& e : events) {
         QJsonObject o;
         o.insert(QStringLiteral("time"),
-                 Q(FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds))));
+                 Q(FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string())));
         o.insert(QStringLiteral("event"), Q(EventKey(e.kind)));
         o.insert(QStringLiteral("name"), Q(EventName(e, japanese)));
         if (HasDistance(e.kind))

@@ -24,11 +24,13 @@ std::int64_t WholeSeconds(double t) {
 // "2026-12-17 11:05 +09:00": to the minute, for people.
 std::string PeopleTime(double t, const LocalOffsetFunction& localOffset) {
     const std::int64_t minute = static_cast<std::int64_t>(std::llround(t / 60.0)) * 60;
-    const std::string iso = FormatIsoTime(minute, localOffset(minute));
+    const std::string iso = FormatIsoTime(minute, localOffset(minute)).value_or(std::string());
     const std::size_t tee = iso.find('T');
     if (tee == std::string::npos || iso.size() < tee + 10)
         return iso;
-    return iso.substr(0, tee) + " " + iso.substr(tee + 1, 5) + " " + iso.substr(tee + 9);
+    // An offset without an ISO 8601 form leaves the time in UTC.
+    const std::string zone = iso.substr(tee + 9);
+    return iso.substr(0, tee) + " " + iso.substr(tee + 1, 5) + " " + (zone == "Z" ? "UTC" : zone);
 }
 
 std::string Fixed(double value, int decimals) {
@@ -164,10 +166,11 @@ std::string FormatSkyJson(const SkyReport& r, const LocalOffsetFunction& localOf
         if (!t)
             return QJsonValue::Null;
         const std::int64_t s = WholeSeconds(*t);
-        return Q(FormatIsoTime(s, localOffset(s)));
+        return Q(FormatIsoTime(s, localOffset(s)).value_or(std::string()));
     };
     QJsonObject o;
-    o.insert(QStringLiteral("time"), Q(FormatIsoTime(r.unixSeconds, localOffset(r.unixSeconds))));
+    o.insert(QStringLiteral("time"),
+             Q(FormatIsoTime(r.unixSeconds, localOffset(r.unixSeconds)).value_or(std::string())));
     if (r.place) {
         QJsonObject place;
         place.insert(QStringLiteral("latitude"), r.place->place.latitudeDegrees);

@@ -20,6 +20,8 @@ struct SkyReport {
 };
 SkyReport SkyReportAt(std::int64_t unixSeconds, const std::optional<ObserverPlace>& place);
 
+// Every time in the report must fall in a year 0000 to 9999 (see
+// FormatIsoTime); the command line checks before it formats.
 std::string FormatSkyText(const SkyReport& report, const LocalOffsetFunction& localOffset,
                           bool japanese);
 // time, place {latitude, longitude, source} or null, altitude and azimuth

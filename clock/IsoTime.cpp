@@ -1,15 +1,17 @@
 #include "clock/IsoTime.h"
 
-#include <cinttypes>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "base/Text.h"
 
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr int kMaxOffsetSeconds = 23 * 3600 + 59 * 60;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (month 1-12).
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -114,6 +116,28 @@ IsoTimeResult Failure(std::string_view text, const std::string& reason) {
     return r;
 }
 
+// A day whose midnight the clock skips (it jumps from 23:59:59 to 01:00)
+// starts at the jump: the first instant whose local reading is at or after
+// wall (local time read as if UTC). The offsets a day either side bracket the
+// jump; the search assumes one forward change between them.
+std::optional<std::int64_t>
+FirstInstantFrom(std::int64_t wall, const LocalOffsetFunction& localOffset, int* offsetSeconds) {
+    const auto reading = [&](std::int64_t u) { return u + localOffset(u); };
+    std::int64_t lo = wall - localOffset(wall - kSecondsPerDay);
+    std::int64_t hi = wall - localOffset(wall + kSecondsPerDay);
+    if (lo > hi)
+        std::swap(lo, hi);
+    if (reading(lo) >= wall || reading(hi) < wall)
+        return std::nullopt;
+    // reading(lo) < wall <= reading(hi)
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (reading(mid) >= wall ? hi : lo) = mid;
+    }
+    *offsetSeconds = localOffset(hi);
+    return hi;
+}
+
 constexpr const char* kExpected =
     "expected a date such as 2026-12-24, or a date and time such as 2026-12-24T14:28:07 "
     "followed by Z, +09:00 or nothing for local time";
@@ -121,6 +145,12 @@ constexpr const char* kExpected =
 } // namespace
 
 IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset) {
+    // Years of five digits or with a sign (ISO 8601's expanded form) need an
+    // agreement between the parties; output could not write them either.
+    const std::size_t yearDigits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if ((yearDigits > 4 && yearDigits < text.size() && text[yearDigits] == '-') ||
+        (text.size() > 1 && (text[0] == '+' || text[0] == '-') && text[1] >= '0' && text[1] <= '9'))
+        return Failure(text, "the year is outside 0000 to 9999");
     Reader in(text);
     const auto year = in.Digits(4);
     if (!year || !in.Take('-'))
@@ -141,8 +171,9 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
     }
 
     int hour = 0, minute = 0, second = 0;
-    std::optional<int> offset; // minutes east of UTC
-    if (!in.AtEnd()) {
+    std::optional<int> offset; // seconds east of UTC
+    const bool dateOnly = in.AtEnd();
+    if (!dateOnly) {
         if (!in.Take('T') && !in.Take('t') && !in.Take(' '))
             return Failure(text, kExpected);
         const auto h = in.Digits(2);
@@ -190,7 +221,7 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
             }
             if (*oh > 23 || *om > 59)
                 return Failure(text, "UTC offset out of range (-23:59 to +23:59)");
-            offset = sign * (*oh * 60 + *om);
+            offset = sign * (*oh * 3600 + *om * 60);
         }
     }
     if (!in.AtEnd())
@@ -201,8 +232,8 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
         DaysFromCivil(*year, *month, *day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
     IsoTimeResult result;
     if (offset) {
-        result.unixSeconds = wall - std::int64_t{*offset} * 60;
-        result.offsetMinutes = *offset;
+        result.unixSeconds = wall - *offset;
+        result.offsetSeconds = *offset;
         return result;
     }
     if (!localOffset)
@@ -212,34 +243,45 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
     std::optional<std::int64_t> best;
     for (const std::int64_t probe : {wall - kSecondsPerDay, wall, wall + kSecondsPerDay}) {
         const int o = localOffset(probe);
-        const std::int64_t candidate = wall - std::int64_t{o} * 60;
+        const std::int64_t candidate = wall - o;
         if (localOffset(candidate) != o)
             continue;
         if (!best || candidate < *best) {
             best = candidate;
-            result.offsetMinutes = o;
+            result.offsetSeconds = o;
         }
     }
+    if (!best && dateOnly)
+        best = FirstInstantFrom(wall, localOffset, &result.offsetSeconds);
     if (!best)
         return Failure(text, "that local time does not exist (the clock skips it)");
     result.unixSeconds = *best;
     return result;
 }
 
-std::string FormatIsoTime(std::int64_t unixSeconds, int offsetMinutes) {
+std::optional<std::string> FormatIsoTime(std::int64_t unixSeconds, int offsetSeconds) {
+    // ISO 8601's offsets are hours and minutes, up to 23:59 either way.
+    if (offsetSeconds % 60 != 0 || offsetSeconds > kMaxOffsetSeconds ||
+        offsetSeconds < -kMaxOffsetSeconds) {
+        std::optional<std::string> utc = FormatIsoTime(unixSeconds, 0);
+        if (utc)
+            utc->replace(utc->size() - 6, 6, "Z");
+        return utc;
+    }
     // Split before adding the offset, so no sum can overflow.
     std::int64_t days = FloorDiv(unixSeconds, kSecondsPerDay);
-    std::int64_t secs = unixSeconds - days * kSecondsPerDay + std::int64_t{offsetMinutes} * 60;
+    std::int64_t secs = unixSeconds - days * kSecondsPerDay + offsetSeconds;
     const std::int64_t carry = FloorDiv(secs, kSecondsPerDay);
     days += carry;
     secs -= carry * kSecondsPerDay;
     const Civil date = CivilFromDays(days);
-    const std::int64_t absOffset = std::abs(std::int64_t{offsetMinutes});
-    char buf[96];
-    std::snprintf(
-        buf, sizeof buf, "%s%04" PRId64 "-%02d-%02dT%02d:%02d:%02d%c%02" PRId64 ":%02" PRId64,
-        date.year < 0 ? "-" : "", date.year < 0 ? -date.year : date.year, date.month, date.day,
-        static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60),
-        static_cast<int>(secs % 60), offsetMinutes < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
-    return buf;
+    if (date.year < 0 || date.year > 9999)
+        return std::nullopt;
+    const int absMinutes = std::abs(offsetSeconds) / 60;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
+                  static_cast<int>(date.year), date.month, date.day, static_cast<int>(secs / 3600),
+                  static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60),
+                  offsetSeconds < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
+    return std::string(buf);
 }

@@ -2,34 +2,42 @@
 // ISO 8601 dates and times to instants and back, for the command line.
 //
 // Instants are Unix seconds: whole seconds since 1970-01-01 00:00:00 UTC, leap
-// seconds not counted. UTC offsets are whole minutes east of UTC (+09:00 is
-// 540). Nothing here reads the clock or the machine's time zone: the local
-// offset comes from the caller.
+// seconds not counted. UTC offsets are seconds east of UTC (+09:00 is 32400):
+// a zone's local mean time of old (Amsterdam's +00:19:32 until 1937) is not
+// whole minutes. Years are those of the proleptic Gregorian calendar, 0000 to
+// 9999 in text (four digits, as ISO 8601 writes them without an agreement).
+// Nothing here reads the clock or the machine's time zone: the local offset
+// comes from the caller.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The local offset in effect at a UTC instant, in minutes east of UTC.
+// The local offset in effect at a UTC instant, in seconds east of UTC.
 using LocalOffsetFunction = std::function<int(std::int64_t unixSeconds)>;
 
 struct IsoTimeResult {
     std::int64_t unixSeconds = 0;
-    int offsetMinutes = 0; // as written, or the local offset used
+    int offsetSeconds = 0; // as written, or the local offset used
     std::string error;     // empty on success
     explicit operator bool() const { return error.empty(); }
 };
 
 // Accepts YYYY-MM-DD, or that followed by T (or a space) and hh:mm or
 // hh:mm:ss, then optionally a fraction of a second (dropped), and Z, ±hh:mm,
-// ±hhmm or ±hh. Without an offset, and for a date alone (its midnight), the
-// time is local: localOffset is asked for the offset. A local time that a
-// clock change skips is refused; one that occurs twice means the earlier.
-// Dates that do not exist, fields out of range and anything left over are
-// refused with a message that quotes the text.
+// ±hhmm or ±hh. Without an offset the time is local: localOffset is asked for
+// the offset. A local time that a clock change skips is refused; one that
+// occurs twice means the earlier. A date alone means the first instant of
+// that local day: its midnight, or where the clock skips midnight, the
+// instant it jumps. Dates that do not exist, fields out of range and
+// anything left over are refused with a message that quotes the text.
 IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset);
 
-// The instant as local time at offsetMinutes with seconds and the offset,
-// e.g. 2026-12-24T14:28:07+09:00 (UTC as +00:00).
-std::string FormatIsoTime(std::int64_t unixSeconds, int offsetMinutes);
+// The instant as local time at offsetSeconds, with seconds and the offset,
+// e.g. 2026-12-24T14:28:07+09:00 (UTC as +00:00). An offset that is not whole
+// minutes, or lies beyond ±23:59, has no ISO 8601 form: the instant is then
+// written in UTC, 2026-12-24T05:28:07Z. Nothing when the year to write lies
+// outside 0000 to 9999.
+std::optional<std::string> FormatIsoTime(std::int64_t unixSeconds, int offsetSeconds);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "clock/IsoTime.h"
@@ -12,7 +14,7 @@ namespace {
 
 // Summer time by a simple rule, so gaps and repeats occur.
 int Zone(std::int64_t u) {
-    return (u / 86400) % 365 < 180 ? 60 : 120;
+    return (u / 86400) % 365 < 180 ? 3600 : 7200;
 }
 
 } // namespace
@@ -25,8 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const IsoTimeResult back = ParseIsoTime(FormatIsoTime(r.unixSeconds, r.offsetMinutes), nullptr);
-    if (!back || back.unixSeconds != r.unixSeconds || back.offsetMinutes != r.offsetMinutes)
+    // Written at its own offset, a time that parsed has a year that can be written.
+    const std::optional<std::string> written = FormatIsoTime(r.unixSeconds, r.offsetSeconds);
+    if (!written)
+        std::abort();
+    const IsoTimeResult back = ParseIsoTime(*written, nullptr);
+    if (!back || back.unixSeconds != r.unixSeconds || back.offsetSeconds != r.offsetSeconds)
         std::abort();
     return 0;
 }

@@ -10,19 +10,20 @@
 namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
-// The same mean rate, pass limit and tolerance as the new-moon search of the
-// moon age.
 
-constexpr int Quarter(int n) {
-    return ((n % 4) + 4) % 4;
+// Phase number 0: the new moon of 2000-01-06 about 18:14 UTC (MJD, UTC), and
+// a quarter of the mean synodic month, 29.530589 days: the first estimate of
+// any phase from its number, within about a day of the true instant.
+constexpr double kPhaseEpochMjd = 51549.7597;
+constexpr double kQuarterDays = 29.530588861 / 4.0;
+
+constexpr int Quarter(std::int64_t n) {
+    return static_cast<int>(((n % 4) + 4) % 4);
 }
 
-// The phase numbered n (any integer; quarter n mod 4) reached from an instant
-// whose elongation is e0, at the mean rate: the search's first estimate.
-PrincipalPhase Search(double from, double e0, int n) {
-    const double target = 90.0 * n;
-    return {Quarter(n),
-            RefineToElongation(90.0 * Quarter(n), from + (target - e0) / kMeanElongationRate)};
+// The number of the phase whose mean instant is the last at or before mjdUtc.
+std::int64_t MeanPhaseNumber(double mjdUtc) {
+    return static_cast<std::int64_t>(std::floor((mjdUtc - kPhaseEpochMjd) / kQuarterDays));
 }
 
 } // namespace
@@ -49,45 +50,55 @@ double Elongation(double mjdUtc) {
     return ElongationOf(MoonLongitude(mjdUtc), SunLongitude(mjdUtc));
 }
 
+double SeriesPhaseInstant(std::int64_t number) {
+    return RefineToElongation(90.0 * Quarter(number),
+                              kPhaseEpochMjd + static_cast<double>(number) * kQuarterDays);
+}
+
+PrincipalPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find) {
+    return {Quarter(number),
+            MjdFromUnixSeconds(static_cast<double>(UnixSecondsFromMjd(find(number))))};
+}
+
+std::vector<PrincipalPhase> PhasesAfter(double mjdUtc, int count, const PhaseFinder& find) {
+    std::vector<PrincipalPhase> phases;
+    if (count <= 0 || !std::isfinite(mjdUtc))
+        return phases;
+    // A phase before mjdUtc: its mean instant is a quarter earlier, which a
+    // true phase never strays that far from; step back further if a finder
+    // says otherwise.
+    std::int64_t n = MeanPhaseNumber(mjdUtc) - 1;
+    PrincipalPhase p = CanonicalPhase(n, find);
+    while (p.mjdUtc > mjdUtc)
+        p = CanonicalPhase(--n, find);
+    while (!(p.mjdUtc > mjdUtc))
+        p = CanonicalPhase(++n, find);
+    phases.reserve(static_cast<std::size_t>(count));
+    phases.push_back(p);
+    while (static_cast<int>(phases.size()) < count)
+        phases.push_back(CanonicalPhase(++n, find));
+    return phases;
+}
+
 PrincipalPhase NextPrincipalPhase(double mjdUtc) {
-    const double e0 = Elongation(mjdUtc);
-    int n = static_cast<int>(std::floor(e0 / 90.0)) + 1;
-    // Within the tolerance of a phase, that phase has been reached: otherwise
-    // searching from a phase just found could find it again a moment later.
-    if (90.0 * n - e0 <= kElongationTolerance)
-        ++n;
-    PrincipalPhase found = Search(mjdUtc, e0, n);
-    // Just before a phase, the search may settle on it within its tolerance
-    // but not after mjdUtc: that one does not count.
-    while (!(found.mjdUtc > mjdUtc) && n < 8)
-        found = Search(mjdUtc, e0, ++n);
-    return found;
+    const std::vector<PrincipalPhase> next = PhasesAfter(mjdUtc, 1, &SeriesPhaseInstant);
+    return next.empty() ? PrincipalPhase{0, mjdUtc} : next.front();
 }
 
 PrincipalPhase PreviousPrincipalPhase(double mjdUtc) {
-    const double e0 = Elongation(mjdUtc);
-    int n = static_cast<int>(std::floor(e0 / 90.0));
-    if (e0 - 90.0 * n <= kElongationTolerance)
-        --n;
-    PrincipalPhase found = Search(mjdUtc, e0, n);
-    while (!(found.mjdUtc < mjdUtc) && n > -4)
-        found = Search(mjdUtc, e0, --n);
-    return found;
+    if (!std::isfinite(mjdUtc))
+        return {0, mjdUtc};
+    std::int64_t n = MeanPhaseNumber(mjdUtc) + 2;
+    PrincipalPhase p = CanonicalPhase(n, &SeriesPhaseInstant);
+    while (p.mjdUtc < mjdUtc)
+        p = CanonicalPhase(++n, &SeriesPhaseInstant);
+    while (!(p.mjdUtc < mjdUtc))
+        p = CanonicalPhase(--n, &SeriesPhaseInstant);
+    return p;
 }
 
 std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count) {
-    std::vector<PrincipalPhase> phases;
-    if (count <= 0)
-        return phases;
-    phases.reserve(static_cast<std::size_t>(count));
-    phases.push_back(NextPrincipalPhase(mjdUtc));
-    while (static_cast<int>(phases.size()) < count) {
-        // Each phase is a quarter turn after the one before: start from there
-        // rather than searching from scratch, so none is found twice.
-        const PrincipalPhase& last = phases.back();
-        phases.push_back(Search(last.mjdUtc, 90.0 * last.quarter, last.quarter + 1));
-    }
-    return phases;
+    return PhasesAfter(mjdUtc, count, &SeriesPhaseInstant);
 }
 
 double LitFraction(double elongation) {

@@ -10,6 +10,7 @@
 // reads the clock.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +34,33 @@ struct PrincipalPhase {
     double mjdUtc; // the instant at which the elongation is 90 * quarter
 };
 
-// The first principal phase strictly after mjdUtc, and the last one strictly
-// before it. Found to within 0.0001 degrees of elongation (under a second).
+// One instant per phase. Principal phases are numbered: 0 is the new moon of
+// 2000-01-06, each number a quarter on (negative numbers run back; the
+// quarter is the number mod 4). A phase's instant is found from its number
+// alone and rounded to the whole second once, so a phase gets the same second
+// whichever instant a list starts from; "after T" compares that second with
+// T, so paging by the last time printed never repeats or skips a phase.
+//
+// A finder gives the unrounded instant (MJD, UTC) of phase number n from n
+// alone. The functions below use the longitude series of the moon age; an
+// ephemeris plugs in its own finder.
+using PhaseFinder = std::function<double(std::int64_t number)>;
+
+// The finder of the longitude series.
+double SeriesPhaseInstant(std::int64_t number);
+// Phase number n with its instant rounded to the second (as an MJD that
+// UnixSecondsFromMjd turns back into exactly that second).
+PrincipalPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find);
+// The next count phases whose rounded instants are strictly after mjdUtc, in
+// order; none for count <= 0.
+std::vector<PrincipalPhase> PhasesAfter(double mjdUtc, int count, const PhaseFinder& find);
+
+// The same with the series: the first phase strictly after mjdUtc, the last
+// one strictly before it, and the next count after it. Found to within
+// 0.0001 degrees of elongation (under a second), then rounded to the second.
+// An instant that is not finite has no neighbours: {0, mjdUtc} and no list.
 PrincipalPhase NextPrincipalPhase(double mjdUtc);
 PrincipalPhase PreviousPrincipalPhase(double mjdUtc);
-
-// The next count principal phases after mjdUtc, in order; none for count <= 0.
 std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count);
 
 // The fraction of the disc that is lit, 0 at new moon to 1 at full moon:

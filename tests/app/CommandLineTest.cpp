@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ int NewYork2021(std::int64_t t) {
     return t >= Utc(2021, 3, 14, 7) && t < Utc(2021, 11, 7, 6) ? -4 * 60 : -5 * 60;
 }
 
+// The zones here are in minutes east, as offsets read; the command line
+// takes seconds.
 CommandLineResult Invoke(std::vector<const char*> args, LocalOffsetFunction offset = nullptr,
                          bool japanese = true) {
     QStringList list{QStringLiteral("qorva")};
@@ -66,7 +69,9 @@ CommandLineResult Invoke(std::vector<const char*> args, LocalOffsetFunction offs
         list << QString::fromUtf8(a);
     CommandLineContext context;
     context.now = kFirstQuarter20261217.t;
-    context.localOffset = offset ? offset : [](std::int64_t) { return kTokyo; };
+    if (!offset)
+        offset = [](std::int64_t) { return kTokyo; };
+    context.localOffset = [offset](std::int64_t t) { return offset(t) * 60; };
     context.japanese = japanese;
     return ProcessCommandLine(list, context);
 }
@@ -475,8 +480,8 @@ TEST(Waybar, MoonriseAndMoonsetWhenAPlaceIsKnown) {
 }
 
 TEST(Countdown, LocalDaysThenHoursThenMinutes) {
-    const auto tokyo = [](std::int64_t) { return kTokyo; };
-    const std::int64_t now = Utc(2026, 12, 17, 5, 43); // 14:43 in Tokyo
+    const auto tokyo = [](std::int64_t) { return kTokyo * 60; }; // seconds east
+    const std::int64_t now = Utc(2026, 12, 17, 5, 43);           // 14:43 in Tokyo
     const struct {
         std::int64_t then;
         const char* ja;
@@ -492,6 +497,126 @@ TEST(Countdown, LocalDaysThenHoursThenMinutes) {
     for (const auto& c : cases) {
         EXPECT_EQ(Countdown(now, c.then, tokyo, true), c.ja);
         EXPECT_EQ(Countdown(now, c.then, tokyo, false), c.en);
+    }
+}
+
+TEST(Phases, OneTimePerPhaseWhereverTheListStarts) {
+    // 200 phases, then each asked for again from one second before its
+    // printed time, from that time and from one second after: the same text
+    // and the same next one, so paging by the last time never skips or
+    // repeats a phase.
+    const auto utc = [](std::int64_t) { return 0; };
+    const std::vector<std::string> lines =
+        Lines(Invoke({"--phases", "--from", "2025-12-01T00:00:00Z", "--count", "200"}, utc).out);
+    ASSERT_EQ(lines.size(), 200u);
+    const auto zulu = [](std::int64_t t) {
+        const std::time_t tt = static_cast<std::time_t>(t);
+        std::tm f{};
+        gmtime_r(&tt, &f);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &f);
+        return std::string(text);
+    };
+    int failures = 0;
+    for (std::size_t i = 0; i < lines.size() && failures < 10; ++i) {
+        const std::string printed = lines[i].substr(0, 25);
+        const std::int64_t t = ReadStamp(printed).t;
+        const std::string next = i + 1 < lines.size() ? lines[i + 1] + "\n" : "";
+        const struct {
+            std::string from;
+            std::string expected;
+        } asks[] = {
+            {zulu(t - 1), lines[i] + "\n" + next},
+            {printed, next},
+            {zulu(t), next},
+            {zulu(t + 1), next},
+        };
+        for (const auto& ask : asks) {
+            const std::string got =
+                Invoke({"--phases", "--from", ask.from.c_str(), "--count", "2"}, utc).out;
+            const std::string want = ask.expected.empty() ? got : ask.expected;
+            if (got.substr(0, want.size()) != want) {
+                ++failures;
+                ADD_FAILURE() << "--from " << ask.from << " gave\n" << got << "expected\n" << want;
+            }
+        }
+    }
+}
+
+// A zone at a fixed offset in seconds east.
+CommandLineResult InvokeAtOffset(std::vector<const char*> args, int offsetSeconds) {
+    QStringList list{QStringLiteral("qorva")};
+    for (const char* a : args)
+        list << QString::fromUtf8(a);
+    CommandLineContext context;
+    context.now = kFirstQuarter20261217.t;
+    context.localOffset = [offsetSeconds](std::int64_t) { return offsetSeconds; };
+    return ProcessCommandLine(list, context);
+}
+
+TEST(Phases, OffsetsWithoutAnIsoFormAreWrittenInUtc) {
+    // Local mean time of old (+00:19:32, -00:44:30) and TZ=UTC+24: times in
+    // UTC with Z, the same instants that Tokyo's +09:00 writes.
+    const std::string tokyo =
+        Invoke({"--phases", "--from", "2026-12-17T06:00:00Z", "--count", "1"}).out;
+    const std::int64_t full = ReadStamp(tokyo).t;
+    EXPECT_NEAR(static_cast<double>(full), static_cast<double>(kFullMoon20261224.t), 120.0);
+    for (const int offset : {19 * 60 + 32, -(44 * 60 + 30), -24 * 3600, 24 * 3600}) {
+        SCOPED_TRACE(offset);
+        const CommandLineResult r =
+            InvokeAtOffset({"--phases", "--from", "2026-12-17T06:00:00Z", "--count", "1"}, offset);
+        EXPECT_EQ(r.exitCode, 0);
+        ASSERT_EQ(r.out.size(), tokyo.size() - 5) << r.out;
+        EXPECT_EQ(r.out.substr(19, 2), "Z ") << r.out;
+        EXPECT_EQ(ReadStamp(r.out.substr(0, 19) + "+00:00").t, full) << r.out;
+        EXPECT_EQ(r.out.substr(20), tokyo.substr(25));
+
+        const QJsonObject age =
+            Json(InvokeAtOffset({"--age", "--json", "--at", "2026-12-24T01:28:45+09:00"}, offset)
+                     .out)
+                .object();
+        EXPECT_EQ(age["time"].toString(), "2026-12-23T16:28:45Z");
+        const QJsonArray phases = Json(InvokeAtOffset({"--phases", "--json", "--from",
+                                                       "2026-12-17T06:00:00Z", "--count", "1"},
+                                                      offset)
+                                           .out)
+                                      .array();
+        ASSERT_EQ(phases.size(), 1);
+        EXPECT_EQ(phases[0].toObject()["time"].toString().toStdString(), r.out.substr(0, 20));
+    }
+}
+
+TEST(Usage, TimesOutsideTheYearsFourDigitsWriteExitTwo) {
+    const struct {
+        std::vector<const char*> args;
+        int offsetSeconds;
+        const char* says; // null: succeeds
+    } cases[] = {
+        // A phase early in December 9999; ten run into the year 10000.
+        {{"--phases", "--from", "9999-12-01T00:00Z", "--count", "1"}, 9 * 3600, nullptr},
+        {{"--phases", "--from", "9999-12-01T00:00Z", "--count", "10"},
+         9 * 3600,
+         "--count: 10 phases after \"9999-12-01T00:00Z\" run past the year 9999"},
+        // 23:00 UTC on the last day is the year 10000 in Tokyo, not in UTC.
+        {{"--age", "--at", "9999-12-31T23:00:00Z"}, 0, nullptr},
+        {{"--age", "--at", "9999-12-31T23:00:00Z"},
+         9 * 3600,
+         "--at: \"9999-12-31T23:00:00Z\" falls outside the years 0000 to 9999"},
+        {{"--age", "--json", "--at", "0000-01-01T00:00:00Z"},
+         -5 * 3600,
+         "--at: \"0000-01-01T00:00:00Z\" falls outside the years 0000 to 9999"},
+    };
+    for (const auto& c : cases) {
+        const CommandLineResult r = InvokeAtOffset(c.args, c.offsetSeconds);
+        SCOPED_TRACE(std::string(c.args[2]) + " " + std::to_string(c.offsetSeconds));
+        if (!c.says) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.out.find("10000"), std::string::npos) << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
 }
 
@@ -560,6 +685,17 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
         {{"--age", "stray\x1b[2J"}, "\"stray\\x1B[2J\""},
         {{"--bogus\x07"}, "'bogus\\x07'"},
         {{"--phases", "--count", "1\r"}, "\"1\\x0D\""},
+        // The toolkit's own options, given where they do not go, are named.
+        {{"--age", "-platform", "offscreen"}, "-platform is an option of the toolkit"},
+        {{"--phases", "--display", ":0"}, "--display is an option of the toolkit"},
+        {{"-display", ":0", "--json"}, "-display is an option of the toolkit"},
+        {{"-reverse", "--age"}, "-reverse is an option of the toolkit"},
+        {{"-session"}, "-session is missing its value"},
+        {{"--phases", "--from", "-display"}, "--from: \"-display\""},
+        // Years of five digits or with a sign.
+        {{"--phases", "--from", "10000-01-01"},
+         "\"10000-01-01\": the year is outside 0000 to 9999"},
+        {{"--age", "--at", "-0001-12-31T00:00Z"}, "the year is outside 0000 to 9999"},
     };
     for (const auto& c : cases) {
         const CommandLineResult r = Invoke(c.args);

@@ -124,6 +124,16 @@ class UsageErrors(unittest.TestCase):
         self.assertUsage(["--age", "--at"], "Missing value")
         self.assertUsage(["--age", "now"], '"now"')
 
+    def test_a_toolkit_option_among_ours_is_named(self):
+        for args, name in ((["--age", "-platform", "offscreen"], "-platform"),
+                           (["--phases", "--count", "2", "-display", ":0"], "-display"),
+                           (["-session"], "-session")):
+            with self.subTest(args=args):
+                rc, out, err = qorva(*args)
+                self.assertEqual((rc, out), (2, ""), err)
+                self.assertTrue(err.startswith(f"qorva: {name} is "), err)
+                self.assertIn("option of the toolkit", err)
+
     def test_the_toolkits_own_options_still_start_the_gadget(self):
         # A session manager restarts a program with "-session ID": that is
         # the gadget starting, here without a display.
@@ -250,6 +260,60 @@ class Phases(unittest.TestCase):
         lines = out.splitlines()
         self.assertEqual(len(lines), 10000)
         self.check_lines("\n".join(lines[:len(REFERENCE)]), "Asia/Tokyo", REFERENCE)
+
+
+class SkippedMidnight(unittest.TestCase):
+    # Days whose midnight the clock skips (00:00 reads 01:00), and the first
+    # instant each day has, by the zone's rules as zdump shows them.
+    DAYS = [("America/Santiago", "2026-09-06", "2026-09-06T01:00:00-03:00"),
+            ("America/Havana", "2026-03-08", "2026-03-08T01:00:00-04:00"),
+            ("America/Asuncion", "2024-10-06", "2024-10-06T01:00:00-03:00"),
+            ("Asia/Beirut", "2026-03-29", "2026-03-29T01:00:00+03:00"),
+            ("America/Sao_Paulo", "2018-11-04", "2018-11-04T01:00:00-02:00")]
+
+    def test_a_date_alone_is_the_first_instant_of_that_day(self):
+        for tz, date, first in self.DAYS:
+            with self.subTest(tz=tz):
+                # Python's zone database agrees that midnight does not exist.
+                midnight = datetime.datetime.fromisoformat(date).replace(tzinfo=ZoneInfo(tz))
+                self.assertNotEqual(midnight.astimezone(UTC).astimezone(ZoneInfo(tz)).hour, 0)
+                rc, out, err = qorva("--age", "--json", "--at", date, tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                self.assertEqual(json.loads(out)["time"], first)
+                rc, out, err = qorva("--phases", "--from", date, "--count", "2", tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                Phases().check_lines(out, tz, phases_after(read_time(first), 2))
+                # A time of day inside the skipped hour is still refused.
+                rc, out, err = qorva("--phases", "--from", date + "T00:30", tz=tz)
+                self.assertEqual((rc, out), (2, ""))
+                self.assertIn("does not exist", err)
+
+
+class OffsetsWithSeconds(unittest.TestCase):
+    # Local mean time of old and a whole day west: no ISO 8601 offset can
+    # write them, so times are in UTC. (zone, local time, that instant in UTC)
+    CASES = [("Africa/Monrovia", "1971-06-30T12:00:00", "1971-06-30T12:44:30Z"),
+             ("Europe/Amsterdam", "1900-03-01T12:00:00", "1900-03-01T11:40:28Z"),
+             ("UTC+24", "2026-12-24T12:00:00", "2026-12-25T12:00:00Z")]
+
+    def test_times_are_written_in_utc_to_the_second(self):
+        for tz, local, utc in self.CASES:
+            with self.subTest(tz=tz):
+                if "/" in tz:  # Python's zone database agrees on the instant
+                    at = datetime.datetime.fromisoformat(local).replace(tzinfo=ZoneInfo(tz))
+                    self.assertEqual(at.astimezone(UTC).strftime("%Y-%m-%dT%H:%M:%SZ"), utc)
+                rc, out, err = qorva("--age", "--json", "--at", local, tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                self.assertEqual(json.loads(out)["time"], utc)
+                rc, out, err = qorva("--phases", "--from", local, "--count", "3", tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                for line in out.splitlines():
+                    self.assertRegex(line, r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ [a-z-]+ ")
+                # Paging on from the last time printed, as written.
+                last = out.splitlines()[-1].split(" ")[0]
+                rc, more, err = qorva("--phases", "--from", last, "--count", "1", tz=tz)
+                self.assertEqual((rc, err), (0, ""))
+                self.assertGreater(more.split(" ")[0], last)
 
 
 class Language(unittest.TestCase):

@@ -304,16 +304,16 @@ TEST(UnixSeconds, ConvertToAndFromTheInstantScale) {
 
 // ---- ISO 8601 ----
 
-// Japan: +09:00 all year.
+// Japan: +09:00 all year (offsets in seconds east).
 int Japan(std::int64_t) {
-    return 540;
+    return 540 * 60;
 }
 
 // A zone at +01:00 that keeps +02:00 from 2026-03-29T01:00Z (1774746000) to
 // 2026-10-25T01:00Z (1792890000): local 02:00-03:00 on 29 March is skipped,
 // local 02:00-03:00 on 25 October happens twice.
 int Europe(std::int64_t u) {
-    return u >= 1774746000 && u < 1792890000 ? 120 : 60;
+    return (u >= 1774746000 && u < 1792890000 ? 120 : 60) * 60;
 }
 
 struct ParseCase {
@@ -331,7 +331,7 @@ TEST_P(ParseIsoTimeTest, GivesTheInstantAndOffset) {
     const IsoTimeResult r = ParseIsoTime(c.text, c.local);
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(r.unixSeconds, c.unixSeconds);
-    EXPECT_EQ(r.offsetMinutes, c.offsetMinutes);
+    EXPECT_EQ(r.offsetSeconds, c.offsetMinutes * 60);
 }
 
 // 2026-12-24T05:28:07Z: 20454 days from 1970 to 2026 (56 years, 14 of them
@@ -432,7 +432,7 @@ class FormatIsoTimeTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatIsoTimeTest, WritesLocalTimeWithItsOffset) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatIsoTime(c.unixSeconds, c.offsetMinutes), c.text);
+    EXPECT_EQ(FormatIsoTime(c.unixSeconds, c.offsetMinutes * 60), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -454,11 +454,11 @@ TEST(IsoTime, FormattedTextParsesBackToTheSameInstant) {
     for (const std::int64_t u :
          {std::int64_t{-2203891200}, std::int64_t{0}, kXmasEve, std::int64_t{253402214399}}) {
         for (const int offset : {-720, -330, 0, 345, 540, 840}) {
-            const std::string text = FormatIsoTime(u, offset);
+            const std::string text = FormatIsoTime(u, offset * 60).value_or("");
             const IsoTimeResult r = ParseIsoTime(text, nullptr);
             ASSERT_TRUE(r) << r.error;
             EXPECT_EQ(r.unixSeconds, u) << text;
-            EXPECT_EQ(r.offsetMinutes, offset) << text;
+            EXPECT_EQ(r.offsetSeconds, offset * 60) << text;
         }
     }
 }
