@@ -216,7 +216,7 @@ TEST_F(Details, ThirtyEveningsDrawnInTheGadgetsColoursMirroredInTheSouth) {
 std::string LocalMinuteText(std::time_t t) {
     std::tm f{};
     localtime_r(&t, &f);
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", f.tm_year + 1900, f.tm_mon + 1,
                   f.tm_mday, f.tm_hour, f.tm_min);
     return text;
