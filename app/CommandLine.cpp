@@ -209,8 +209,7 @@ bool Writable(std::int64_t t, const LocalOffsetFunction& localOffset) {
 // Times in a list are in order: the first and the last bound the years.
 std::optional<std::string> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
                                           const char* what, const std::string& givenTime,
-                                          bool timeGiven,
-                                          const LocalOffsetFunction& localOffset) {
+                                          bool timeGiven, const LocalOffsetFunction& localOffset) {
     if (!Writable(first, localOffset))
         return (timeGiven ? std::string("--from:") : "--" + std::string(what) + ":") + " the " +
                what + " after" + givenTime + " fall before the year 0000";
@@ -503,8 +502,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             for (const std::optional<std::int64_t>& t :
                  {std::optional(facts.nextPhase.unixSeconds), facts.rise, facts.set})
                 if (t && !Writable(*t, context.localOffset))
-                    return Usage("--format: the next phase, moonrise or moonset after" +
-                                 givenTime + " falls after the year 9999");
+                    return Usage("--format: the next phase, moonrise or moonset after" + givenTime +
+                                 " falls after the year 9999");
             return {0, FormatWaybar(report, facts, context.localOffset, context.japanese), {}};
         }
         return {0,

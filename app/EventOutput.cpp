@@ -168,8 +168,9 @@ std::string FormatEventsJson(const std::vector<sky::MoonEvent>& events,
     QJsonArray list;
     for (const sky::MoonEvent& e : events) {
         QJsonObject o;
-        o.insert(QStringLiteral("time"),
-                 Q(FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string())));
+        o.insert(
+            QStringLiteral("time"),
+            Q(FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string())));
         o.insert(QStringLiteral("event"), Q(EventKey(e.kind)));
         o.insert(QStringLiteral("name"), Q(EventName(e, japanese)));
         if (HasDistance(e.kind))
