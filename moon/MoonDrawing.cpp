@@ -35,6 +35,122 @@ Phase PhaseOf(double age) {
     return Phase::Dark; // also NaN
 }
 
+// A full turn of the terminator per this many days.
+constexpr double kDrawingLunation = 29.53;
+
+// One row of the disc, i rows from the centre (either way): the half-width X
+// and the terminator's offset W from the centre column, as the spans use them.
+struct RowSpans {
+    long long X = 0;
+    long long W = 0;
+};
+
+RowSpans SpansOfRow(long long i, long long radius, Phase phase, double cosTheta) {
+    const double sinA = std::sin(std::acos(static_cast<double>(i) / static_cast<double>(radius)));
+    // W is needed only when something is lit, where age is finite.
+    return {RoundHalfAway(static_cast<double>(radius) * sinA),
+            phase == Phase::Dark ? 0
+                                 : RoundHalfAway(cosTheta * static_cast<double>(radius) * sinA)};
+}
+
+double TerminatorCos(double age) {
+    return std::cos(std::numbers::pi * age * (2.0 / kDrawingLunation));
+}
+
+enum class Paint { None, Lit, Shadow };
+
+// What the spans of a row put in the column dx from the centre column: the
+// same rules DrawMoon draws with, asked for one pixel.
+Paint PaintAt(long long dx, const RowSpans& s, Phase phase) {
+    switch (phase) {
+    case Phase::Waxing:
+        if (s.W <= dx && dx < s.X)
+            return Paint::Lit;
+        if (-s.X <= dx && dx < s.W)
+            return Paint::Shadow;
+        break;
+    case Phase::Waning:
+        if (-s.W - 1 <= dx && dx < s.X)
+            return Paint::Shadow;
+        if (-s.X <= dx && dx < -s.W)
+            return Paint::Lit;
+        break;
+    case Phase::Dark:
+        if (-s.X <= dx && dx < s.X)
+            return Paint::Shadow;
+        break;
+    }
+    return Paint::None;
+}
+
+// The angle in [0, 360).
+double NormalDegrees(double degrees) {
+    if (!std::isfinite(degrees))
+        return 0.0;
+    const double d = std::fmod(degrees, 360.0);
+    return d < 0.0 ? d + 360.0 : d;
+}
+
+// The upright picture of DrawMoon turned counter-clockwise by degrees about
+// the point halfway across the bitmap at the disc's centre row, so that 180
+// is the bitmap mirrored left to right. Each pixel takes what the upright
+// spans put at the point it turns from (nearest pixel, no smoothing); pixels
+// that come from outside the disc are left alone.
+void DrawTurnedMoon(Bitmap& picture, double age, int r, Color litColor, Color shadowColor,
+                    double degrees) {
+    if (r <= 0)
+        return;
+    const Phase phase = PhaseOf(age);
+    const double cosTheta = TerminatorCos(age);
+    const long long radius = r;
+    const long long cx = radius + 1, cy = radius + 1;
+    // Quarter turns exactly, so that they are pixel for pixel.
+    double c = 0.0, s = 0.0;
+    if (degrees == 90.0)
+        s = 1.0;
+    else if (degrees == 180.0)
+        c = -1.0;
+    else if (degrees == 270.0)
+        s = -1.0;
+    else {
+        c = std::cos(degrees * std::numbers::pi / 180.0);
+        s = std::sin(degrees * std::numbers::pi / 180.0);
+    }
+    const double ax = (picture.Width() - 1) / 2.0, ay = static_cast<double>(cy);
+    // Only pixels near the turned disc can come from it.
+    const double ux = (cx - 0.5) - ax, uy = 0.0;
+    const double centreX = ax + ux * c + uy * s, centreY = ay - ux * s + uy * c;
+    const double reach = static_cast<double>(radius) + 3.0;
+    const long long left = std::max(0LL, static_cast<long long>(std::floor(centreX - reach)));
+    const long long right = std::min<long long>(picture.Width() - 1,
+                                                static_cast<long long>(std::ceil(centreX + reach)));
+    const long long top = std::max(0LL, static_cast<long long>(std::floor(centreY - reach)));
+    const long long bottom = std::min<long long>(
+        picture.Height() - 1, static_cast<long long>(std::ceil(centreY + reach)));
+
+    long long cachedRow = -1;
+    RowSpans spans;
+    for (long long y = top; y <= bottom; ++y) {
+        for (long long x = left; x <= right; ++x) {
+            const double dx = static_cast<double>(x) - ax, dy = static_cast<double>(y) - ay;
+            const double u = dx * c - dy * s, v = dx * s + dy * c;
+            const long long sx = static_cast<long long>(std::floor(ax + u + 0.5));
+            const long long sy = static_cast<long long>(std::floor(ay + v + 0.5));
+            const long long row = sy > cy ? sy - cy : cy - sy;
+            if (row > radius)
+                continue;
+            if (row != cachedRow) {
+                spans = SpansOfRow(-row, radius, phase, cosTheta);
+                cachedRow = row;
+            }
+            const Paint paint = PaintAt(sx - cx, spans, phase);
+            if (paint != Paint::None)
+                picture.SetPixel(static_cast<int>(x), static_cast<int>(y),
+                                 paint == Paint::Lit ? litColor : shadowColor);
+        }
+    }
+}
+
 // Drawing ages that keep thin crescents visible on the smallest pictures.
 struct AgeFloor {
     int r;
@@ -44,9 +160,6 @@ struct AgeFloor {
 constexpr AgeFloor kAgeFloors[] = {
     {8, 2.7, 25.9}, {12, 2.0, 26.6}, {16, 1.8, 26.9}, {20, 1.6, 27.1}};
 constexpr double kWaningCrescentLimit = 28.01;
-
-// A full turn of the terminator per this many days.
-constexpr double kDrawingLunation = 29.53;
 
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kGrey = 0x808080;
@@ -71,8 +184,7 @@ void DrawMoon(Canvas& canvas, double age, int r, Color litColor, Color shadowCol
     if (r <= 0)
         return;
     const Phase phase = PhaseOf(age);
-    const double theta = std::numbers::pi * age * (2.0 / kDrawingLunation);
-    const double cosTheta = std::cos(theta);
+    const double cosTheta = TerminatorCos(age);
     const long long radius = r;
     const long long cx = radius + 1, cy = radius + 1;
 
@@ -82,13 +194,7 @@ void DrawMoon(Canvas& canvas, double age, int r, Color litColor, Color shadowCol
     const long long lastOffset = std::min(0LL, canvas.Target().Height() - 1 - cy);
 
     for (long long i = -radius; i <= lastOffset; ++i) {
-        const double sinA =
-            std::sin(std::acos(static_cast<double>(i) / static_cast<double>(radius)));
-        // Half-width of the disc on this row, and the terminator's offset from
-        // the centre (needed only when something is lit, where age is finite).
-        const long long X = RoundHalfAway(static_cast<double>(radius) * sinA);
-        const long long W =
-            phase == Phase::Dark ? 0 : RoundHalfAway(cosTheta * static_cast<double>(radius) * sinA);
+        const auto [X, W] = SpansOfRow(i, radius, phase, cosTheta);
         const long long y1 = cy + i, y2 = cy - i;
         auto pair = [&](Color color, long long from, long long to) {
             canvas.SetPenColor(color);
@@ -136,8 +242,19 @@ void DrawPhasePicture(Bitmap& picture, const MoonState& state, DiscSize disc,
     Canvas canvas(picture);
     canvas.FillRect(0, 0, picture.Width(), picture.Height(), colors.background);
     const MoonColors c = ColorsForAge(state.age, state.principalPhase, colors.moon, colors.shadow);
-    DrawMoon(canvas, AdjustAgeForRadius(state.age, disc.crescentRadius), disc.radius, c.lit,
-             c.shadow);
-    if (view.mirrored)
-        MirrorHorizontally(picture);
+    const double age = AdjustAgeForRadius(state.age, disc.crescentRadius);
+    const double angle = NormalDegrees(view.angleDegrees);
+    if (angle == 0.0) {
+        DrawMoon(canvas, age, disc.radius, c.lit, c.shadow);
+        if (view.mirrored)
+            MirrorHorizontally(picture);
+        return;
+    }
+    // Mirrored is the upright picture turned half a turn.
+    DrawTurnedMoon(picture, age, disc.radius, c.lit, c.shadow,
+                   NormalDegrees(angle + (view.mirrored ? 180.0 : 0.0)));
+}
+
+bool DrawnLitOnTheRight(double age) {
+    return PhaseOf(age) != Phase::Waning;
 }

@@ -37,10 +37,11 @@ std::u16string FormatAge(double age);
 // - mirrored swaps left and right across the bitmap's middle column, as seen
 //   from the southern hemisphere (the whole bitmap, so a picture of odd size
 //   keeps its disc where it has always been drawn);
-// - angleDegrees is meant to turn the drawing about the disc's centre,
-//   counter-clockwise on screen; only 0 is drawn today. A routine that draws
-//   at any angle must give today's pixels at 0, and at 180 those of the
-//   mirrored picture.
+// - angleDegrees turns the drawing counter-clockwise on screen, about the
+//   point halfway across the bitmap on the disc's centre row: each pixel
+//   takes what the upright spans put at the point it turns from (no
+//   smoothing). 0 gives the upright pixels, 180 those of the mirrored
+//   picture; with mirrored set the turn starts from the mirrored picture.
 struct MoonView {
     bool mirrored = false;
     double angleDegrees = 0.0;
@@ -70,3 +71,7 @@ struct PictureColors {
 // holds the disc). Allocates nothing.
 void DrawPhasePicture(Bitmap& picture, const MoonState& state, DiscSize disc,
                       const PictureColors& colors, const MoonView& view = {});
+
+// Whether the upright picture of this age is lit on the right (waxing, and
+// the dark Moon, which has no lit side): the side a turn starts from.
+bool DrawnLitOnTheRight(double age);

@@ -375,6 +375,115 @@ TEST(PhasePicture, CrescentRuleOfALargerRadius) {
     EXPECT_NE(rule8, PhasePicture({1.5, false}, 7, kColors, {}, 16, 16));
 }
 
+// ---- The picture turned ----
+
+// Turned by 0 (or whole turns) the picture keeps its pixels; by half a turn
+// it is the mirrored picture, pixel for pixel, for every kind of age, radius
+// and picture size (odd widths, pictures cut by their edge included).
+TEST(TurnedPicture, NoTurnIsTheUprightPictureAndHalfATurnTheMirroredOne) {
+    const double ages[] = {0.5, 1.2, 4.0, 7.38, 11.0, 14.99, 15.0, 20.0, 25.0, 28.5, 29.3};
+    const struct {
+        int radius, width, height;
+    } sizes[] = {{8, 18, 18}, {8, 19, 18}, {20, 42, 42}, {20, 43, 45}, {7, 16, 16}, {12, 20, 14}};
+    for (const auto& z : sizes)
+        for (double age : ages) {
+            SCOPED_TRACE(std::to_string(age) + " r" + std::to_string(z.radius) + " " +
+                         std::to_string(z.width) + "x" + std::to_string(z.height));
+            const MoonState state{age, false};
+            const Bitmap upright = PhasePicture(state, z.radius, kColors, {}, z.width, z.height);
+            const Bitmap mirrored =
+                PhasePicture(state, z.radius, kColors, {.mirrored = true}, z.width, z.height);
+            for (double a : {0.0, 360.0, -360.0, 720.0})
+                EXPECT_EQ(
+                    PhasePicture(state, z.radius, kColors, {.angleDegrees = a}, z.width, z.height),
+                    upright)
+                    << a;
+            for (double a : {180.0, -180.0, 540.0})
+                EXPECT_EQ(
+                    PhasePicture(state, z.radius, kColors, {.angleDegrees = a}, z.width, z.height),
+                    mirrored)
+                    << a;
+            // Mirrored and turned half a turn is upright again.
+            EXPECT_EQ(PhasePicture(state, z.radius, kColors,
+                                   {.mirrored = true, .angleDegrees = 180.0}, z.width, z.height),
+                      upright);
+        }
+}
+
+// Where the lit part's centroid lies, seen from the drawn disc's centroid
+// (a quarter turn about a point between two columns lands half a pixel off
+// the grid), in degrees counter-clockwise from the right (screen y points
+// down); and how many pixels the disc covers.
+struct LitSide {
+    double degrees = 0;
+    int disc = 0;
+};
+LitSide LitSideOf(const Bitmap& b) {
+    double discX = 0, discY = 0, litX = 0, litY = 0;
+    int lit = 0, disc = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const Color c = b.Pixel(x, y);
+            if (c == kBackground)
+                continue;
+            discX += x;
+            discY += y;
+            ++disc;
+            if (c == kLit) {
+                litX += x;
+                litY += y;
+                ++lit;
+            }
+        }
+    if (!lit || !disc)
+        return {0, disc};
+    return {std::atan2(discY / disc - litY / lit, litX / lit - discX / disc) * 180.0 /
+                3.14159265358979323846,
+            disc};
+}
+
+// A half-lit Moon turned by each angle of the table points its lit side that
+// way (the upright waxing Moon is lit on the right, at 0; the waning one on
+// the left, at 180), within two degrees; the disc keeps its size and stays
+// inside the picture.
+TEST(TurnedPicture, TheLitSidePointsWhereItIsTurned) {
+    const double angles[] = {0,   10,  30,  45,  60,  90,  120, 135, 150, 180,
+                             200, 225, 250, 270, 300, 315, 345, -60, 400};
+    constexpr int r = 20, size = 2 * r + 2;
+    const double discPixels = 3.14159265358979323846 * r * r;
+    for (const auto& [age, upright] : {std::pair{7.38, 0.0}, std::pair{22.1, 180.0}})
+        for (double a : angles) {
+            SCOPED_TRACE(std::to_string(age) + " at " + std::to_string(a));
+            const Bitmap b =
+                PhasePicture({age, false}, r, kColors, {.angleDegrees = a}, size, size);
+            const LitSide side = LitSideOf(b);
+            double off = std::fmod(side.degrees - (upright + a), 360.0);
+            off = off > 180 ? off - 360 : off < -180 ? off + 360 : off;
+            EXPECT_LE(std::fabs(off), 2.0) << side.degrees;
+            EXPECT_NEAR(side.disc, discPixels, discPixels * 0.04);
+            EXPECT_TRUE(DrawnLitOnTheRight(age) == (upright == 0.0));
+        }
+}
+
+TEST(TurnedPicture, AnyAngleLeavesTheBackgroundAloneAndNeverFails) {
+    // Angles that are not numbers draw the upright picture.
+    const MoonState state{4.0, false};
+    const Bitmap upright = PhasePicture(state, 8, kColors, {});
+    EXPECT_EQ(PhasePicture(state, 8, kColors, {.angleDegrees = std::nan("")}), upright);
+    EXPECT_EQ(
+        PhasePicture(state, 8, kColors, {.angleDegrees = std::numeric_limits<double>::infinity()}),
+        upright);
+    // The corners stay background at every angle; a huge disc in a small
+    // picture costs only the picture.
+    for (double a = 1; a < 360; a += 7) {
+        const Bitmap b = PhasePicture(state, 8, kColors, {.angleDegrees = a});
+        EXPECT_EQ(b.Pixel(0, 0), kBackground) << a;
+        EXPECT_EQ(b.Pixel(17, 17), kBackground) << a;
+    }
+    const Bitmap huge = PhasePicture(state, 1 << 29, kColors, {.angleDegrees = 33}, 16, 16);
+    EXPECT_EQ(huge.Width(), 16);
+}
+
 TEST(MoonColors, WhiteAndGreyNearPrincipalPhases) {
     constexpr std::int32_t moon = 0x00FFFF, shadow = 0x303030;
     struct Case {
