@@ -6,7 +6,7 @@
 #include <QString>
 #include <cmath>
 
-#include "app/MoonLayout.h"
+#include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 
 namespace {

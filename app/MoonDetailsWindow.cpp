@@ -155,8 +155,9 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
 }
 
 void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
-    const MoonState moon = MoonStateAtInstant(now);
-    const double mjd = MjdFromUnixSeconds(double(now));
+    // One time argument for everything shown: the age's.
+    const double mjd = TimeArgumentAt(now);
+    const MoonState moon = MoonStateAt(mjd);
     age_->setText(QString::fromStdU16String(FormatAge(moon.age)));
     phase_->setText(PhaseName(PhaseAt(mjd)));
     lit_->setText(LitFormat().arg(QString::number(100.0 * LitFractionAt(mjd), 'f', 1)));

@@ -5,20 +5,12 @@
 #include <cstdlib>
 #include <optional>
 
-int EffectiveMoonHeight(std::int32_t moonHeight) {
-    for (const SettingKey& k : kSettingKeys)
-        if (k.member == &GadgetSettings::moonHeight)
-            return std::clamp(moonHeight, k.low, k.high);
-    return moonHeight;
-}
-
-MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth,
-                         int labelHeight) {
+MoonLayout LayoutForMoon(int moonHeight, AgeLabelMode label, int labelWidth, int labelHeight) {
     MoonLayout l;
     const int p = PictureSize(moonHeight);
     l.windowHeight = moonHeight + 6;
     l.windowWidth = 2 * (p / 4) + moonHeight + 2;
-    if (dispMoonAge == 1) {
+    if (label == AgeLabelMode::Shown) {
         if (l.windowWidth <= labelWidth)
             l.windowWidth = labelWidth + 8;
         if (moonHeight <= kLabelHiddenHeightStep) {
@@ -31,7 +23,7 @@ MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidt
         }
         l.labelVisible = true;
     }
-    if (moonHeight > kLabelHiddenHeightStep && dispMoonAge == 0)
+    if (moonHeight > kLabelHiddenHeightStep && label == AgeLabelMode::Hidden)
         l.windowHeight += moonHeight / 16;
     return l;
 }

@@ -10,11 +10,6 @@
 #include "moon/MoonDrawing.h"
 #include "settings/GadgetSettings.h"
 
-// A hand-edited MoonHeight is brought into its range (see kSettingKeys) before
-// any arithmetic: below 0 there is nothing to draw, and above the upper bound
-// the picture would only cost memory (2050 x 2050 covers any screen's height).
-int EffectiveMoonHeight(std::int32_t moonHeight);
-
 constexpr int kLabelHiddenHeightStep = 40; // heights above this get extra room
 constexpr int kPictureTopThreshold = 48;
 
@@ -25,9 +20,10 @@ struct MoonLayout {
     int labelTop = 0;
 };
 
-// moonHeight is an effective height; labelWidth and labelHeight are the size
-// of the sample text "00.00" in the window's font.
-MoonLayout LayoutForMoon(int moonHeight, std::int32_t dispMoonAge, int labelWidth, int labelHeight);
+// moonHeight is an effective height (GadgetSettings::EffectiveMoonHeight);
+// labelWidth and labelHeight are the size of the sample text "00.00" in the
+// window's font, used only when the label is shown.
+MoonLayout LayoutForMoon(int moonHeight, AgeLabelMode label, int labelWidth, int labelHeight);
 
 inline int PictureSize(int moonHeight) {
     return moonHeight + 2;

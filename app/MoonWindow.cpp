@@ -345,8 +345,8 @@ void MoonWindow::ApplyTopMost() {
 }
 
 void MoonWindow::Relayout() {
-    panelFill_ = settings_.formColor;
-    const int height = EffectiveMoonHeight(settings_.moonHeight);
+    formColor_ = settings_.formColor;
+    const int height = settings_.EffectiveMoonHeight();
     label_->hide();
     int labelWidth = 0;
     int labelHeight = 0;
@@ -355,7 +355,7 @@ void MoonWindow::Relayout() {
         labelWidth = label_->width();
         labelHeight = label_->height();
     }
-    const MoonLayout layout = LayoutForMoon(height, settings_.showAge, labelWidth, labelHeight);
+    const MoonLayout layout = LayoutForMoon(height, settings_.AgeLabel(), labelWidth, labelHeight);
     setFixedSize(layout.windowWidth, layout.windowHeight);
     if (layout.labelVisible) {
         label_->move(label_->x(), layout.labelTop);
@@ -367,7 +367,7 @@ void MoonWindow::Relayout() {
 }
 
 void MoonWindow::Refresh() {
-    const int height = EffectiveMoonHeight(settings_.moonHeight);
+    const int height = settings_.EffectiveMoonHeight();
     const int p = PictureSize(height);
 
     picture_->show();
@@ -424,15 +424,15 @@ void MoonWindow::paintEvent(QPaintEvent*) {
     // Painted at 1x and enlarged in whole blocks, kept until size, colour or
     // scale change.
     const int scale = WholeScale(*this);
-    if (panel_.size() != size() * scale || panelColor_ != panelFill_) {
+    if (panelImage_.size() != size() * scale || panelImageColor_ != formColor_) {
         Bitmap panel(width(), height());
         Canvas canvas(panel);
-        PaintRaisedPanel(canvas, width(), height(), panelFill_);
-        panel_ = PixelBlocks(ImageView(panel).convertToFormat(QImage::Format_RGB32), scale);
-        panelColor_ = panelFill_;
+        PaintRaisedPanel(canvas, width(), height(), formColor_);
+        panelImage_ = PixelBlocks(ImageView(panel).convertToFormat(QImage::Format_RGB32), scale);
+        panelImageColor_ = formColor_;
     }
     QPainter p(this);
-    p.drawImage(0, 0, panel_);
+    p.drawImage(0, 0, panelImage_);
 }
 
 void MoonWindow::mousePressEvent(QMouseEvent* e) {

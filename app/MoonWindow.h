@@ -84,7 +84,7 @@ public:
     // start: nothing ticks or saves afterwards.
     bool HelpersReleased() const { return !clock_ && !autostart_ && !docking_; }
     // The colour the raised panel is painted in.
-    Color PanelColor() const { return panelFill_; }
+    Color FormColor() const { return formColor_; }
 
     // Sizes the window and its parts after the settings, then refreshes.
     void Relayout();
@@ -156,10 +156,10 @@ private:
     MenuActions actions_;
     MoonDetailsWindow* details_ = nullptr;
 
-    Color panelFill_ = kDefaultFormColor;
+    Color formColor_ = kDefaultFormColor;
     // The painted panel, kept in the screen's format until size or colour change.
-    QImage panel_;
-    Color panelColor_ = 0;
+    QImage panelImage_;
+    Color panelImageColor_ = 0;
     bool dragging_ = false;
     QPoint dragOffset_;
     // Until the user drags the window, a save writes placeAsked_: a window

@@ -28,10 +28,6 @@ std::int64_t MeanPhaseNumber(double mjdUtc) {
 
 } // namespace
 
-double MjdFromUnixSeconds(double unixSeconds) {
-    return kUnixEpochMjd + unixSeconds / 86400.0;
-}
-
 std::int64_t UnixSecondsFromMjd(double mjdUtc) {
     return std::llround((mjdUtc - kUnixEpochMjd) * 86400.0);
 }

@@ -5,7 +5,8 @@
 // Every instant here is a Modified Julian Date in UTC (double days; 40587 is
 // 1970-01-01 0 h UTC, 51544.5 is 2000-01-01 12 h UTC), the scale of the time
 // argument t in moon/MoonAge.h. It does not depend on the UTC+9 local clock: convert
-// Unix seconds with MjdFromUnixSeconds. Elongations are in degrees,
+// Unix seconds with TimeArgumentAt (moon/MoonAge.h), the one conversion the
+// age uses too. Elongations are in degrees,
 // 0 <= e < 360 (the Moon's longitude minus the Sun's, reduced). Nothing here
 // reads the clock.
 
@@ -16,9 +17,8 @@
 
 constexpr double kUnixEpochMjd = 40587.0;
 
-// Unix seconds (UTC, no leap seconds) to the instant scale and back; the way
-// back rounds to the nearest second.
-double MjdFromUnixSeconds(double unixSeconds);
+// An instant on this scale back to Unix seconds (UTC, no leap seconds),
+// rounded to the nearest second.
 std::int64_t UnixSecondsFromMjd(double mjdUtc);
 
 // The Moon's longitude minus the Sun's at mjdUtc, 0 <= e < 360: 0 at new moon,

@@ -1,5 +1,6 @@
 #include "settings/GadgetSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -59,6 +60,10 @@ GadgetSettings GadgetSettings::Defaults() {
     for (const SettingKey& k : kSettingKeys)
         s.*k.member = k.defaultValue;
     return s;
+}
+
+int GadgetSettings::EffectiveMoonHeight() const {
+    return std::clamp(moonHeight, 0, kMaxMoonHeight);
 }
 
 void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to) {

@@ -3,12 +3,20 @@
 // plain data, with the one table that names their keys, order and defaults.
 // Plain code, so a save can also run at process exit when the toolkit is gone.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "gfx/Color.h"
+
+// How the age label is laid out, from the DispMoonAge number.
+enum class AgeLabelMode {
+    Shown,
+    Hidden,
+    HiddenWithoutRoom,
+};
 
 // Every field is the 32-bit number the file stores. A hand-edited value is
 // kept as written (and written back so); it is brought into range only where
@@ -32,6 +40,17 @@ struct GadgetSettings {
     std::optional<double> longitude;
 
     bool ShowsAge() const { return showAge == 1; }
+    // Only 0 leaves the picture the extra room a hidden label gives on tall
+    // pictures; other values than 0 and 1 hide the label without it.
+    AgeLabelMode AgeLabel() const {
+        return showAge == 1   ? AgeLabelMode::Shown
+               : showAge == 0 ? AgeLabelMode::Hidden
+                              : AgeLabelMode::HiddenWithoutRoom;
+    }
+    // The height the window is laid out with: a hand-edited MoonHeight brought
+    // into 0..kMaxMoonHeight. Below 0 there is nothing to draw; above it the
+    // picture would only cost memory (2050 x 2050 covers any screen's height).
+    int EffectiveMoonHeight() const;
     bool StaysOnTop() const { return topMost == 1; }
     bool SouthernView() const { return hemisphere == 1; }
     bool TurnsAsSeen() const { return orientation == 1; }
@@ -44,15 +63,30 @@ struct GadgetSettings {
 
 constexpr std::int32_t kMaxMoonHeight = 2048;
 
+// The moon heights the options dialog offers, in its list's order.
+inline constexpr std::array<std::int32_t, 9> kOfferedMoonHeights = {16, 24, 32, 40, 48,
+                                                                    56, 64, 72, 80};
+inline constexpr std::int32_t kOfferedMoonHeightStep = 8;
+static_assert(kOfferedMoonHeights.back() - kOfferedMoonHeights.front() ==
+              kOfferedMoonHeightStep * std::int32_t(kOfferedMoonHeights.size() - 1));
+
+// The list entry a height selects: the entry below a height between two,
+// the division truncating toward zero; outside 0..8 nothing is selected.
+constexpr int OfferedMoonHeightIndex(std::int32_t moonHeight) {
+    return moonHeight / kOfferedMoonHeightStep -
+           kOfferedMoonHeights.front() / kOfferedMoonHeightStep;
+}
+// The height a list entry stands for, continued past the list's ends: with
+// nothing selected (-1) that is 8.
+constexpr std::int32_t OfferedMoonHeight(int index) {
+    return kOfferedMoonHeights.front() + index * kOfferedMoonHeightStep;
+}
+
 // One row per key, in the file's order (after the marker).
 struct SettingKey {
     std::u16string_view name;
     std::int32_t GadgetSettings::*member;
     std::int32_t defaultValue;
-    // Where the value is brought into range before use; the file keeps it as
-    // written.
-    std::int32_t low = INT32_MIN;
-    std::int32_t high = INT32_MAX;
     // Offered in the options dialog (the moon colours are set by hand only).
     bool inOptionsDialog = false;
     // Left out of the file while it holds the default, so a file that never
@@ -61,20 +95,41 @@ struct SettingKey {
 };
 
 inline constexpr SettingKey kSettingKeys[] = {
-    {u"Top", &GadgetSettings::top, 100},
-    {u"Left", &GadgetSettings::left, 200},
-    // Pictures past the largest screen only cost memory: 0 to 2048 reaches the
-    // toolkit.
-    {u"MoonHeight", &GadgetSettings::moonHeight, 40, 0, kMaxMoonHeight, true},
-    {u"DispMoonAge", &GadgetSettings::showAge, 1, INT32_MIN, INT32_MAX, true},
-    {u"FormColor", &GadgetSettings::formColor, kDefaultFormColor, INT32_MIN, INT32_MAX, true},
-    {u"MoonColor", &GadgetSettings::moonColor, 0x00FFFF},
-    {u"MoonShadowColor", &GadgetSettings::moonShadowColor, 0x303030},
-    {u"TimeColor", &GadgetSettings::timeColor, kDefaultTimeColor, INT32_MIN, INT32_MAX, true},
-    {u"TopMost", &GadgetSettings::topMost, 1, INT32_MIN, INT32_MAX, true},
+    {.name = u"Top", .member = &GadgetSettings::top, .defaultValue = 100},
+    {.name = u"Left", .member = &GadgetSettings::left, .defaultValue = 200},
+    {.name = u"MoonHeight",
+     .member = &GadgetSettings::moonHeight,
+     .defaultValue = 40,
+     .inOptionsDialog = true},
+    {.name = u"DispMoonAge",
+     .member = &GadgetSettings::showAge,
+     .defaultValue = 1,
+     .inOptionsDialog = true},
+    {.name = u"FormColor",
+     .member = &GadgetSettings::formColor,
+     .defaultValue = kDefaultFormColor,
+     .inOptionsDialog = true},
+    {.name = u"MoonColor", .member = &GadgetSettings::moonColor, .defaultValue = 0x00FFFF},
+    {.name = u"MoonShadowColor",
+     .member = &GadgetSettings::moonShadowColor,
+     .defaultValue = 0x303030},
+    {.name = u"TimeColor",
+     .member = &GadgetSettings::timeColor,
+     .defaultValue = kDefaultTimeColor,
+     .inOptionsDialog = true},
+    {.name = u"TopMost",
+     .member = &GadgetSettings::topMost,
+     .defaultValue = 1,
+     .inOptionsDialog = true},
     // Set from the menu.
-    {u"Hemisphere", &GadgetSettings::hemisphere, 0, INT32_MIN, INT32_MAX, false, true},
-    {u"Orientation", &GadgetSettings::orientation, 0, INT32_MIN, INT32_MAX, false, true},
+    {.name = u"Hemisphere",
+     .member = &GadgetSettings::hemisphere,
+     .defaultValue = 0,
+     .omitDefault = true},
+    {.name = u"Orientation",
+     .member = &GadgetSettings::orientation,
+     .defaultValue = 0,
+     .omitDefault = true},
 };
 
 // The place's keys, written after the table's keys and only when set, with a

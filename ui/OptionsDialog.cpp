@@ -166,8 +166,8 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
         MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "高さ:"), 12, 72);
     sizeList = new QComboBox(generalPanel);
     Place(sizeList, 70, 70, 47, 21);
-    for (int size = 16; size <= 80; size += 8)
-        sizeList->addItem(QString::number(size));
+    for (std::int32_t height : kOfferedMoonHeights)
+        sizeList->addItem(QString::number(height));
     sizeList->setMaxVisibleItems(20);
     sizeList->setEditable(false);
     FitWidth(sizeList, 213);
@@ -324,7 +324,7 @@ void OptionsDialog::ShowSettings(const GadgetSettings& current) {
     longitudeEdit->setText(current.longitude ? DegreesText(*current.longitude) : QString());
     showAgeCheck->setChecked(current.showAge != 0);
     // Sizes outside the list select nothing.
-    sizeList->setCurrentIndex(current.moonHeight / 8 - 2);
+    sizeList->setCurrentIndex(OfferedMoonHeightIndex(current.moonHeight));
     topMostCheck->setChecked(current.topMost != 0);
 }
 
@@ -353,7 +353,7 @@ bool OptionsDialog::ApplyChoices() {
     if (!ReadPlace(s))
         return false;
     s.showAge = showAgeCheck->isChecked() ? 1 : 0;
-    s.moonHeight = (sizeList->currentIndex() + 2) * 8;
+    s.moonHeight = OfferedMoonHeight(sizeList->currentIndex());
     s.topMost = topMostCheck->isChecked() ? 1 : 0;
     s.formColor = formColorSwatch->FaceColor();
     s.timeColor = textColorSwatch->FaceColor();

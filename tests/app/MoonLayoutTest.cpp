@@ -8,6 +8,11 @@
 
 namespace {
 
+// The layout's label mode for a DispMoonAge number, as the window takes it.
+AgeLabelMode Disp(std::int32_t dispMoonAge) {
+    return GadgetSettings{.showAge = dispMoonAge}.AgeLabel();
+}
+
 // Rows of the size table for the offered moon heights. The label height h is
 // a parameter; the narrow label (width 20) never widens the window.
 struct SizeRow {
@@ -33,12 +38,12 @@ TEST(MoonLayout, EveryOfferedSizeWithTheLabelHiddenAndShown) {
     for (int h : {13, 15}) {
         for (const SizeRow& row : kSizes) {
             SCOPED_TRACE(::testing::Message() << "MoonHeight " << row.moonHeight << ", h " << h);
-            const MoonLayout hidden = LayoutForMoon(row.moonHeight, 0, 20, h);
+            const MoonLayout hidden = LayoutForMoon(row.moonHeight, Disp(0), 20, h);
             EXPECT_EQ(hidden.windowWidth, row.width);
             EXPECT_EQ(hidden.windowHeight, row.heightHidden);
             EXPECT_FALSE(hidden.labelVisible);
 
-            const MoonLayout shown = LayoutForMoon(row.moonHeight, 1, 20, h);
+            const MoonLayout shown = LayoutForMoon(row.moonHeight, Disp(1), 20, h);
             EXPECT_EQ(shown.windowWidth, row.width);
             EXPECT_EQ(shown.windowHeight, row.heightShownLessLabel + h);
             EXPECT_TRUE(shown.labelVisible);
@@ -53,7 +58,7 @@ TEST(MoonLayout, EveryOfferedSizeWithTheLabelHiddenAndShown) {
 }
 
 TEST(MoonLayout, MoonHeight32WithoutLabel) {
-    const MoonLayout l = LayoutForMoon(32, 0, 27, 13);
+    const MoonLayout l = LayoutForMoon(32, Disp(0), 27, 13);
     EXPECT_EQ(l.windowWidth, 50);
     EXPECT_EQ(l.windowHeight, 38);
     EXPECT_EQ(PictureSize(32), 34);
@@ -63,7 +68,7 @@ TEST(MoonLayout, MoonHeight32WithoutLabel) {
 }
 
 TEST(MoonLayout, MoonHeight80WithLabel) {
-    const MoonLayout l = LayoutForMoon(80, 1, 30, 13);
+    const MoonLayout l = LayoutForMoon(80, Disp(1), 30, 13);
     EXPECT_EQ(l.windowWidth, 122);
     EXPECT_EQ(l.windowHeight, 110);
     EXPECT_EQ(l.labelTop, 92);
@@ -73,18 +78,18 @@ TEST(MoonLayout, MoonHeight80WithLabel) {
 
 TEST(MoonLayout, AWideLabelWidensTheWindowAndMovesThePicture) {
     // Width 26 is not greater than 27, so the window becomes 27 + 8.
-    const MoonLayout l = LayoutForMoon(16, 1, 27, 13);
+    const MoonLayout l = LayoutForMoon(16, Disp(1), 27, 13);
     EXPECT_EQ(l.windowWidth, 35);
     EXPECT_EQ(PictureLeft(35, PictureSize(16)), (35 - 18) / 2);
     // A label exactly as wide as the window widens it too; one pixel less does not.
-    EXPECT_EQ(LayoutForMoon(16, 1, 26, 13).windowWidth, 34);
-    EXPECT_EQ(LayoutForMoon(16, 1, 25, 13).windowWidth, 26);
+    EXPECT_EQ(LayoutForMoon(16, Disp(1), 26, 13).windowWidth, 34);
+    EXPECT_EQ(LayoutForMoon(16, Disp(1), 25, 13).windowWidth, 26);
     // Hidden labels never widen.
-    EXPECT_EQ(LayoutForMoon(16, 0, 27, 13).windowWidth, 26);
+    EXPECT_EQ(LayoutForMoon(16, Disp(0), 27, 13).windowWidth, 26);
 }
 
 TEST(MoonLayout, OtherDispMoonAgeValuesHideTheLabelWithoutTheExtraHeight) {
-    const MoonLayout l = LayoutForMoon(48, 2, 20, 13);
+    const MoonLayout l = LayoutForMoon(48, Disp(2), 20, 13);
     EXPECT_FALSE(l.labelVisible);
     EXPECT_EQ(l.windowHeight, 54); // 48 + 6, no 48 div 16
     EXPECT_EQ(PictureTop(48), 3);
@@ -92,8 +97,8 @@ TEST(MoonLayout, OtherDispMoonAgeValuesHideTheLabelWithoutTheExtraHeight) {
 
 TEST(MoonLayout, HeightStepAbove40ButPictureTopFrom48) {
     // 44 is above 40: the hidden-label height gets 44 div 16 = 2 more.
-    EXPECT_EQ(LayoutForMoon(44, 0, 20, 13).windowHeight, 44 + 6 + 2);
-    EXPECT_EQ(LayoutForMoon(40, 0, 20, 13).windowHeight, 46);
+    EXPECT_EQ(LayoutForMoon(44, Disp(0), 20, 13).windowHeight, 44 + 6 + 2);
+    EXPECT_EQ(LayoutForMoon(40, Disp(0), 20, 13).windowHeight, 46);
     EXPECT_EQ(PictureTop(44), 2);
     EXPECT_EQ(PictureTop(47), 2);
     EXPECT_EQ(PictureTop(48), 3);
@@ -108,14 +113,15 @@ TEST(MoonLayout, HandEditedHeightsAreBroughtIntoRange) {
         {0, 0},       {1, 1},  {-8, 0}, {100000, kMaxMoonHeight}, {INT_MAX, kMaxMoonHeight},
         {INT_MIN, 0}, {80, 80}};
     for (const Case& c : cases)
-        EXPECT_EQ(EffectiveMoonHeight(c.stored), c.effective) << c.stored;
+        EXPECT_EQ(GadgetSettings{.moonHeight = c.stored}.EffectiveMoonHeight(), c.effective)
+            << c.stored;
     // Height 0: a 2 x 2 picture, radius 0, a window of 2 x 6.
-    const MoonLayout zero = LayoutForMoon(0, 0, 20, 13);
+    const MoonLayout zero = LayoutForMoon(0, Disp(0), 20, 13);
     EXPECT_EQ(zero.windowWidth, 2);
     EXPECT_EQ(zero.windowHeight, 6);
     EXPECT_EQ(MoonRadius(0), 0);
     // The largest height still fits comfortably in an int.
-    const MoonLayout big = LayoutForMoon(kMaxMoonHeight, 1, 30, 13);
+    const MoonLayout big = LayoutForMoon(kMaxMoonHeight, Disp(1), 30, 13);
     EXPECT_EQ(big.windowWidth, 2 * ((kMaxMoonHeight + 2) / 4) + kMaxMoonHeight + 2);
 }
 

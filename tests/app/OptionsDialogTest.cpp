@@ -250,7 +250,7 @@ TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
     EXPECT_EQ(window->Settings().moonHeight, 80);
     EXPECT_EQ(window->Settings().topMost, 0);
     EXPECT_EQ(window->Settings().formColor, 0x112233);
-    EXPECT_EQ(window->PanelColor(), 0x112233);
+    EXPECT_EQ(window->FormColor(), 0x112233);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The file is written only at the next save.
     EXPECT_EQ(ReadIniBytes(), "Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");

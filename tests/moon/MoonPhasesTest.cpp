@@ -293,13 +293,17 @@ TEST(PhaseOfQuarter, NumbersAsInTheReference) {
 }
 
 TEST(UnixSeconds, ConvertToAndFromTheInstantScale) {
-    EXPECT_EQ(MjdFromUnixSeconds(0), 40587.0);
+    EXPECT_EQ(TimeArgumentAt(0), 40587.0);
     // 2000-01-01T12:00:00Z = 946684800 + 43200 s is J2000.0.
-    EXPECT_EQ(MjdFromUnixSeconds(946728000), 51544.5);
+    EXPECT_EQ(TimeArgumentAt(946728000), 51544.5);
     EXPECT_EQ(UnixSecondsFromMjd(51544.5), 946728000);
     // 1798090087 s is 2026-12-24T05:28:07Z, back to the same second.
-    EXPECT_EQ(UnixSecondsFromMjd(MjdFromUnixSeconds(1798090087)), 1798090087);
+    EXPECT_EQ(UnixSecondsFromMjd(TimeArgumentAt(1798090087)), 1798090087);
     EXPECT_EQ(UnixSecondsFromMjd(40587.0 - 1.0 / 86400), -1);
+    // Every second of a year comes back: one conversion serves the age and
+    // the phases, and the way back undoes it.
+    for (std::int64_t s = 1798090087; s < 1798090087 + 366 * 86400; s += 86400 + 3607)
+        EXPECT_EQ(UnixSecondsFromMjd(TimeArgumentAt(s)), s) << s;
 }
 
 // ---- ISO 8601 ----
