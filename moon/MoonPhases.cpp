@@ -52,8 +52,7 @@ double SeriesPhaseInstant(std::int64_t number) {
 }
 
 PrincipalPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find) {
-    return {Quarter(number),
-            MjdFromUnixSeconds(static_cast<double>(UnixSecondsFromMjd(find(number))))};
+    return {Quarter(number), TimeArgumentAt(UnixSecondsFromMjd(find(number)))};
 }
 
 std::vector<PrincipalPhase> PhasesAfter(double mjdUtc, int count, const PhaseFinder& find) {

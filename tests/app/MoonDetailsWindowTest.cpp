@@ -234,7 +234,7 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
         MoonDetailsWindow* d = Open();
         ASSERT_NE(d, nullptr);
         const std::vector<PrincipalPhase> next =
-            NextPrincipalPhases(MjdFromUnixSeconds(double(NowInstant())), 4);
+            NextPrincipalPhases(TimeArgumentAt(NowInstant()), 4);
         for (int i = 0; i < 4; ++i) {
             const std::int64_t s = UnixSecondsFromMjd(next[i].mjdUtc);
             const std::int64_t second = ((s % 60) + 60) % 60;
