@@ -4,19 +4,16 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHelpEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/MoonLayout.h"
-#include "gfx/Canvas.h"
+#include "app/ObserverPlace.h"
 #include "moon/MoonAge.h"
-#include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
-#include "platform/qt/ImageView.h"
+#include "sky/Phases.h"
 
 namespace {
 
@@ -36,9 +33,6 @@ QString LitCaption() {
 QString PrincipalHeading() {
     return QCoreApplication::translate("MoonDetailsWindow", "次の主な月相");
 }
-QString EveningsHeading() {
-    return QCoreApplication::translate("MoonDetailsWindow", "これから30日の月（毎晩21時）");
-}
 // %1 the percentage.
 QString LitFormat() {
     return QStringLiteral("%1%");
@@ -46,10 +40,6 @@ QString LitFormat() {
 // %1 year, %2 month, %3 day, %4 hour, %5 minute.
 QString DateTimeFormat() {
     return QCoreApplication::translate("MoonDetailsWindow", "%1/%2/%3 %4:%5");
-}
-// %1 month, %2 day, %3 age.
-QString EveningHintFormat() {
-    return QCoreApplication::translate("MoonDetailsWindow", "%1/%2 月齢 %3");
 }
 
 QString PhaseName(MoonPhase phase) {
@@ -88,35 +78,6 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 
 } // namespace
 
-EveningsView::EveningsView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QSize EveningsView::sizeHint() const {
-    return {pictures_.Width(), pictures_.Height()};
-}
-
-bool EveningsView::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(e);
-        const int step = MoonDetailsWindow::kEveningSize + MoonDetailsWindow::kEveningGap;
-        const int i = help->pos().x() / step;
-        if (help->pos().x() >= 0 && i < hints_.size())
-            QToolTip::showText(help->globalPos(), hints_[i], this,
-                               QRect(i * step, 0, step, height()));
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(e);
-}
-
-void EveningsView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    p.drawImage(0, 0, ImageView(pictures_));
-}
-
 MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
     : QWidget(gadget, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), gadget_(gadget) {
     setWindowTitle(TitleText());
@@ -138,20 +99,28 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
         phases->addWidget(principalTimes_[i], i, 1);
     }
 
-    evenings_ = new EveningsView(this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(form);
-    layout->addSpacing(6);
-    layout->addWidget(Heading(PrincipalHeading(), this));
-    layout->addLayout(phases);
-    layout->addSpacing(6);
-    layout->addWidget(Heading(EveningsHeading(), this));
-    layout->addWidget(evenings_);
+    calendar_ = new MoonCalendar(this);
+    coming_ = new ComingEvents(this);
     sky_ = new SkySection(this);
-    layout->addSpacing(6);
-    layout->addWidget(sky_);
+
+    // The figures of now and the sky on the left, the month on the right:
+    // one column of everything would not fit a laptop's screen.
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addSpacing(6);
+    left->addWidget(Heading(PrincipalHeading(), this));
+    left->addLayout(phases);
+    left->addSpacing(6);
+    left->addWidget(coming_);
+    left->addSpacing(6);
+    left->addWidget(sky_);
+    left->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(left);
+    layout->addSpacing(12);
+    layout->addWidget(calendar_, 0, Qt::AlignTop);
 }
 
 void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
@@ -162,45 +131,17 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
     phase_->setText(PhaseName(PhaseAt(mjd)));
     lit_->setText(LitFormat().arg(QString::number(100.0 * LitFractionAt(mjd), 'f', 1)));
 
-    const std::vector<PrincipalPhase> next = NextPrincipalPhases(mjd, kPhaseCount);
+    const std::vector<sky::PrincipalPhase> next = sky::NextPhases(now, kPhaseCount);
     for (int i = 0; i < kPhaseCount; ++i) {
         principalNames_[i]->setText(PhaseName(PhaseOfQuarter(next[i].quarter)));
-        principalTimes_[i]->setText(FormatLocalMinute(UnixSecondsFromMjd(next[i].mjdUtc)));
+        principalTimes_[i]->setText(FormatLocalMinute(next[i].unixSeconds));
     }
-    DrawEvenings(settings, now);
+    const std::optional<ObserverPlace> place = ChooseObserverPlace(settings, &SystemTimeZonePlace);
+    const std::optional<sky::Place> where =
+        place ? std::optional<sky::Place>(place->place) : std::nullopt;
+    calendar_->Refresh(settings, now, where);
+    coming_->Refresh(now, where);
     sky_->Refresh(settings, now);
-}
-
-void MoonDetailsWindow::DrawEvenings(const GadgetSettings& settings, Instant now) {
-    constexpr int step = kEveningSize + kEveningGap;
-    Bitmap& row = evenings_->Pictures();
-    row.SetSize(kEveningCount * step - kEveningGap, kEveningSize);
-    Canvas canvas(row);
-    canvas.FillRect(0, 0, row.Width(), row.Height(), settings.formColor);
-
-    // Each picture is drawn alone, as the gadget draws its own, then copied.
-    Bitmap one(kEveningSize, kEveningSize);
-    const PictureColors colors = MoonPictureColors(settings);
-    const MoonView view = ViewOf(settings);
-    QStringList hints;
-    const WallClockTime today = LocalTime(now);
-    for (int i = 0; i < kEveningCount; ++i) {
-        // The day's overflow into the next month is left to the conversion.
-        const Instant evening =
-            FromLocalTime({today.year, today.month, today.day + i, kEveningHour, 0, 0});
-        const MoonState moon = MoonStateAtInstant(evening);
-        DrawPhasePicture(one, moon, kEveningRadius, colors, view);
-        canvas.Draw(i * step, 0, one);
-
-        const WallClockTime date = LocalTime(evening);
-        hints << EveningHintFormat()
-                     .arg(date.month)
-                     .arg(date.day)
-                     .arg(QString::fromStdU16String(FormatAge(moon.age)));
-    }
-    evenings_->SetHints(std::move(hints));
-    evenings_->setFixedSize(row.Width(), row.Height());
-    evenings_->update();
 }
 
 void MoonDetailsWindow::Open() {
@@ -218,9 +159,21 @@ void MoonDetailsWindow::Open() {
 }
 
 void MoonDetailsWindow::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
+    switch (e->key()) {
+    case Qt::Key_Escape:
         close();
         return;
+    case Qt::Key_PageUp:
+        calendar_->PreviousMonth();
+        return;
+    case Qt::Key_PageDown:
+        calendar_->NextMonth();
+        return;
+    case Qt::Key_Home:
+        calendar_->ThisMonth();
+        return;
+    default:
+        break;
     }
     QWidget::keyPressEvent(e);
 }

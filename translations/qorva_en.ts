@@ -155,6 +155,162 @@
     </message>
 </context>
 <context>
+    <name>MoonCalendar</name>
+    <message>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1年%2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1/%2 %3</source>
+        <translation>%1/%2 %3</translation>
+    </message>
+    <message>
+        <source>%1/%2 月齢 %3</source>
+        <translation>%1/%2 age %3</translation>
+    </message>
+    <message>
+        <source>近地点</source>
+        <translation>Perigee</translation>
+    </message>
+    <message>
+        <source>遠地点</source>
+        <translation>Apogee</translation>
+    </message>
+    <message>
+        <source>半影月食</source>
+        <translation>Penumbral lunar eclipse</translation>
+    </message>
+    <message>
+        <source>部分月食</source>
+        <translation>Partial lunar eclipse</translation>
+    </message>
+    <message>
+        <source>皆既月食</source>
+        <translation>Total lunar eclipse</translation>
+    </message>
+    <message>
+        <source>スーパームーン</source>
+        <translation>Supermoon</translation>
+    </message>
+    <message>
+        <source>見える</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <source>見えない</source>
+        <translation>not visible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n日後</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n時間後</source>
+        <translation>
+            <numerusform>in %n hour</numerusform>
+            <numerusform>in %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分後</source>
+        <translation>
+            <numerusform>in %n minute</numerusform>
+            <numerusform>in %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>前の月 (Page Up)</source>
+        <translation>Previous month (Page Up)</translation>
+    </message>
+    <message>
+        <source>次の月 (Page Down)</source>
+        <translation>Next month (Page Down)</translation>
+    </message>
+    <message>
+        <source>これからの出来事</source>
+        <translation>Coming events</translation>
+    </message>
+</context>
+<context>
     <name>MoonDetailsWindow</name>
     <message>
         <source>月の情報</source>
@@ -177,16 +333,8 @@
         <translation>Next principal phases</translation>
     </message>
     <message>
-        <source>これから30日の月（毎晩21時）</source>
-        <translation>The next 30 evenings (21:00)</translation>
-    </message>
-    <message>
         <source>%1/%2/%3 %4:%5</source>
         <translation>%1-%2-%3 %4:%5</translation>
-    </message>
-    <message>
-        <source>%1/%2 月齢 %3</source>
-        <translation>%1/%2 age %3</translation>
     </message>
 </context>
 <context>

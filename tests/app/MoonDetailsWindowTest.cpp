@@ -67,16 +67,6 @@ std::time_t ParseLocalMinute(const QString& text) {
     return std::mktime(&tm);
 }
 
-// The 18 x 18 picture i of the row.
-Bitmap Evening(const Bitmap& row, int i) {
-    constexpr int size = MoonDetailsWindow::kEveningSize;
-    Bitmap one(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            one.SetPixel(x, y, row.Pixel(i * (size + 2) + x, y));
-    return one;
-}
-
 Bitmap Mirrored(const Bitmap& b) {
     Bitmap m(b.Width(), b.Height());
     for (int y = 0; y < b.Height(); ++y)
@@ -167,10 +157,12 @@ TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
     }
 }
 
-// Each evening is today's date (in the machine's zone) plus i at 21:00 local
-// time, drawn as the gadget draws its picture, on the gadget's colour.
-TEST_F(Details, ThirtyEveningsDrawnInTheGadgetsColoursMirroredInTheSouth) {
+// Each day of the calendar is its date at 21:00 local time, drawn as the
+// gadget draws its picture, on the gadget's colour, from the settings file.
+TEST_F(Details, CalendarDaysDrawnInTheGadgetsColoursMirroredInTheSouth) {
     const Color form = 0x123456, moon = 0x00FFFF, shadow = 0x303030;
+    constexpr int r = CalendarGrid::kPictureRadius;
+    constexpr int size = CalendarGrid::kPictureSize;
     for (int south : {0, 1}) {
         SCOPED_TRACE(south);
         WriteIni("Qorva=0.3\r\nFormColor=" + std::to_string(form) +
@@ -180,34 +172,39 @@ TEST_F(Details, ThirtyEveningsDrawnInTheGadgetsColoursMirroredInTheSouth) {
         Start();
         MoonDetailsWindow* d = Open();
         ASSERT_NE(d, nullptr);
-        const Bitmap& row = d->Evenings();
-        ASSERT_EQ(row.Width(), 30 * 18 + 29 * 2);
-        ASSERT_EQ(row.Height(), 18);
+        const CalendarGrid* grid = d->Calendar()->Grid();
+        const auto& days = grid->Month().days;
+        ASSERT_EQ(days.size(), 42u);
 
         const std::time_t now = NowInstant();
         std::tm today{};
         localtime_r(&now, &today);
-        for (int i : {0, 1, 14, 29}) {
+        int checked = 0;
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (!(days[i].today || days[i].day == 1 || days[i].day == 28 || i == 0 || i == 41))
+                continue;
             SCOPED_TRACE(i);
-            std::tm evening = today;
-            evening.tm_mday += i;
+            std::tm evening{};
+            evening.tm_year = days[i].year - 1900;
+            evening.tm_mon = days[i].month - 1;
+            evening.tm_mday = days[i].day;
             evening.tm_hour = 21;
-            evening.tm_min = 0;
-            evening.tm_sec = 0;
             evening.tm_isdst = -1;
             const MoonState state = MoonStateAtInstant(std::mktime(&evening));
             const MoonColors colors = ColorsForAge(state.age, state.principalPhase, moon, shadow);
-            Bitmap expected(18, 18);
+            Bitmap expected(size, size);
             Canvas c(expected);
-            c.FillRect(0, 0, 18, 18, form);
-            DrawMoon(c, AdjustAgeForRadius(state.age, 8), 8, colors.lit, colors.shadow);
-            EXPECT_TRUE(Evening(row, i) == (south ? Mirrored(expected) : expected));
-            if (i < 29) {
-                // The gap after it.
-                EXPECT_EQ(row.Pixel(i * 20 + 18, 9), form);
-                EXPECT_EQ(row.Pixel(i * 20 + 19, 0), form);
+            c.FillRect(0, 0, size, size, form);
+            DrawMoon(c, AdjustAgeForRadius(state.age, r), r, colors.lit, colors.shadow);
+            EXPECT_TRUE(grid->Picture(static_cast<int>(i)) ==
+                        (south ? Mirrored(expected) : expected));
+            if (days[i].today) {
+                EXPECT_EQ(days[i].day, today.tm_mday);
+                EXPECT_EQ(days[i].month, today.tm_mon + 1);
             }
+            ++checked;
         }
+        EXPECT_GE(checked, 5);
         Close();
     }
 }
@@ -249,31 +246,35 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
     EXPECT_GT(roundedUp, 0);
 }
 
-TEST_F(Details, EveningHintsGiveMonthThenDayAndTheAge) {
+TEST_F(Details, CalendarHintsGiveMonthThenDayAndTheAge) {
     SetClock(2020, 12, 17, 12, 0, 0);
     Start();
     MoonDetailsWindow* d = Open();
     ASSERT_NE(d, nullptr);
-    const std::time_t now = NowInstant();
-    std::tm today{};
-    localtime_r(&now, &today);
-    // Days 12 on and 29 on are late December and mid-January, where month
-    // and day differ and a day over 12 cannot pass for a month.
-    for (int i : {0, 12, 29}) {
+    const CalendarGrid* grid = d->Calendar()->Grid();
+    const auto& days = grid->Month().days;
+    // Today, late December and the first days of January (the last row),
+    // where month and day differ and a day over 12 cannot pass for a month.
+    int checked = 0;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (!(days[i].today || days[i].day == 29 || i == days.size() - 1))
+            continue;
         SCOPED_TRACE(i);
-        std::tm evening = today;
-        evening.tm_mday += i;
+        std::tm evening{};
+        evening.tm_year = days[i].year - 1900;
+        evening.tm_mon = days[i].month - 1;
+        evening.tm_mday = days[i].day;
         evening.tm_hour = 21;
-        evening.tm_min = 0;
-        evening.tm_sec = 0;
         evening.tm_isdst = -1;
         const std::time_t t = std::mktime(&evening);
         const std::string age =
             QString::fromStdU16String(FormatAge(MoonStateAtInstant(t).age)).toStdString();
         const std::string expected = std::to_string(evening.tm_mon + 1) + "/" +
                                      std::to_string(evening.tm_mday) + " 月齢 " + age;
-        EXPECT_EQ(d->EveningHint(i).toStdString(), expected);
+        EXPECT_EQ(grid->Hint(static_cast<int>(i)).split('\n').first().toStdString(), expected);
+        ++checked;
     }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {

@@ -1,0 +1,366 @@
+#include "app/MoonCalendar.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/MoonLayout.h"
+#include "moon/MoonDrawing.h"
+#include "moon/MoonPhases.h"
+#include "platform/qt/ImageView.h"
+#include "sky/Apsides.h"
+
+namespace {
+
+QString Tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("MoonCalendar", text, disambiguation, n);
+}
+
+// weekday: 1 Monday ... 7 Sunday, as QLocale numbers them.
+QString WeekdayName(int weekday) {
+    static const char* const kNames[] = {"月", "火", "水", "木", "金", "土", "日"};
+    return Tr(kNames[(weekday + 6) % 7]);
+}
+
+QString MonthName(int month) {
+    static const char* const kNames[] = {"1月", "2月", "3月", "4月",  "5月",  "6月",
+                                         "7月", "8月", "9月", "10月", "11月", "12月"};
+    return Tr(kNames[(month + 11) % 12]);
+}
+
+// %1 the year, %2 the month's name.
+QString TitleFormat() {
+    return Tr("%1年%2");
+}
+
+QString TwoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// To the nearest minute, as the list of phases above shows them.
+Instant NearestMinute(Instant t) {
+    const Instant shifted = t + 30;
+    return (shifted >= 0 ? shifted / 60 : -((-shifted + 59) / 60)) * 60;
+}
+
+QString LocalHourMinute(Instant t) {
+    const WallClockTime f = LocalTime(NearestMinute(t));
+    return TwoDigits(f.hour) + QLatin1Char(':') + TwoDigits(f.minute);
+}
+
+// %1 month, %2 day, %3 hour:minute.
+QString LocalDateTime(Instant t) {
+    const WallClockTime f = LocalTime(NearestMinute(t));
+    return Tr("%1/%2 %3").arg(f.month).arg(f.day).arg(LocalHourMinute(t));
+}
+
+QString EventName(const sky::MoonEvent& e) {
+    switch (e.kind) {
+    case sky::EventKind::Perigee:
+        return Tr("近地点");
+    case sky::EventKind::Apogee:
+        return Tr("遠地点");
+    case sky::EventKind::LunarEclipse:
+        switch (e.eclipse.kind) {
+        case sky::EclipseKind::Penumbral:
+            return Tr("半影月食");
+        case sky::EclipseKind::Partial:
+            return Tr("部分月食");
+        case sky::EclipseKind::Total:
+            return Tr("皆既月食");
+        }
+        return {};
+    default: {
+        const MoonPhase phase =
+            PhaseOfQuarter(static_cast<int>(e.kind) - static_cast<int>(sky::EventKind::NewMoon));
+        return QCoreApplication::translate("MoonPhase",
+                                           std::string(PhaseJapaneseName(phase)).c_str());
+    }
+    }
+}
+
+bool IsPhase(sky::EventKind k) {
+    return k == sky::EventKind::NewMoon || k == sky::EventKind::FirstQuarter ||
+           k == sky::EventKind::FullMoon || k == sky::EventKind::LastQuarter;
+}
+
+QString SupermoonText() {
+    return Tr("スーパームーン");
+}
+
+QString VisibleText(const std::optional<bool>& visible) {
+    if (!visible)
+        return {};
+    return *visible ? Tr("見える") : Tr("見えない");
+}
+
+// "6日後", "in 6 days": local days when it falls on a later date, else
+// hours, else minutes.
+QString Countdown(Instant now, Instant then) {
+    const WallClockTime a = LocalTime(now);
+    const WallClockTime b = LocalTime(then);
+    const auto dayNumber = [](const WallClockTime& f) {
+        return static_cast<std::int64_t>(FromTimeAtOffset({f.year, f.month, f.day, 12, 0, 0}, 0) /
+                                         86400);
+    };
+    const std::int64_t days = dayNumber(b) - dayNumber(a);
+    if (days > 0)
+        return Tr("%n日後", nullptr, static_cast<int>(days));
+    const Instant seconds = std::max<Instant>(then - now, 0);
+    if (seconds >= 3600)
+        return Tr("%n時間後", nullptr, static_cast<int>(seconds / 3600));
+    return Tr("%n分後", nullptr, static_cast<int>((seconds + 59) / 60));
+}
+
+constexpr Color kEclipseColor = 0x2020C0;   // red (0x00BBGGRR)
+constexpr Color kSupermoonColor = 0x0080E0; // orange
+
+QColor QtColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+} // namespace
+
+CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(sizeHint());
+}
+
+QSize CalendarGrid::sizeHint() const {
+    return {7 * kCellWidth, kHeaderHeight + kCalendarWeeks * kCellHeight};
+}
+
+QRect CalendarGrid::CellRect(int i) const {
+    return {(i % 7) * kCellWidth, kHeaderHeight + (i / 7) * kCellHeight, kCellWidth, kCellHeight};
+}
+
+void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings) {
+    month_ = std::move(month);
+    formColor_ = settings.formColor;
+    weekdays_.clear();
+    for (int c = 0; c < 7; ++c)
+        weekdays_ << WeekdayName((firstWeekday - 1 + c) % 7 + 1);
+
+    pictures_.clear();
+    labels_.clear();
+    hints_.clear();
+    for (const CalendarDay& d : month_.days) {
+        // Each picture as the gadget draws its own, on the gadget's colour,
+        // seen as the gadget is.
+        Bitmap picture(kPictureSize, kPictureSize);
+        DrawPhasePicture(picture, MoonState{d.age, d.principalPhase}, kPictureRadius,
+                         MoonPictureColors(settings), ViewOf(settings));
+        pictures_.push_back(std::move(picture));
+
+        QStringList label;
+        QStringList hint{Tr("%1/%2 月齢 %3")
+                             .arg(d.month)
+                             .arg(d.day)
+                             .arg(QString::fromStdU16String(FormatAge(d.age)))};
+        for (const sky::MoonEvent& e : d.events) {
+            const QString line = EventName(e) + QLatin1Char(' ') + LocalHourMinute(e.unixSeconds);
+            if (IsPhase(e.kind) || e.kind == sky::EventKind::LunarEclipse)
+                label << line;
+            QString full = line;
+            if (e.kind == sky::EventKind::FullMoon && e.supermoon)
+                full += QLatin1Char(' ') + SupermoonText();
+            if (e.kind == sky::EventKind::LunarEclipse && e.visible)
+                full += QLatin1Char(' ') + VisibleText(e.visible);
+            hint << full;
+        }
+        labels_ << label.join(QLatin1Char('\n'));
+        hints_ << hint.join(QLatin1Char('\n'));
+    }
+    update();
+}
+
+bool CalendarGrid::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        for (int i = 0; i < hints_.size(); ++i) {
+            if (CellRect(i).contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), hints_[i], this, CellRect(i));
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CalendarGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    for (int c = 0; c < weekdays_.size(); ++c)
+        p.drawText(QRect(c * kCellWidth, 0, kCellWidth, kHeaderHeight), Qt::AlignCenter,
+                   weekdays_[c]);
+    for (int i = 0; i < static_cast<int>(month_.days.size()); ++i) {
+        const CalendarDay& d = month_.days[static_cast<std::size_t>(i)];
+        const QRect cell = CellRect(i).adjusted(1, 1, -1, -1);
+        if (d.today)
+            p.fillRect(cell, palette().highlight());
+        p.setPen(d.today     ? palette().highlightedText().color()
+                 : d.inMonth ? palette().text().color()
+                             : palette().placeholderText().color());
+        p.setFont(font());
+        p.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop,
+                   QString::number(d.day));
+        if (d.supermoon || d.eclipse) {
+            p.setPen(QtColor(d.eclipse ? kEclipseColor : kSupermoonColor));
+            p.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignRight | Qt::AlignTop,
+                       QString(d.eclipse ? QStringLiteral("◐") : QString()) +
+                           (d.supermoon ? QStringLiteral("★") : QString()));
+        }
+        p.drawImage(cell.center().x() - kPictureSize / 2, cell.top() + 16,
+                    ImageView(pictures_[static_cast<std::size_t>(i)]));
+        p.setFont(small);
+        p.setPen(d.today ? palette().highlightedText().color() : palette().text().color());
+        p.drawText(cell.adjusted(1, 16 + kPictureSize, -1, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   labels_.value(i));
+    }
+}
+
+ComingEvents::ComingEvents(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto* heading = new QLabel(Tr("これからの出来事"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    for (int i = 0; i < kRows; ++i) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        rows_.push_back(label);
+        layout->addWidget(label);
+    }
+}
+
+void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) {
+    // The coming events: the next four principal phases, perigee and apogee,
+    // and the next supermoon and lunar eclipse however far ahead (two years
+    // of events hold both).
+    std::vector<sky::MoonEvent> shown;
+    std::optional<sky::MoonEvent> perigee, apogee, supermoon, eclipse;
+    int phases = 0;
+    for (const sky::MoonEvent& e : sky::EventsAfter(now, 160, place)) {
+        if (IsPhase(e.kind) && phases < 4) {
+            ++phases;
+            shown.push_back(e);
+        }
+        if (e.kind == sky::EventKind::Perigee && !perigee)
+            shown.push_back(*(perigee = e));
+        if (e.kind == sky::EventKind::Apogee && !apogee)
+            shown.push_back(*(apogee = e));
+        if (e.kind == sky::EventKind::FullMoon && e.supermoon && !supermoon) {
+            supermoon = e;
+            if (phases >= 4 || std::none_of(shown.begin(), shown.end(), [&](const auto& s) {
+                    return s.unixSeconds == e.unixSeconds;
+                }))
+                shown.push_back(e);
+        }
+        if (e.kind == sky::EventKind::LunarEclipse && !eclipse)
+            shown.push_back(*(eclipse = e));
+        if (phases >= 4 && perigee && apogee && supermoon && eclipse)
+            break;
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const auto& a, const auto& b) { return a.unixSeconds < b.unixSeconds; });
+    for (int i = 0; i < kRows; ++i) {
+        QLabel* label = rows_[static_cast<std::size_t>(i)];
+        if (i >= static_cast<int>(shown.size())) {
+            label->clear();
+            continue;
+        }
+        const sky::MoonEvent& e = shown[static_cast<std::size_t>(i)];
+        QString text = EventName(e);
+        if (e.kind == sky::EventKind::FullMoon && e.supermoon)
+            text += QLatin1Char(' ') + SupermoonText();
+        if (e.kind == sky::EventKind::LunarEclipse && e.visible)
+            text += QLatin1Char(' ') + VisibleText(e.visible);
+        text += QStringLiteral("  ") + LocalDateTime(e.unixSeconds) + QStringLiteral("  ") +
+                Countdown(now, e.unixSeconds);
+        label->setText(text);
+    }
+}
+
+QStringList ComingEvents::Lines() const {
+    QStringList lines;
+    for (const QLabel* label : rows_)
+        if (!label->text().isEmpty())
+            lines << label->text();
+    return lines;
+}
+
+MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
+    previous_ = new QPushButton(QStringLiteral("◀"), this);
+    next_ = new QPushButton(QStringLiteral("▶"), this);
+    previous_->setToolTip(Tr("前の月 (Page Up)"));
+    next_->setToolTip(Tr("次の月 (Page Down)"));
+    for (QPushButton* b : {previous_, next_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(32);
+    }
+    title_ = new QLabel(this);
+    title_->setAlignment(Qt::AlignCenter);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    grid_ = new CalendarGrid(this);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(previous_);
+    header->addWidget(title_, 1);
+    header->addWidget(next_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(grid_);
+
+    connect(previous_, &QPushButton::clicked, this, [this] { PreviousMonth(); });
+    connect(next_, &QPushButton::clicked, this, [this] { NextMonth(); });
+}
+
+void MoonCalendar::Refresh(const GadgetSettings& settings, Instant now,
+                           const std::optional<sky::Place>& place) {
+    settings_ = settings;
+    now_ = now;
+    place_ = place;
+    if (!shown_) {
+        const WallClockTime today = LocalTime(now);
+        year_ = today.year;
+        month_ = today.month;
+        shown_ = true;
+    }
+    Rebuild();
+}
+
+void MoonCalendar::ThisMonth() {
+    const WallClockTime today = LocalTime(now_);
+    year_ = today.year;
+    month_ = today.month;
+    Rebuild();
+}
+
+void MoonCalendar::Move(int months) {
+    AddMonths(year_, month_, months);
+    Rebuild();
+}
+
+void MoonCalendar::Rebuild() {
+    const int firstWeekday = static_cast<int>(QLocale().firstDayOfWeek());
+    grid_->Show(BuildCalendarMonth(year_, month_, firstWeekday, now_, place_), firstWeekday,
+                settings_);
+    title_->setText(TitleFormat().arg(year_).arg(MonthName(month_)));
+}

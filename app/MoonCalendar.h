@@ -1,0 +1,98 @@
+#pragma once
+// The details window's month calendar: weeks in rows from the locale's first
+// day of the week, each day's date and its Moon at 21:00 local time drawn as
+// the gadget draws it, the principal phases with their local time, today
+// highlighted, supermoons and lunar eclipses marked; buttons (and Page Up,
+// Page Down, Home in the window) move between months. Beside it, the coming
+// events with how long until each.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "app/CalendarMonth.h"
+#include "gfx/Bitmap.h"
+#include "settings/GadgetSettings.h"
+#include "sky/Ephemeris.h"
+
+class CalendarGrid : public QWidget {
+public:
+    static constexpr int kPictureRadius = 10;
+    static constexpr int kPictureSize = 2 * kPictureRadius + 2;
+    static constexpr int kCellWidth = 76;
+    static constexpr int kCellHeight = 64;
+    static constexpr int kHeaderHeight = 18;
+
+    explicit CalendarGrid(QWidget* parent);
+    void Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings);
+
+    const CalendarMonth& Month() const { return month_; }
+    // Cell i counts from the top left, row by row.
+    const Bitmap& Picture(int i) const { return pictures_[static_cast<std::size_t>(i)]; }
+    QString Label(int i) const { return labels_.value(i); }
+    QString Hint(int i) const { return hints_.value(i); }
+    QString WeekdayText(int column) const { return weekdays_.value(column); }
+    QRect CellRect(int i) const;
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    CalendarMonth month_;
+    std::vector<Bitmap> pictures_;
+    QStringList labels_;
+    QStringList hints_;
+    QStringList weekdays_;
+    Color formColor_ = 0;
+};
+
+// The coming events with how long until each: the next four principal
+// phases, perigee and apogee, the next supermoon and lunar eclipse (with
+// whether it is seen from the place).
+class ComingEvents : public QWidget {
+public:
+    static constexpr int kRows = 8;
+
+    explicit ComingEvents(QWidget* parent);
+    void Refresh(Instant now, const std::optional<sky::Place>& place);
+    // One a line: name, local date and time, countdown.
+    QStringList Lines() const;
+
+private:
+    std::vector<QLabel*> rows_;
+};
+
+class MoonCalendar : public QWidget {
+public:
+    explicit MoonCalendar(QWidget* parent);
+
+    // Shows now's month the first time, then keeps the month being looked at.
+    void Refresh(const GadgetSettings& settings, Instant now,
+                 const std::optional<sky::Place>& place);
+    void PreviousMonth() { Move(-1); }
+    void NextMonth() { Move(1); }
+    void ThisMonth();
+
+    QString TitleText() const { return title_->text(); }
+    const CalendarGrid* Grid() const { return grid_; }
+
+private:
+    void Move(int months);
+    void Rebuild();
+
+    QPushButton* previous_;
+    QPushButton* next_;
+    QLabel* title_;
+    CalendarGrid* grid_;
+    GadgetSettings settings_;
+    Instant now_ = 0;
+    std::optional<sky::Place> place_;
+    int year_ = 0;
+    int month_ = 0;
+    bool shown_ = false;
+};

@@ -1,0 +1,254 @@
+// The month calendar on the offscreen platform, in Tokyo's time zone (set by
+// the test's environment): the week's first day by locale, a month with a
+// supermoon and one with a lunar eclipse in Japanese and English, the
+// pictures, today, the coming events and the keys.
+
+#include <QApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "app/MoonCalendar.h"
+#include "app/MoonDetailsWindow.h"
+#include "app/MoonLayout.h"
+#include "clock/MinuteClock.h"
+#include "gfx/Canvas.h"
+#include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
+
+namespace {
+
+// 2026-12-17 14:43 in Tokyo (05:43 UTC).
+const Instant kNow = FromTimeAtOffset({2026, 12, 17, 14, 43, 0}, 9 * 3600);
+const sky::Place kTokyo{35.68, 139.69};
+
+// The English texts, as the program installs them under an English locale.
+class English {
+public:
+    English() {
+        EXPECT_TRUE(
+            translator_.load(QStringLiteral("qorva_en"), QStringLiteral(":/qorva/translations")));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+
+private:
+    QTranslator translator_;
+};
+
+class Calendar : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("ja_JP"))); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // A calendar showing now's month, moved by months.
+    std::unique_ptr<MoonCalendar> Make(int months = 0,
+                                       GadgetSettings settings = GadgetSettings::Defaults()) {
+        auto c = std::make_unique<MoonCalendar>(nullptr);
+        c->Refresh(settings, kNow, kTokyo);
+        for (int i = 0; i < months; ++i)
+            c->NextMonth();
+        for (int i = 0; i > months; --i)
+            c->PreviousMonth();
+        return c;
+    }
+
+    static int CellOf(const MoonCalendar& c, int month, int day) {
+        const auto& days = c.Grid()->Month().days;
+        for (std::size_t i = 0; i < days.size(); ++i)
+            if (days[i].month == month && days[i].day == day)
+                return static_cast<int>(i);
+        ADD_FAILURE() << month << "/" << day << " not shown";
+        return 0;
+    }
+};
+
+// 2026-12-01 is a Tuesday (2026-01-01 was a Thursday; 334 days on is 47
+// weeks and 5 days).
+TEST_F(Calendar, TheWeekStartsOnTheLocalesFirstDay) {
+    const struct {
+        const char* locale;
+        const char* firstColumn; // Japanese, the program's own language
+        int columnOfTheFirst;
+    } cases[] = {{"en_US", "日", 2}, {"ja_JP", "日", 2}, {"de_DE", "月", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const auto calendar = Make();
+        EXPECT_EQ(calendar->Grid()->WeekdayText(0), QString::fromUtf8(c.firstColumn));
+        EXPECT_EQ(CellOf(*calendar, 12, 1), c.columnOfTheFirst);
+        const auto& days = calendar->Grid()->Month().days;
+        ASSERT_EQ(days.size(), 42u);
+        // Every date once, in order, across the months before and after.
+        for (std::size_t i = 1; i < days.size(); ++i)
+            EXPECT_TRUE(days[i].day == days[i - 1].day + 1 || days[i].day == 1) << i;
+        EXPECT_EQ(std::count_if(days.begin(), days.end(), [](auto& d) { return d.inMonth; }), 31);
+    }
+}
+
+// The full moon of 2026-12-24 01:28:45 UTC at 356,729 km (the reference's
+// figures): 10:28:45 in Tokyo, a supermoon. Today, the 17th, is highlighted.
+TEST_F(Calendar, AMonthWithASupermoonInJapaneseAndEnglish) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        const auto c = Make();
+        EXPECT_EQ(c->TitleText(), english ? "December 2026" : "2026年12月");
+        const int full = CellOf(*c, 12, 24);
+        const CalendarDay& day = c->Grid()->Month().days[static_cast<std::size_t>(full)];
+        EXPECT_TRUE(day.supermoon);
+        EXPECT_FALSE(day.eclipse);
+        // To the nearest minute: 10:29 by the reference, give or take one.
+        const QString label = c->Grid()->Label(full);
+        const QString name = english ? "Full moon 10:" : "満月 10:";
+        ASSERT_TRUE(label.startsWith(name)) << label.toStdString();
+        EXPECT_NEAR(label.mid(name.size()).toInt(), 29, 1) << label.toStdString();
+        EXPECT_TRUE(c->Grid()->Hint(full).contains(english ? "Supermoon" : "スーパームーン"));
+        int supermoons = 0, todays = 0;
+        for (const CalendarDay& d : c->Grid()->Month().days) {
+            supermoons += d.supermoon;
+            todays += d.today;
+        }
+        EXPECT_EQ(supermoons, 1);
+        EXPECT_EQ(todays, 1);
+        EXPECT_TRUE(c->Grid()->Month().days[static_cast<std::size_t>(CellOf(*c, 12, 17))].today);
+        EXPECT_EQ(c->Grid()->WeekdayText(0), english ? "Sun" : "日");
+    }
+}
+
+// The total eclipse of 2026-03-03, greatest at 11:33:40 UTC by the reference:
+// 20:33 in Tokyo, with the full moon in the east, so seen from there.
+TEST_F(Calendar, AMonthWithALunarEclipseInJapaneseAndEnglish) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        const auto c = Make(-9);
+        EXPECT_EQ(c->TitleText(), english ? "March 2026" : "2026年3月");
+        const int cell = CellOf(*c, 3, 3);
+        const CalendarDay& day = c->Grid()->Month().days[static_cast<std::size_t>(cell)];
+        EXPECT_TRUE(day.eclipse);
+        const QString label = c->Grid()->Label(cell);
+        const QString eclipse = english ? "Total lunar eclipse 20:3" : "皆既月食 20:3";
+        ASSERT_TRUE(label.contains(eclipse)) << label.toStdString();
+        const int minute = label.mid(label.indexOf(eclipse) + eclipse.size(), 1).toInt();
+        EXPECT_NEAR(minute, 3, 1) << label.toStdString();
+        EXPECT_TRUE(c->Grid()->Hint(cell).contains(english ? "visible" : "見える"));
+        int eclipses = 0;
+        for (const CalendarDay& d : c->Grid()->Month().days)
+            eclipses += d.eclipse && d.inMonth;
+        EXPECT_EQ(eclipses, 1);
+    }
+}
+
+Bitmap Mirrored(const Bitmap& b) {
+    Bitmap m(b.Width(), b.Height());
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
+    return m;
+}
+
+// Each day's Moon is that date at 21:00 local time, drawn as the gadget draws
+// its picture, on the gadget's colour, mirrored in the southern view.
+TEST_F(Calendar, EachDayDrawnAt21InTheGadgetsColoursMirroredInTheSouth) {
+    GadgetSettings settings = GadgetSettings::Defaults();
+    settings.formColor = 0x123456;
+    settings.moonColor = 0x00FFFF;
+    settings.moonShadowColor = 0x303030;
+    constexpr int r = CalendarGrid::kPictureRadius;
+    constexpr int size = CalendarGrid::kPictureSize;
+    for (int south : {0, 1}) {
+        SCOPED_TRACE(south);
+        settings.hemisphere = south;
+        const auto c = Make(0, settings);
+        for (int dayOfMonth : {1, 17, 24, 31}) {
+            SCOPED_TRACE(dayOfMonth);
+            const Instant evening = FromTimeAtOffset({2026, 12, dayOfMonth, 21, 0, 0}, 9 * 3600);
+            const MoonState state = MoonStateAtInstant(evening);
+            const MoonColors colors = ColorsForAge(state.age, state.principalPhase,
+                                                   settings.moonColor, settings.moonShadowColor);
+            Bitmap expected(size, size);
+            Canvas canvas(expected);
+            canvas.FillRect(0, 0, size, size, settings.formColor);
+            DrawMoon(canvas, AdjustAgeForRadius(state.age, r), r, colors.lit, colors.shadow);
+            EXPECT_TRUE(c->Grid()->Picture(CellOf(*c, 12, dayOfMonth)) ==
+                        (south ? Mirrored(expected) : expected));
+        }
+    }
+}
+
+// From 2026-12-17 14:43: the full moon and supermoon of the 24th (seven
+// local days on), the first quarter of 2027-01-25... and the next lunar
+// eclipse, the penumbral one of 2027-02-20 23:12 UTC (the reference's),
+// 2027-02-21 08:12 in Tokyo, in daylight there: not seen.
+std::unique_ptr<ComingEvents> Coming() {
+    auto c = std::make_unique<ComingEvents>(nullptr);
+    c->Refresh(kNow, kTokyo);
+    return c;
+}
+
+TEST_F(Calendar, TheComingEventsWithCountdowns) {
+    const QStringList lines = Coming()->Lines();
+    ASSERT_GE(lines.size(), 7) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("満月 スーパームーン  12/24 10:2") ||
+                lines[0].startsWith("満月 スーパームーン  12/24 10:3"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("  7日後")) << lines[0].toStdString();
+    const auto has = [&](const char* start, const char* end) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(QString::fromUtf8(start)) && l.endsWith(QString::fromUtf8(end));
+        });
+    };
+    EXPECT_TRUE(has("近地点  12/2", "日後"));
+    EXPECT_TRUE(has("遠地点  ", "日後"));
+    EXPECT_TRUE(has("半影月食 見えない  2/21 08:1", "66日後")) << lines.join('\n').toStdString();
+    std::unique_ptr<English> texts = std::make_unique<English>();
+    const QStringList english = Coming()->Lines();
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_TRUE(english[0].startsWith("Full moon Supermoon  12/24 10:"))
+        << english[0].toStdString();
+    EXPECT_TRUE(english[0].endsWith("  in 7 days")) << english[0].toStdString();
+}
+
+class DetailsKeys : public AppFixture {};
+
+TEST_F(DetailsKeys, PageUpPageDownAndHomeMoveBetweenMonths) {
+    SetClock(2026, 12, 17, 14, 43, 0);
+    Start();
+    window->Actions().details->trigger();
+    MoonDetailsWindow* d = window->Details();
+    ASSERT_NE(d, nullptr);
+    const MoonCalendar* c = d->Calendar();
+    EXPECT_EQ(c->TitleText(), "2026年12月");
+    QTest::keyClick(d, Qt::Key_PageDown);
+    EXPECT_EQ(c->TitleText(), "2027年1月");
+    QTest::keyClick(d, Qt::Key_PageUp);
+    QTest::keyClick(d, Qt::Key_PageUp);
+    EXPECT_EQ(c->TitleText(), "2026年11月");
+    // The minute's refresh keeps the month being looked at.
+    window->Clock().OnTimer();
+    EXPECT_EQ(c->TitleText(), "2026年11月");
+    QTest::keyClick(d, Qt::Key_Home);
+    EXPECT_EQ(c->TitleText(), "2026年12月");
+    for (int i = 0; i < 13; ++i)
+        QTest::keyClick(d, Qt::Key_PageUp);
+    EXPECT_EQ(c->TitleText(), "2025年11月");
+}
+
+TEST(Shot, Details) {
+    if (!getenv("QORVA_SHOT"))
+        return;
+    QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
+    MoonDetailsWindow w(nullptr);
+    w.Refresh(GadgetSettings::Defaults(), kNow);
+    w.adjustSize();
+    w.grab().save(getenv("QORVA_SHOT"));
+}
+
+} // namespace
