@@ -17,6 +17,7 @@
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
+#include "sky/Phases.h"
 
 namespace {
 
@@ -230,10 +231,9 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
             Start();
         MoonDetailsWindow* d = Open();
         ASSERT_NE(d, nullptr);
-        const std::vector<PrincipalPhase> next =
-            NextPrincipalPhases(TimeArgumentAt(NowInstant()), 4);
+        const std::vector<sky::PrincipalPhase> next = sky::NextPhases(NowInstant(), 4);
         for (int i = 0; i < 4; ++i) {
-            const std::int64_t s = UnixSecondsFromMjd(next[i].mjdUtc);
+            const std::int64_t s = next[i].unixSeconds;
             const std::int64_t second = ((s % 60) + 60) % 60;
             roundedUp += second >= 30;
             const std::time_t minute =
