@@ -183,12 +183,14 @@ class PackageTest(unittest.TestCase):
         # Each option has its own item in OPTIONS, its arguments beside it.
         options = text.split("\nOPTIONS\n", 1)[1].split("\n\n\S", 1)[0]
         items = re.findall(r"(?m)^ {7}((?:-\w, )?--\S+(?: \[[^]]+\])*)", options)
-        self.assertEqual(sorted(items), ["--age [--at TIME]", "--json",
-                                         "--phases [--from TIME] [--count N]", "-h, --help",
-                                         "-v, --version"])
+        self.assertEqual(sorted(items), ["--age [--at TIME]",
+                                         "--events [--from TIME] [--count N] [--place LAT,LON]",
+                                         "--format", "--json",
+                                         "--phases [--from TIME] [--count N]", "--place",
+                                         "-h, --help", "-v, --version"])
         for words in ("ISO 8601", "$XDG_CONFIG_HOME/qorva/qorva.ini",
                       "~/.config/qorva/qorva.ini", "$XDG_CONFIG_HOME/autostart/qorva.desktop",
-                      "DOCKING", "Hemisphere", "30 evenings"):
+                      "DOCKING", "Hemisphere", "month calendar", "waybar", "lunar-eclipse"):
             self.assertIn(words, text)
 
     def test_copyright_is_machine_readable(self):
