@@ -133,7 +133,7 @@ MoonWindow::MoonWindow(const std::string& executablePath)
 
 MoonWindow::~MoonWindow() {
     SetDialogOwner(nullptr);
-    if (!closed_ && !startFailed_)
+    if (Live())
         SaveAndRelease();
 }
 
@@ -180,7 +180,7 @@ void MoonWindow::Start() {
         clock_->OnClockJumped = [this] { Refresh(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
-        mapWatch_ = WatchMapping(this, [this] { AdoptServerPlace(); });
+        mapWatch_.emplace(this, [this] { AdoptServerPlace(); });
         autostart_ = std::make_unique<Autostart>(paths_.executable, "/proc/self/exe");
         docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
@@ -190,16 +190,17 @@ void MoonWindow::Start() {
             dragging_ = false;
             ArmExitSave(places_, Snapshot());
             tray_->show();
+            life_ = WindowLife::Running;
             return;
         }
     } catch (...) {
         ReleaseHelpers();
-        startFailed_ = true;
+        life_ = WindowLife::StartFailed;
         throw;
     }
     ShowMessage(QCoreApplication::translate("MoonWindow", "Qorva を終了します"));
     ReleaseHelpers();
-    startFailed_ = true;
+    life_ = WindowLife::StartFailed;
 }
 
 bool MoonWindow::LoadSettingsAndPlace() {
@@ -250,7 +251,7 @@ void MoonWindow::WatchMonitors() {
 }
 
 void MoonWindow::KeepOnMonitors() {
-    if (dragging_ || closed_ || startFailed_)
+    if (dragging_ || !Live())
         return;
     const QPoint from = PlaceToSave();
     const WindowPlace place = PlaceOnMonitors(from.y(), from.x(), width(), height(), Monitors());
@@ -273,7 +274,7 @@ void MoonWindow::ReleaseHelpers() {
 }
 
 void MoonWindow::SaveAndRelease() {
-    closed_ = true;
+    life_ = WindowLife::Closed;
     try {
         SaveSettingsTo(places_, Snapshot());
     } catch (const std::exception& e) {
@@ -290,7 +291,7 @@ void MoonWindow::SaveAndRelease() {
 }
 
 void MoonWindow::SaveForSessionEnd() {
-    if (startFailed_ || closed_)
+    if (!Live())
         return;
     try {
         SaveSettingsTo(places_, Snapshot());
@@ -305,7 +306,7 @@ void MoonWindow::CloseQuietly() {
 }
 
 void MoonWindow::closeEvent(QCloseEvent* e) {
-    if (!closed_ && !startFailed_)
+    if (Live())
         SaveAndRelease();
     e->accept();
     QCoreApplication::quit();
@@ -320,7 +321,7 @@ GadgetSettings MoonWindow::Snapshot() const {
 }
 
 void MoonWindow::UpdateExitSave() {
-    if (!startFailed_ && !closed_)
+    if (Live())
         ::UpdateExitSave(Snapshot());
 }
 
@@ -362,19 +363,17 @@ void MoonWindow::Relayout() {
         label_->SetTextColor(settings_.timeColor);
         label_->show();
     }
+    const int p = PictureSize(height);
+    picture_->setGeometry(PictureLeft(width(), p), PictureTop(height), p, p);
+    picture_->show();
     Refresh();
     UpdateExitSave();
 }
 
 void MoonWindow::Refresh() {
     const int height = settings_.EffectiveMoonHeight();
-    const int p = PictureSize(height);
-
-    picture_->show();
-    picture_->resize(p, p);
     Bitmap& picture = picture_->Picture();
-    picture.SetSize(p, p);
-    picture_->move(PictureLeft(width(), p), PictureTop(height));
+    picture.SetSize(picture_->width(), picture_->height());
 
     const Instant now = NowInstant(); // read once for everything drawn
     const MoonState moon = MoonStateAtInstant(now);
@@ -383,6 +382,7 @@ void MoonWindow::Refresh() {
 
     const QString text = Q(FormatAge(moon.age));
     picture_->setToolTip(QCoreApplication::translate("MoonWindow", kHintPrefix) + text);
+    // The label takes its text's width, so it is centred again with each text.
     label_->SetCaption(text);
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
@@ -474,7 +474,7 @@ void MoonWindow::KeepTopOnScreen() {
 void MoonWindow::AdoptServerPlace() {
     // The window manager has taken the window; the toolkit may have kept the
     // frame's first place instead of the one the window shows at.
-    if (dragging_ || closed_ || startFailed_)
+    if (dragging_ || !Live())
         return;
     const std::optional<QPoint> shown = ServerWindowPlace(this);
     if (!shown)
@@ -503,7 +503,7 @@ void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void MoonWindow::UpdateTrayIcon(const MoonState& moon) {
-    if (!tray_ || startFailed_)
+    if (!tray_ || life_ == WindowLife::StartFailed)
         return;
     // Drawn on a key colour that becomes transparent.
     constexpr Color kKey = 0xFF00FF;
@@ -584,7 +584,7 @@ void MoonWindow::ShowAbout() {
 }
 
 void MoonWindow::RunOptionsDialog() {
-    if (startFailed_ || closed_)
+    if (!Live())
         return;
     // Owned by the gadget, so the window manager keeps it above the
     // program's other windows (the details window among them).
@@ -607,7 +607,7 @@ void MoonWindow::RunOptionsDialog() {
 }
 
 void MoonWindow::OpenDetails() {
-    if (startFailed_ || closed_)
+    if (!Live())
         return;
     // Made at first use, so the start stays quick.
     if (!details_)
@@ -617,7 +617,7 @@ void MoonWindow::OpenDetails() {
 }
 
 void MoonWindow::ToggleSouthernView() {
-    if (startFailed_ || closed_)
+    if (!Live())
         return;
     // From the setting, not the item's state: a hand-edited value other than
     // 1 reads as north, and the item follows.

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppPaths.h"
 #include "base/ExecutablePath.h"
 #include "gfx/Bitmap.h"
+#include "platform/x11/GadgetWindows.h"
 #include "settings/GadgetSettings.h"
 
 class QMenu;
@@ -47,6 +49,15 @@ public:
     void SetTextColor(Color color);
 };
 
+// Where the window is in its life. Commands, saves and the exit save act
+// only while it starts or runs; a failed start or a close ends it for good.
+enum class WindowLife {
+    Starting,
+    Running,
+    StartFailed,
+    Closed,
+};
+
 class MoonWindow : public QWidget {
 public:
     explicit MoonWindow(const std::string& executablePath = ExecutablePath());
@@ -65,7 +76,7 @@ public:
     };
 
     // True when start-up found a foreign settings file and the program ends.
-    bool StartFailed() const { return startFailed_; }
+    bool StartFailed() const { return life_ == WindowLife::StartFailed; }
 
     GadgetSettings& Settings() { return settings_; }
     AppPaths& Paths() { return paths_; }
@@ -113,6 +124,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    bool Live() const { return life_ == WindowLife::Starting || life_ == WindowLife::Running; }
     void Start();
     bool LoadSettingsAndPlace();
     void PlaceFromSettings();
@@ -147,7 +159,7 @@ private:
     std::unique_ptr<WindowSystem> windows_;
     std::unique_ptr<Autostart> autostart_;
     std::unique_ptr<Docking> docking_;
-    std::unique_ptr<void, void (*)(void*)> mapWatch_{nullptr, [](void*) {}};
+    std::optional<MapWatch> mapWatch_;
 
     MoonPicture* picture_ = nullptr;
     AgeLabel* label_ = nullptr;
@@ -168,7 +180,6 @@ private:
     bool placeChosen_ = false;
     bool askedAgain_ = false;
     QPoint placeAsked_;
-    bool startFailed_ = false;
-    bool closed_ = false;
+    WindowLife life_ = WindowLife::Starting;
     bool quiet_ = false;
 };

@@ -36,13 +36,14 @@ int ToLogical(int device, int origin, double factor) {
     return origin + int(std::lround((device - origin) / factor));
 }
 
-class MapWatch : public QAbstractNativeEventFilter {
+} // namespace
+
+class MapWatch::Filter : public QAbstractNativeEventFilter {
 public:
-    MapWatch(QWidget* self, std::function<void()> mapped)
-        : self_(self), mapped_(std::move(mapped)) {
+    Filter(QWidget* self, std::function<void()> mapped) : self_(self), mapped_(std::move(mapped)) {
         qGuiApp->installNativeEventFilter(this);
     }
-    ~MapWatch() override {
+    ~Filter() override {
         if (qGuiApp)
             qGuiApp->removeNativeEventFilter(this);
     }
@@ -62,6 +63,8 @@ private:
     QWidget* self_;
     std::function<void()> mapped_;
 };
+
+namespace {
 
 class GadgetWindows : public WindowSystem {
 public:
@@ -130,9 +133,9 @@ std::optional<QPoint> ServerWindowPlace(QWidget* self) {
     return QPoint(ToLogical(x, s.origin.x(), s.factor), ToLogical(y, s.origin.y(), s.factor));
 }
 
-std::unique_ptr<void, void (*)(void*)> WatchMapping(QWidget* self, std::function<void()> mapped) {
-    auto release = [](void* p) { delete static_cast<MapWatch*>(p); };
-    if (!ToolkitDisplay())
-        return {nullptr, release};
-    return {new MapWatch(self, std::move(mapped)), release};
+MapWatch::MapWatch(QWidget* self, std::function<void()> mapped) {
+    if (ToolkitDisplay())
+        filter_ = std::make_unique<Filter>(self, std::move(mapped));
 }
+
+MapWatch::~MapWatch() = default;

@@ -26,5 +26,16 @@ std::optional<QPoint> ServerWindowPlace(QWidget* self);
 
 // Calls mapped each time the X server reports the window mapped (the window
 // manager has reparented and placed it by then); it runs after the toolkit
-// has handled the events before it. Watches until the returned object goes.
-std::unique_ptr<void, void (*)(void*)> WatchMapping(QWidget* self, std::function<void()> mapped);
+// has handled the events before it. Watches while it lives; off X it does
+// nothing.
+class MapWatch {
+public:
+    MapWatch(QWidget* self, std::function<void()> mapped);
+    ~MapWatch();
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> filter_;
+};
