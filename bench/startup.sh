@@ -61,7 +61,9 @@ start() {
   mkdir "$run_dir/config"
   local cmd
   if [ "$kind" = qorva ]; then
-    cp "$bin/qorva" "$bin"/qorva*.html "$bin"/qorva_*.qm "$run_dir/"
+    cp "$bin/qorva" "$bin"/qorva*.html "$run_dir/"
+    # Translations beside the executable, where a build still puts them.
+    compgen -G "$bin/qorva_*.qm" >/dev/null && cp "$bin"/qorva_*.qm "$run_dir/"
     cmd=("$run_dir/qorva")
   else
     cp "$bin/qorva_bare_window" "$run_dir/"
