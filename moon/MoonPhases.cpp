@@ -11,19 +11,33 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
-// Phase number 0: the new moon of 2000-01-06 about 18:14 UTC (MJD, UTC), and
-// a quarter of the mean synodic month, 29.530589 days: the first estimate of
-// any phase from its number, within about a day of the true instant.
-constexpr double kPhaseEpochMjd = 51549.7597;
-constexpr double kQuarterDays = 29.530588861 / 4.0;
+// The mean new moon of 2000-01-06 (Unix seconds, 14:19:34 UTC) and a
+// quarter of the mean synodic month of 29.530588861 days: the first estimate
+// of any phase from its number, within about a day of its true instant.
+constexpr double kMeanNewMoon2000 = 947168374.0;
+constexpr double kQuarterSeconds = 29.530588861 * 86400.0 / 4.0;
 
-constexpr int Quarter(std::int64_t n) {
-    return static_cast<int>(((n % 4) + 4) % 4);
+double MeanPhaseInstant(std::int64_t number) {
+    return kMeanNewMoon2000 + static_cast<double>(number) * kQuarterSeconds;
 }
 
-// The number of the phase whose mean instant is the last at or before mjdUtc.
-std::int64_t MeanPhaseNumber(double mjdUtc) {
-    return static_cast<std::int64_t>(std::floor((mjdUtc - kPhaseEpochMjd) / kQuarterDays));
+// The number of the phase whose mean instant is the last at or before t.
+std::int64_t MeanPhaseNumber(double unixSeconds) {
+    return static_cast<std::int64_t>(
+        std::floor((unixSeconds - kMeanNewMoon2000) / kQuarterSeconds));
+}
+
+// The whole second "after mjdUtc" is decided on: phase times are whole
+// seconds, so a time is after mjdUtc exactly when it is after its floor; an
+// mjdUtc a conversion away from a whole second is that second.
+std::int64_t SecondOf(double mjdUtc) {
+    const double s = (mjdUtc - kUnixEpochMjd) * 86400.0;
+    const double whole = std::round(s);
+    return static_cast<std::int64_t>(std::fabs(s - whole) < 1e-3 ? whole : std::floor(s));
+}
+
+PrincipalPhase ToPrincipal(const NumberedPhase& p) {
+    return {QuarterOfPhase(p.number), TimeArgumentAt(p.unixSeconds)};
 }
 
 } // namespace
@@ -46,54 +60,64 @@ double Elongation(double mjdUtc) {
     return ElongationOf(MoonLongitude(mjdUtc), SunLongitude(mjdUtc));
 }
 
-double SeriesPhaseInstant(std::int64_t number) {
-    return RefineToElongation(90.0 * Quarter(number),
-                              kPhaseEpochMjd + static_cast<double>(number) * kQuarterDays);
+int QuarterOfPhase(std::int64_t number) {
+    return static_cast<int>(((number % 4) + 4) % 4);
 }
 
-PrincipalPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find) {
-    return {Quarter(number), TimeArgumentAt(UnixSecondsFromMjd(find(number)))};
+NumberedPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find) {
+    return {number, std::llround(find(number))};
 }
 
-std::vector<PrincipalPhase> PhasesAfter(double mjdUtc, int count, const PhaseFinder& find) {
-    std::vector<PrincipalPhase> phases;
-    if (count <= 0 || !std::isfinite(mjdUtc))
-        return phases;
-    // A phase before mjdUtc: its mean instant is a quarter earlier, which a
-    // true phase never strays that far from; step back further if a finder
-    // says otherwise.
-    std::int64_t n = MeanPhaseNumber(mjdUtc) - 1;
-    PrincipalPhase p = CanonicalPhase(n, find);
-    while (p.mjdUtc > mjdUtc)
+NumberedPhase FirstPhaseAfter(std::int64_t unixSeconds, const PhaseFinder& find) {
+    // A phase before unixSeconds: its mean instant is a quarter earlier, and
+    // a true phase strays a day at most; step back further if a finder says
+    // otherwise.
+    std::int64_t n = MeanPhaseNumber(static_cast<double>(unixSeconds)) - 1;
+    NumberedPhase p = CanonicalPhase(n, find);
+    while (p.unixSeconds > unixSeconds)
         p = CanonicalPhase(--n, find);
-    while (!(p.mjdUtc > mjdUtc))
+    while (p.unixSeconds <= unixSeconds)
         p = CanonicalPhase(++n, find);
-    phases.reserve(static_cast<std::size_t>(count));
-    phases.push_back(p);
-    while (static_cast<int>(phases.size()) < count)
-        phases.push_back(CanonicalPhase(++n, find));
-    return phases;
+    return p;
+}
+
+double SeriesPhaseInstant(std::int64_t number) {
+    // Only where the search starts: no need for the time argument's fields.
+    const double mean = kUnixEpochMjd + MeanPhaseInstant(number) / 86400.0;
+    const double mjd = RefineToElongation(90.0 * QuarterOfPhase(number), mean);
+    return (mjd - kUnixEpochMjd) * 86400.0;
 }
 
 PrincipalPhase NextPrincipalPhase(double mjdUtc) {
-    const std::vector<PrincipalPhase> next = PhasesAfter(mjdUtc, 1, &SeriesPhaseInstant);
-    return next.empty() ? PrincipalPhase{0, mjdUtc} : next.front();
+    if (!std::isfinite(mjdUtc))
+        return {0, mjdUtc};
+    return ToPrincipal(FirstPhaseAfter(SecondOf(mjdUtc), &SeriesPhaseInstant));
 }
 
 PrincipalPhase PreviousPrincipalPhase(double mjdUtc) {
     if (!std::isfinite(mjdUtc))
         return {0, mjdUtc};
-    std::int64_t n = MeanPhaseNumber(mjdUtc) + 2;
-    PrincipalPhase p = CanonicalPhase(n, &SeriesPhaseInstant);
-    while (p.mjdUtc < mjdUtc)
-        p = CanonicalPhase(++n, &SeriesPhaseInstant);
-    while (!(p.mjdUtc < mjdUtc))
-        p = CanonicalPhase(--n, &SeriesPhaseInstant);
-    return p;
+    // Before mjdUtc is at or before the second just under it.
+    const double s = (mjdUtc - kUnixEpochMjd) * 86400.0;
+    const double whole = std::round(s);
+    const auto justBefore =
+        static_cast<std::int64_t>(std::fabs(s - whole) < 1e-3 ? whole - 1 : std::floor(s));
+    const NumberedPhase next = FirstPhaseAfter(justBefore, &SeriesPhaseInstant);
+    return ToPrincipal(CanonicalPhase(next.number - 1, &SeriesPhaseInstant));
 }
 
 std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count) {
-    return PhasesAfter(mjdUtc, count, &SeriesPhaseInstant);
+    std::vector<PrincipalPhase> phases;
+    if (count <= 0 || !std::isfinite(mjdUtc))
+        return phases;
+    phases.reserve(static_cast<std::size_t>(count));
+    NumberedPhase p = FirstPhaseAfter(SecondOf(mjdUtc), &SeriesPhaseInstant);
+    phases.push_back(ToPrincipal(p));
+    while (static_cast<int>(phases.size()) < count) {
+        p = CanonicalPhase(p.number + 1, &SeriesPhaseInstant);
+        phases.push_back(ToPrincipal(p));
+    }
+    return phases;
 }
 
 double LitFraction(double elongation) {
@@ -107,7 +131,7 @@ double LitFractionAt(double mjdUtc) {
 MoonPhase PhaseOfQuarter(int quarter) {
     constexpr MoonPhase kPrincipal[] = {MoonPhase::NewMoon, MoonPhase::FirstQuarter,
                                         MoonPhase::FullMoon, MoonPhase::LastQuarter};
-    return kPrincipal[Quarter(quarter)];
+    return kPrincipal[QuarterOfPhase(quarter)];
 }
 
 MoonPhase PhaseOfLongitudes(double moonLongitude, double sunLongitude) {

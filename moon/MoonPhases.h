@@ -34,31 +34,39 @@ struct PrincipalPhase {
     double mjdUtc; // the instant at which the elongation is 90 * quarter
 };
 
-// One instant per phase. Principal phases are numbered: 0 is the new moon of
-// 2000-01-06, each number a quarter on (negative numbers run back; the
-// quarter is the number mod 4). A phase's instant is found from its number
-// alone and rounded to the whole second once, so a phase gets the same second
-// whichever instant a list starts from; "after T" compares that second with
-// T, so paging by the last time printed never repeats or skips a phase.
-//
-// A finder gives the unrounded instant (MJD, UTC) of phase number n from n
-// alone. The functions below use the longitude series of the moon age; an
-// ephemeris plugs in its own finder.
+// One time per phase, the rule every source of phases follows (the longitude
+// series here, the ephemeris in sky/). Principal phases are numbered: 0 is
+// the new moon of 2000-01-06, each number a quarter on (negative numbers run
+// back; the quarter is the number mod 4). A finder gives the instant of phase
+// number n from n alone, in Unix seconds (UTC), unrounded; the phase's time
+// is that instant rounded to the second, once. "After T" compares that time
+// with T, so a phase gets the same second whichever question led to it:
+// asking from one second before its time gives it, asking from its time
+// gives the next, and paging by the last time printed never repeats or
+// skips one.
 using PhaseFinder = std::function<double(std::int64_t number)>;
 
-// The finder of the longitude series.
-double SeriesPhaseInstant(std::int64_t number);
-// Phase number n with its instant rounded to the second (as an MJD that
-// UnixSecondsFromMjd turns back into exactly that second).
-PrincipalPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find);
-// The next count phases whose rounded instants are strictly after mjdUtc, in
-// order; none for count <= 0.
-std::vector<PrincipalPhase> PhasesAfter(double mjdUtc, int count, const PhaseFinder& find);
+struct NumberedPhase {
+    std::int64_t number = 0;
+    std::int64_t unixSeconds = 0; // the finder's instant rounded to the second
+};
 
-// The same with the series: the first phase strictly after mjdUtc, the last
-// one strictly before it, and the next count after it. Found to within
-// 0.0001 degrees of elongation (under a second), then rounded to the second.
-// An instant that is not finite has no neighbours: {0, mjdUtc} and no list.
+// The quarter of phase number n: 0 new moon, 1 first quarter, 2 full moon,
+// 3 last quarter.
+int QuarterOfPhase(std::int64_t number);
+NumberedPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find);
+// The first phase whose time is strictly after unixSeconds.
+NumberedPhase FirstPhaseAfter(std::int64_t unixSeconds, const PhaseFinder& find);
+
+// The longitude series' finder.
+double SeriesPhaseInstant(std::int64_t number);
+
+// With the series: the first phase strictly after mjdUtc, the last one
+// strictly before it, and the next count after it, by the rule above (an
+// mjdUtc within a millisecond of a whole second counts as that second). Found
+// to within 0.0001 degrees of elongation (under a second), then rounded to
+// the second. An instant that is not finite has no neighbours: {0, mjdUtc}
+// and no list.
 PrincipalPhase NextPrincipalPhase(double mjdUtc);
 PrincipalPhase PreviousPrincipalPhase(double mjdUtc);
 std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "moon/MoonPhases.h"
 #include "sky/GeocentricMotion.h"
 #include "sky/TimeScales.h"
 
@@ -58,25 +59,20 @@ double ExactInstant(std::int64_t number) {
     return t;
 }
 
-// A number whose phase comes well before unixSeconds: the true instant is
-// within a day of the mean one, a quarter is over seven days.
-std::int64_t NumberBefore(std::int64_t unixSeconds) {
-    return static_cast<std::int64_t>(std::floor(
-               (static_cast<double>(unixSeconds) - kMeanNewMoon2000) / kQuarterSeconds)) -
-           1;
+PrincipalPhase Numbered(const NumberedPhase& p) {
+    return {p.number, QuarterOfPhase(p.number), p.unixSeconds};
 }
 
 } // namespace
 
+// The time of a phase and which phases come after a time follow the one rule
+// of moon/MoonPhases.h, on the ephemeris' instants.
 PrincipalPhase PhaseNumbered(std::int64_t number) {
-    return {number, static_cast<int>(((number % 4) + 4) % 4), std::llround(ExactInstant(number))};
+    return Numbered(CanonicalPhase(number, &ExactInstant));
 }
 
 PrincipalPhase NextPhase(std::int64_t unixSeconds) {
-    PrincipalPhase p = PhaseNumbered(NumberBefore(unixSeconds));
-    while (p.unixSeconds <= unixSeconds)
-        p = PhaseNumbered(p.number + 1);
-    return p;
+    return Numbered(FirstPhaseAfter(unixSeconds, &ExactInstant));
 }
 
 PrincipalPhase PreviousPhase(std::int64_t unixSeconds) {

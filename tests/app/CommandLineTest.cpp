@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UtcSeconds.h"
 #include "app/CommandLine.h"
 #include "app/EventOutput.h"
 #include "app/Language.h"
@@ -26,16 +27,6 @@ public:
     void SetUp() override { std::setlocale(LC_ALL, ""); }
 };
 const auto* const userLocale = ::testing::AddGlobalTestEnvironment(new UserLocale);
-
-// Unix seconds of a UTC date and time, by the days-from-civil arithmetic.
-std::int64_t Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    y -= mo <= 2;
-    const std::int64_t era = y / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t days = era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-    return days * 86400 + h * 3600 + mi * 60 + s;
-}
 
 // Principal phases from the full ephemeris (principal-phases.csv).
 struct RefPhase {

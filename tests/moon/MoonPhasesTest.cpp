@@ -150,6 +150,37 @@ TEST(NextPrincipalPhase, FiveSecondsEitherSideOfAPhase) {
     EXPECT_EQ(PreviousPrincipalPhase(full.mjdUtc - seconds).quarter, 1);
 }
 
+// ---- One time per phase, for any finder ----
+
+// Instants that stray from the mean phase by up to half a day and end in
+// every kind of fraction of a second, a half included.
+double StrayingFinder(std::int64_t n) {
+    constexpr double kFractions[] = {0.0, 0.25, 0.4999, 0.5, 0.5001, 0.75};
+    return std::floor(947168374.0 + static_cast<double>(n) * 29.530588861 * 86400.0 / 4.0 +
+                      40000.0 * std::sin(static_cast<double>(n))) +
+           kFractions[((n % 6) + 6) % 6];
+}
+
+TEST(FirstPhaseAfter, DecidesOnTheTimeRoundedToTheSecond) {
+    int failures = 0;
+    for (std::int64_t n = 300; n < 500 && failures < 10; ++n) {
+        // Rounded half up by hand: x.5 and over go to the next second.
+        const double instant = StrayingFinder(n);
+        const std::int64_t whole = static_cast<std::int64_t>(std::floor(instant));
+        const std::int64_t t = whole + (instant - std::floor(instant) >= 0.5 ? 1 : 0);
+        const NumberedPhase p = CanonicalPhase(n, &StrayingFinder);
+        const NumberedPhase before = FirstPhaseAfter(t - 1, &StrayingFinder);
+        const NumberedPhase at = FirstPhaseAfter(t, &StrayingFinder);
+        if (p.unixSeconds != t || before.number != n || before.unixSeconds != t ||
+            at.number != n + 1) {
+            ++failures;
+            ADD_FAILURE() << "phase " << n << " at " << instant << ": time " << p.unixSeconds
+                          << " (expected " << t << "), from t-1 phase " << before.number
+                          << ", from t phase " << at.number;
+        }
+    }
+}
+
 // ---- Elongation, lit fraction and phase ----
 
 struct BandCase {
