@@ -112,3 +112,13 @@ PictureColors MoonPictureColors(const GadgetSettings& settings) {
 MoonView ViewOf(const GadgetSettings& settings) {
     return {.mirrored = settings.SouthernView()};
 }
+
+MoonView ViewAsSeen(const GadgetSettings& settings, double age,
+                    std::optional<double> brightLimbFromZenithDegrees) {
+    if (!settings.TurnsAsSeen() || !brightLimbFromZenithDegrees)
+        return ViewOf(settings);
+    // The upright picture's lit side points right (270 degrees from the
+    // zenith, counter-clockwise) while waxing, left (90) while waning.
+    const double upright = DrawnLitOnTheRight(age) ? 270.0 : 90.0;
+    return {.mirrored = false, .angleDegrees = *brightLimbFromZenithDegrees - upright};
+}

@@ -4,6 +4,7 @@
 // toward zero.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -74,3 +75,9 @@ int TopLimit(int top, int left, int width, int height, std::span<const MonitorRe
 // The moon picture's colours and view as the settings name them.
 PictureColors MoonPictureColors(const GadgetSettings& settings);
 MoonView ViewOf(const GadgetSettings& settings);
+// The view as seen from the place when the settings ask for it and the
+// bright limb's direction is known (degrees counter-clockwise from the
+// zenith, see sky::MoonPosition): the upright picture turned so that its lit
+// side points there. Otherwise ViewOf(settings), today's picture.
+MoonView ViewAsSeen(const GadgetSettings& settings, double age,
+                    std::optional<double> brightLimbFromZenithDegrees);

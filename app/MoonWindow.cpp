@@ -45,6 +45,7 @@
 #include "platform/x11/GadgetWindows.h"
 #include "platform/x11/WindowState.h"
 #include "platform/x11/X11Windows.h"
+#include "sky/RiseTransitSet.h"
 #include "ui/OptionsDialog.h"
 
 namespace {
@@ -160,6 +161,9 @@ void MoonWindow::CreateMenu() {
     actions_.southernView =
         add(QT_TRANSLATE_NOOP("MoonWindow", "南半球から見る(&S)"), &MoonWindow::ToggleSouthernView);
     actions_.southernView->setCheckable(true);
+    actions_.asSeen =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "見たままの向き(&V)"), &MoonWindow::ToggleAsSeen);
+    actions_.asSeen->setCheckable(true);
     menu_->addSeparator();
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
@@ -222,6 +226,7 @@ bool MoonWindow::LoadSettingsAndPlace() {
     }
     settings_ = loaded;
     actions_.southernView->setChecked(settings_.SouthernView());
+    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
     ApplyTopMost();
     return true;
 }
@@ -377,8 +382,8 @@ void MoonWindow::Refresh() {
 
     const Instant now = NowInstant(); // read once for everything drawn
     const MoonState moon = MoonStateAtInstant(now);
-    DrawPhasePicture(picture, moon, MoonRadius(height), MoonPictureColors(settings_),
-                     ViewOf(settings_));
+    const MoonView view = ViewNow(moon, now);
+    DrawPhasePicture(picture, moon, MoonRadius(height), MoonPictureColors(settings_), view);
 
     const QString text = Q(FormatAge(moon.age));
     picture_->setToolTip(QCoreApplication::translate("MoonWindow", kHintPrefix) + text);
@@ -386,7 +391,7 @@ void MoonWindow::Refresh() {
     label_->SetCaption(text);
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
-    UpdateTrayIcon(moon);
+    UpdateTrayIcon(moon, view);
     if (details_ && details_->isVisible())
         details_->Refresh(settings_, now);
     update();
@@ -502,7 +507,22 @@ void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
     menu_->popup(e->globalPos());
 }
 
-void MoonWindow::UpdateTrayIcon(const MoonState& moon) {
+MoonView MoonWindow::ViewNow(const MoonState& moon, Instant now) {
+    if (!settings_.TurnsAsSeen())
+        return ViewOf(settings_);
+    const Instant minute = now >= 0 ? now / 60 : (now - 59) / 60;
+    if (minute != seen_.minute || settings_.latitude != seen_.latitude ||
+        settings_.longitude != seen_.longitude) {
+        seen_ = {minute, settings_.latitude, settings_.longitude, std::nullopt};
+        if (const std::optional<ObserverPlace> observer =
+                ChooseObserverPlace(settings_, &SystemTimeZonePlace))
+            seen_.brightLimb =
+                sky::MoonPositionAt(double(now), observer->place).brightLimbFromZenithDegrees;
+    }
+    return ViewAsSeen(settings_, moon.age, seen_.brightLimb);
+}
+
+void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
     if (!tray_ || life_ == WindowLife::StartFailed)
         return;
     // Drawn on a key colour that becomes transparent.
@@ -510,7 +530,7 @@ void MoonWindow::UpdateTrayIcon(const MoonState& moon) {
     Bitmap b(kTraySize, kTraySize);
     PictureColors colors = MoonPictureColors(settings_);
     colors.background = kKey;
-    DrawPhasePicture(b, moon, {kTrayRadius, kTrayCrescentRadius}, colors, ViewOf(settings_));
+    DrawPhasePicture(b, moon, {kTrayRadius, kTrayCrescentRadius}, colors, view);
     const QRgb key = ToQColor(kKey).rgb();
     // The key colour made transparent; at a larger scale each pixel a block.
     auto transparent = [key](const QImage& keyed) {
@@ -534,6 +554,7 @@ void MoonWindow::UpdateMenu() {
     actions_.registerStartup->setVisible(!registered);
     actions_.unregisterStartup->setVisible(registered);
     actions_.southernView->setChecked(settings_.SouthernView());
+    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
 }
 
 void MoonWindow::OpenHelp() {
@@ -623,6 +644,16 @@ void MoonWindow::ToggleSouthernView() {
     // 1 reads as north, and the item follows.
     settings_.hemisphere = settings_.SouthernView() ? 0 : 1;
     actions_.southernView->setChecked(settings_.SouthernView());
+    Refresh();
+    UpdateExitSave();
+}
+
+void MoonWindow::ToggleAsSeen() {
+    if (!Live())
+        return;
+    // As the southern view: from the setting, a hand-edited value reads as off.
+    settings_.orientation = settings_.TurnsAsSeen() ? 0 : 1;
+    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
     Refresh();
     UpdateExitSave();
 }

@@ -7,13 +7,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppPaths.h"
 #include "base/ExecutablePath.h"
+#include "clock/WallClock.h"
 #include "gfx/Bitmap.h"
+#include "moon/MoonDrawing.h"
 #include "platform/x11/GadgetWindows.h"
 #include "settings/GadgetSettings.h"
 
@@ -72,6 +75,7 @@ public:
         QAction* unregisterStartup = nullptr;
         QAction* about = nullptr;
         QAction* southernView = nullptr;
+        QAction* asSeen = nullptr;
         QAction* exit = nullptr;
     };
 
@@ -134,6 +138,9 @@ private:
     void RunOptionsDialog();
     void OpenDetails();
     void ToggleSouthernView();
+    void ToggleAsSeen();
+    // The picture's view now: turned as seen from the place when asked for.
+    MoonView ViewNow(const MoonState& moon, Instant now);
     void OpenHelp();
     void RegisterStartup();
     void UnregisterStartup();
@@ -147,7 +154,7 @@ private:
     // place asked for at start as the rules have moved it since.
     QPoint PlaceToSave() const;
     void ApplyWindowClass();
-    void UpdateTrayIcon(const MoonState& moon);
+    void UpdateTrayIcon(const MoonState& moon, const MoonView& view);
     // The settings with the window's place, as a save writes them.
     GadgetSettings Snapshot() const;
     void UpdateExitSave();
@@ -182,4 +189,11 @@ private:
     QPoint placeAsked_;
     WindowLife life_ = WindowLife::Starting;
     bool quiet_ = false;
+    // The bright limb's direction from the zenith, computed at most once a
+    // minute and only while the picture is turned as seen.
+    struct SeenCache {
+        Instant minute = INT64_MIN;
+        std::optional<double> latitude, longitude; // the settings' place it was for
+        std::optional<double> brightLimb;
+    } seen_;
 };

@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
+#include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
+#include "platform/qt/ImageView.h"
 #include "sky/RiseTransitSet.h"
 
 namespace {
@@ -110,15 +116,29 @@ SkySection::SkySection(QWidget* parent) : QWidget(parent) {
     form->addRow(Tr("現在"), now_);
     form->addRow(Tr("距離"), distance_);
 
+    pictureLabel_ = new QLabel(this);
+    auto* row = new QHBoxLayout;
+    row->addLayout(form, 1);
+    row->addWidget(pictureLabel_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading);
-    layout->addLayout(form);
+    layout->addLayout(row);
 }
 
 void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     const std::optional<ObserverPlace> observer =
         ChooseObserverPlace(settings, &SystemTimeZonePlace);
+    const std::optional<sky::MoonPosition> position =
+        observer ? std::optional(sky::MoonPositionAt(double(now), observer->place)) : std::nullopt;
+    const MoonState moon = MoonStateAtInstant(now);
+    constexpr int size = 2 * kPictureRadius + 2;
+    picture_.SetSize(size, size);
+    DrawPhasePicture(
+        picture_, moon, kPictureRadius, MoonPictureColors(settings),
+        ViewAsSeen(settings, moon.age,
+                   position ? std::optional(position->brightLimbFromZenithDegrees) : std::nullopt));
+    pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
     if (!observer) {
         place_->setText(Tr("不明（オプションの「場所」で設定できます）"));
         today_->clear();
@@ -136,7 +156,7 @@ void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     today_->setText(DayLine(midnight, nextMidnight, observer->place));
     tomorrow_->setText(DayLine(nextMidnight, afterThat, observer->place));
 
-    const sky::MoonPosition p = sky::MoonPositionAt(double(now), observer->place);
+    const sky::MoonPosition& p = *position;
     if (p.up)
         now_->setText(Tr("出ている、高度%1° %2")
                           .arg(std::max(0L, std::lround(p.altitudeDegrees)))

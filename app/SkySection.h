@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "clock/WallClock.h"
+#include "gfx/Bitmap.h"
 #include "settings/GadgetSettings.h"
 
 class SkySection : public QWidget {
@@ -22,6 +23,10 @@ public:
     QString TomorrowText() const { return tomorrow_->text(); }
     QString NowText() const { return now_->text(); }
     QString DistanceText() const { return distance_->text(); }
+    // The Moon now as the gadget draws it: turned as seen from the place when
+    // the settings ask for that.
+    const Bitmap& Picture() const { return picture_; }
+    static constexpr int kPictureRadius = 20;
 
 private:
     QLabel* place_ = nullptr;
@@ -29,4 +34,6 @@ private:
     QLabel* tomorrow_ = nullptr;
     QLabel* now_ = nullptr;
     QLabel* distance_ = nullptr;
+    QLabel* pictureLabel_ = nullptr;
+    Bitmap picture_;
 };

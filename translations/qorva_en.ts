@@ -71,6 +71,10 @@
         <source>コンピュータ起動時のQorvaの自動起動を削除しますか？</source>
         <translation>Stop starting Qorva automatically when the computer starts?</translation>
     </message>
+    <message>
+        <source>見たままの向き(&amp;V)</source>
+        <translation>&amp;As seen from here</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -2,11 +2,41 @@
 
 #include <climits>
 #include <clocale>
+#include <optional>
 #include <vector>
 
 #include "app/MoonLayout.h"
 
 namespace {
+
+// Turned as seen only when asked for and the bright limb is known; the turn
+// brings the upright lit side (right while waxing, at 270 degrees from the
+// zenith counter-clockwise; left while waning, at 90) to the bright limb.
+TEST(ViewAsSeen, TurnsTheLitSideToTheBrightLimb) {
+    GadgetSettings on = GadgetSettings::Defaults();
+    on.orientation = 1;
+    on.hemisphere = 1; // the turn replaces the southern mirror
+    const struct {
+        double age;
+        std::optional<double> limb;
+        bool mirrored;
+        double angle;
+    } cases[] = {
+        {4.0, 270.0, false, 0.0},   {4.0, 180.0, false, -90.0},     {4.0, 90.0, false, -180.0},
+        {20.0, 90.0, false, 0.0},   {20.0, 180.0, false, 90.0},     {20.0, 300.0, false, 210.0},
+        {0.5, 180.0, false, -90.0}, {4.0, std::nullopt, true, 0.0},
+    };
+    for (const auto& c : cases) {
+        const MoonView v = ViewAsSeen(on, c.age, c.limb);
+        EXPECT_EQ(v.mirrored, c.mirrored) << c.age;
+        EXPECT_EQ(v.angleDegrees, c.angle) << c.age;
+    }
+    GadgetSettings off = on;
+    off.orientation = 2; // hand-edited: off
+    const MoonView v = ViewAsSeen(off, 4.0, 180.0);
+    EXPECT_TRUE(v.mirrored);
+    EXPECT_EQ(v.angleDegrees, 0.0);
+}
 
 // The layout's label mode for a DispMoonAge number, as the window takes it.
 AgeLabelMode Disp(std::int32_t dispMoonAge) {

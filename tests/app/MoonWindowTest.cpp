@@ -497,12 +497,13 @@ TEST_F(AppWindow, MenuItemsInOrder) {
         {named.unregisterStartup, "スタートアップの解除(&D)", true, true},
         {named.about, "Qorvaについて(&A)...", false, false},
         {named.southernView, "南半球から見る(&S)", true, false},
+        {named.asSeen, "見たままの向き(&V)", true, false},
         {nullptr, "", true, false},
         {named.exit, "終了(&X)", true, false},
     };
     const auto actions = window->Menu()->actions();
-    ASSERT_EQ(actions.size(), 10);
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(actions.size(), 11);
+    for (int i = 0; i < 11; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(actions[i]->isSeparator(), items[i].action == nullptr);
         if (items[i].action) {
@@ -515,6 +516,51 @@ TEST_F(AppWindow, MenuItemsInOrder) {
     }
     EXPECT_TRUE(named.southernView->isCheckable());
     EXPECT_FALSE(named.southernView->isChecked());
+    EXPECT_TRUE(named.asSeen->isCheckable());
+    EXPECT_FALSE(named.asSeen->isChecked());
+}
+
+// On the equator two days after the new moon of 2026-12-09, at 18:30 UTC
+// (dusk at longitude 0), the crescent stands above the set Sun: its lit side
+// points down, so the picture is turned about a quarter turn from today's
+// (lit on the right) and differs from it; the tray icon turns with it. The
+// item writes Orientation=1 after the older keys; off again, today's picture.
+TEST_F(AppWindow, AsSeenTurnsThePictureAndTheTrayIcon) {
+    SetClock(2026, 12, 12, 3, 30, 0); // Japan time: 18:30 UTC the day before
+    WriteIni("Qorva=0.3\r\nLatitude=0\r\nLongitude=0\r\n");
+    Start();
+    const Bitmap upright = window->Picture()->Picture();
+    const QImage uprightIcon = window->Tray()->icon().pixmap(16, 16).toImage();
+    window->Actions().asSeen->trigger();
+    EXPECT_TRUE(window->Settings().TurnsAsSeen());
+    EXPECT_TRUE(window->Actions().asSeen->isChecked());
+    const Bitmap turned = window->Picture()->Picture();
+    EXPECT_FALSE(turned == upright);
+    // The lit pixels lie mostly below the disc's middle row.
+    int below = 0, above = 0;
+    const int middle = turned.Height() / 2;
+    for (int y = 0; y < turned.Height(); ++y)
+        for (int x = 0; x < turned.Width(); ++x)
+            if (turned.Pixel(x, y) == 0x00FFFF)
+                (y > middle ? below : above) += 1;
+    EXPECT_GT(below, 3 * above) << below << " " << above;
+    EXPECT_NE(window->Tray()->icon().pixmap(16, 16).toImage(), uprightIcon);
+    Close();
+    const std::string saved = ReadIniBytes();
+    const std::string last =
+        SavedFileBytes({u"TopMost=1", u"Orientation=1", u"Latitude=0", u"Longitude=0"}).substr(2);
+    ASSERT_GT(saved.size(), last.size());
+    EXPECT_EQ(saved.substr(saved.size() - last.size()), last);
+
+    Start();
+    EXPECT_TRUE(window->Actions().asSeen->isChecked());
+    EXPECT_TRUE(window->Picture()->Picture() == turned);
+    window->Actions().asSeen->trigger();
+    EXPECT_FALSE(window->Settings().TurnsAsSeen());
+    EXPECT_TRUE(window->Picture()->Picture() == upright);
+    Close();
+    EXPECT_EQ(ReadIniBytes().find(SavedFileBytes({u"Orientation"}).substr(2, 22)),
+              std::string::npos);
 }
 
 // A file without the key keeps the ten lines; the key goes after TopMost

@@ -104,6 +104,7 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
         {a.registerStartup, "スタートアップに登録(&R)", "&Run at start-up"},
         {a.unregisterStartup, "スタートアップの解除(&D)", "&Don't run at start-up"},
         {a.about, "Qorvaについて(&A)...", "&About Qorva..."},
+        {a.asSeen, "見たままの向き(&V)", "&As seen from here"},
         {a.exit, "終了(&X)", "E&xit"},
     };
     for (const auto& item : items)

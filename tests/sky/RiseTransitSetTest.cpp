@@ -132,6 +132,39 @@ TEST(MoonPosition, DistanceAtAPerigee) {
     EXPECT_NEAR(p.distanceKm, std::stod(rows[0][2]), 10.0);
 }
 
+// The bright limb faces the Sun. Seen in the horizontal frame, the Sun's
+// direction from the Moon (zenith up, counter-clockwise) is minus the
+// position angle atan2(sin dA cos hs, cos hm sin hs - sin hm cos hs cos dA),
+// a route that shares nothing with the equatorial one under test.
+TEST(MoonPosition, TheBrightLimbFacesTheSun) {
+    const double degree = 3.14159265358979323846 / 180.0;
+    const struct {
+        const char* utc;
+        sky::Place place;
+    } cases[] = {
+        {"2026-12-11T18:30:00Z", {0.0, 0.0}},       // crescent over the set Sun
+        {"2026-12-11T18:30:00Z", {51.5, 0.0}},      // the same, leaning, from London
+        {"2026-12-11T08:00:00Z", {-33.87, 151.21}}, // Sydney in the evening
+        {"2026-12-30T06:00:00Z", {35.68, 139.69}},  // waning, Tokyo afternoon
+        {"2027-01-02T15:00:00Z", {60.0, -150.0}},   // Alaska
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utc);
+        const double t = UnixFromIso(c.utc);
+        const sky::Topocentric m = sky::MoonTopocentric(t, c.place);
+        const sky::Topocentric s = sky::SunTopocentric(t, c.place);
+        const double dA = s.azimuth - m.azimuth;
+        const double pa =
+            std::atan2(std::sin(dA) * std::cos(s.altitude),
+                       std::cos(m.altitude) * std::sin(s.altitude) -
+                           std::sin(m.altitude) * std::cos(s.altitude) * std::cos(dA));
+        const double expected = std::fmod(-pa / degree + 720.0, 360.0);
+        double off = sky::MoonPositionAt(t, c.place).brightLimbFromZenithDegrees - expected;
+        off = std::fmod(off + 540.0, 360.0) - 180.0;
+        EXPECT_LE(std::fabs(off), 3.0) << expected;
+    }
+}
+
 TEST(MoonPosition, StandardRefraction) {
     const double degree = 3.14159265358979323846 / 180.0;
     // Saemundsson: 1.02' / tan(h + 10.3 / (h + 5.11)), h in degrees.
