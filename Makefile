@@ -38,8 +38,13 @@ fuzz: deps
 	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
 	  echo "== $$n"; $$f -max_total_time=60 -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
-install: build
-	cmake --install build/run --prefix $(PREFIX)
+# Built apart from make run's copy: the installed program never writes into
+# its own folder.
+install: deps
+	@cmake -S . -B build/install $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF \
+	  -DQORVA_INSTALLED=ON >/dev/null
+	@cmake --build build/install -j $(JOBS)
+	cmake --install build/install --prefix $(PREFIX)
 
 # The package names its maintainer, as Debian requires, and the project's home
 # page when one is given: make deb MAINTAINER="Name <address>" HOMEPAGE=https://...
@@ -53,7 +58,7 @@ deb: deps
 	  echo "make deb: the package needs a maintainer: make deb MAINTAINER='Name <address>'" \
 	    "(or set DEBFULLNAME and DEBEMAIL)" >&2; exit 2; fi
 	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	  cmake -S . -B build/deb $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF \
+	  cmake -S . -B build/deb $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF -DQORVA_INSTALLED=ON \
 	  -DQORVA_MAINTAINER='$(MAINTAINER)' -DQORVA_HOMEPAGE='$(HOMEPAGE)' \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
@@ -61,7 +66,7 @@ deb: deps
 	@cd build/deb && cpack --config CPackConfig.cmake
 
 uninstall:
-	@if [ -f build/run/install_manifest.txt ]; then xargs rm -fv < build/run/install_manifest.txt; fi
+	@if [ -f build/install/install_manifest.txt ]; then xargs rm -fv < build/install/install_manifest.txt; fi
 
 clean:
 	rm -rf build

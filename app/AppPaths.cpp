@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/FileError.h"
+#include "base/Ownership.h"
 #include "base/Paths.h"
 #include "base/UserFolders.h"
 
@@ -20,8 +22,9 @@ bool Present(const std::string& path) {
 }
 
 // As the atomic writer decides: root may write anything, yet a file without
-// any write bit was made read-only on purpose. A link to nothing is not
-// avoided here; the save reports it.
+// any write bit was made read-only on purpose, and nothing is written into a
+// folder or through a link that another user controls. A link to nothing is
+// not avoided here; the save reports it.
 bool Writable(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
@@ -29,20 +32,24 @@ bool Writable(const std::string& path) {
     const int access = S_ISDIR(st.st_mode) ? W_OK | X_OK : W_OK;
     if (::faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0)
         return false;
+    const std::string checked = S_ISDIR(st.st_mode) ? path + "/." : path;
+    if (!OwnershipRefusal(checked).empty())
+        return false;
     return ::geteuid() != 0 || S_ISDIR(st.st_mode) || (st.st_mode & 0222) != 0;
 }
 
 } // namespace
 
-AppPaths AppPaths::ForExecutable(const std::string& executablePath) {
+AppPaths AppPaths::ForExecutable(const std::string& executablePath, const std::string& instance) {
     AppPaths p;
     p.executable = executablePath;
     p.folder = FolderOf(executablePath);
     p.fileName = FileNameOf(executablePath);
     p.baseName = BaseNameOf(executablePath);
+    p.instance = instance.empty() ? p.baseName : instance;
     // The root keeps its separator, so joined paths may hold two in a row,
     // which the file system accepts.
-    p.settingsFile = p.folder + "/" + p.baseName + ".ini";
+    p.settingsFile = p.folder + "/" + p.instance + ".ini";
     p.helpFile = p.folder + "/" + kHelpFileName;
     // <prefix>/lib/qorva/qorva -> <prefix>/share/qorva
     const std::string prefix = FolderOf(FolderOf(p.folder));
@@ -54,25 +61,77 @@ std::vector<std::string> AppPaths::DataFolders() const {
     return {folder, dataFolder};
 }
 
-SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, const std::string& configHome,
+SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, Layout layout,
+                                    const std::string& configHome,
+                                    const std::vector<std::string>& configDirs,
                                     const PlaceChecks& checks) {
+    SettingsPlaces p;
     const std::string& beside = paths.settingsFile;
     const bool besideReplaceable =
         checks.writable(paths.folder) && (!checks.present(beside) || checks.writable(beside));
-    if (besideReplaceable || configHome.empty())
-        return {beside, beside, {}};
-    SettingsPlaces p;
-    p.folderToCreate = configHome + "/" + kUserFolderName;
-    p.write = p.folderToCreate + "/" + paths.baseName + ".ini";
-    p.read = !checks.present(p.write) && checks.present(beside) ? beside : p.write;
+    if (layout == Layout::Portable && (besideReplaceable || configHome.empty())) {
+        p.write = beside;
+    } else {
+        if (layout == Layout::Portable)
+            p.defaults.push_back(beside);
+        if (!configHome.empty()) {
+            p.folderToCreate = configHome + "/" + kUserFolderName;
+            p.write = p.folderToCreate + "/" + paths.instance + ".ini";
+        }
+    }
+    for (const std::string& dir : configDirs)
+        p.defaults.push_back(dir + "/" + kUserFolderName + "/" + paths.baseName + ".ini");
+    p.read = p.write;
+    if (p.write.empty() || !checks.present(p.write))
+        for (const std::string& d : p.defaults)
+            if (checks.present(d)) {
+                p.read = d;
+                break;
+            }
     return p;
 }
 
-SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths) {
-    return ChooseSettingsPlaces(paths, ConfigHome(), {&Present, &Writable});
+SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, Layout layout) {
+    return ChooseSettingsPlaces(paths, layout, ConfigHome(), ConfigDirs(), {&Present, &Writable});
+}
+
+LoadResult LoadSettingsFromPlaces(const SettingsPlaces& places, GadgetSettings& settings,
+                                  const std::function<void(const std::string&)>& skipped) {
+    if (!places.ReadsDefaults()) {
+        if (places.read.empty())
+            return LoadResult::Loaded;
+        // A file that another user controls is not read as ours either.
+        if (Present(places.read))
+            if (const std::string why = OwnershipRefusal(places.read); !why.empty())
+                throw FileRefused("Cannot open file", places.read, EPERM, why);
+        return LoadSettings(places.read, settings);
+    }
+    bool reached = false;
+    for (const std::string& file : places.defaults) {
+        // Those before read were not there when the places were chosen.
+        reached = reached || file == places.read;
+        if (!reached || !Present(file))
+            continue;
+        try {
+            GadgetSettings loaded = settings;
+            if (LoadSettings(file, loaded) == LoadResult::Foreign) {
+                skipped(file + ": not a Qorva settings file (no Qorva= line)");
+                continue;
+            }
+            settings = loaded;
+            return LoadResult::Loaded;
+        } catch (const FileError& e) {
+            skipped(e.what());
+        }
+    }
+    return LoadResult::Loaded;
 }
 
 void SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings) {
+    if (places.write.empty())
+        throw std::runtime_error(
+            "Cannot save the settings: there is no home folder to keep them in (set HOME or "
+            "XDG_CONFIG_HOME)");
     if (!places.folderToCreate.empty())
         if (const Status made = MakeFolders(places.folderToCreate, 0700); !made)
             throw std::runtime_error(made.Reason());

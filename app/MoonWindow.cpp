@@ -111,9 +111,10 @@ void AgeLabel::SetTextColor(Color color) {
     setPalette(p);
 }
 
-MoonWindow::MoonWindow(const std::string& executablePath)
+MoonWindow::MoonWindow(const std::string& executablePath, Layout layout,
+                       const std::string& instance)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
-      paths_(AppPaths::ForExecutable(executablePath)) {
+      paths_(AppPaths::ForExecutable(executablePath, instance)), layout_(layout) {
     setWindowTitle(QStringLiteral("Qorva"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(kFontPixelHeight);
@@ -185,7 +186,10 @@ void MoonWindow::Start() {
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
         mapWatch_.emplace(this, [this] { AdoptServerPlace(); });
-        autostart_ = std::make_unique<Autostart>(paths_.executable, "/proc/self/exe");
+        // The default instance is the one named after the executable.
+        autostart_ = std::make_unique<Autostart>(
+            paths_.executable, "/proc/self/exe",
+            paths_.instance == paths_.baseName ? std::string() : paths_.instance);
         docking_ = std::make_unique<Docking>(windows_.get());
         if (LoadSettingsAndPlace()) {
             Relayout();
@@ -208,11 +212,17 @@ void MoonWindow::Start() {
 }
 
 bool MoonWindow::LoadSettingsAndPlace() {
-    places_ = ChooseSettingsPlaces(paths_);
-    RemoveStaleTemporaryFiles(places_.write);
+    places_ = ChooseSettingsPlaces(paths_, layout_);
+    if (!places_.write.empty())
+        RemoveStaleTemporaryFiles(places_.write);
     GadgetSettings loaded = GadgetSettings::Defaults();
+    // An administrator's file that cannot serve never stops the user.
+    const auto skipped = [](const std::string& why) {
+        std::fprintf(stderr, "qorva: administrator's defaults skipped: %s\n",
+                     EscapeControls(why).c_str());
+    };
     try {
-        if (LoadSettings(places_.read, loaded) == LoadResult::Foreign) {
+        if (LoadSettingsFromPlaces(places_, loaded, skipped) == LoadResult::Foreign) {
             ShowMessage(
                 QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません"));
             return false;

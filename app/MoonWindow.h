@@ -63,7 +63,10 @@ enum class WindowLife {
 
 class MoonWindow : public QWidget {
 public:
-    explicit MoonWindow(const std::string& executablePath = ExecutablePath());
+    // The settings go where layout puts them for the instance (empty: the
+    // default one, named after the executable).
+    explicit MoonWindow(const std::string& executablePath = ExecutablePath(),
+                        Layout layout = Layout::Portable, const std::string& instance = {});
     ~MoonWindow() override;
 
     // One action per menu command.
@@ -160,6 +163,7 @@ private:
     void UpdateExitSave();
 
     AppPaths paths_;
+    Layout layout_;
     SettingsPlaces places_;
     GadgetSettings settings_ = GadgetSettings::Defaults();
     std::unique_ptr<MinuteClock> clock_;

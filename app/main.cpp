@@ -11,19 +11,26 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
+#include "app/Instance.h"
 #include "app/MoonWindow.h"
+#include "app/ProgramLayout.h"
 #include "app/Translations.h"
 #include "base/AtomicFile.h"
 #include "base/ExecutablePath.h"
+#include "base/InstanceLock.h"
 #include "base/Paths.h"
+#include "base/StandardStreams.h"
 #include "base/Text.h"
+#include "base/UserFolders.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/SystemColors.h"
+#include "platform/x11/GadgetActivation.h"
 #include "platform/x11/X11Display.h"
 
 namespace {
@@ -120,11 +127,53 @@ bool PrepareEnvironment() {
     return true;
 }
 
+// How long a second start waits for the running gadget's window to show
+// (it may itself be starting).
+constexpr int kForwardAttempts = 100;
+constexpr useconds_t kForwardPause = 100'000; // microseconds
+
+// A gadget already runs on this settings file: bring it forward instead of
+// starting another. Always 0: the user's wish is served either way.
+int BringRunningGadgetForward(const std::string& lockPath, const std::string& settingsFile) {
+    const std::string file = EscapeControls(settingsFile);
+    const std::string display = PrintableDisplayName(qgetenv("DISPLAY").toStdString());
+    for (int attempt = 0; attempt < kForwardAttempts; ++attempt) {
+        // "<pid> <display>", published as the holder took the lock.
+        const std::string published = InstanceLock::ReadPublished(lockPath);
+        const std::size_t space = published.find(' ');
+        if (space != std::string::npos) {
+            const long pid = std::strtol(published.c_str(), nullptr, 10);
+            const std::string where = published.substr(space + 1);
+            if (where != display) {
+                std::fprintf(stderr, "qorva: already running with %s on display %s\n", file.c_str(),
+                             where.c_str());
+                return 0;
+            }
+            if (pid > 0 && BringGadgetForward(pid)) {
+                std::fprintf(stderr, "qorva: already running with %s; brought to the front\n",
+                             file.c_str());
+                return 0;
+            }
+        }
+        ::usleep(kForwardPause);
+    }
+    std::fprintf(stderr, "qorva: already running with %s\n", file.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file or a connection: a launcher may start us
+    // with stderr closed, and the X connection must not take its number.
+    OpenClosedStandardDescriptors();
     // A file size limit fails a save like a full disk, not the process.
     LetFileSizeLimitFailWrites();
+    const InstanceOption instance = TakeInstanceOption(argc, argv);
+    if (!instance.error.empty()) {
+        std::fprintf(stderr, "qorva: %s\n", instance.error.c_str());
+        return 2;
+    }
     // Options print and exit before anything needs a display.
     if (const auto rc = RunCommandLine(argc, argv))
         return *rc;
@@ -140,6 +189,23 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
+    // One gadget per settings file: a second start brings the first forward.
+    const Layout layout = ProgramLayout();
+    const std::string executable = ExecutablePath();
+    const AppPaths paths = AppPaths::ForExecutable(executable, instance.name);
+    const SettingsPlaces places = ChooseSettingsPlaces(paths, layout);
+    const std::string settingsFile = places.write.empty() ? paths.settingsFile : places.write;
+    InstanceLock lock(InstanceLock::LockPathFor(settingsFile, RuntimeDir()));
+    if (lock.GetState() == InstanceLock::State::Busy)
+        return BringRunningGadgetForward(lock.Path(), settingsFile);
+    if (lock.GetState() == InstanceLock::State::Unavailable)
+        std::fprintf(stderr,
+                     "qorva: cannot make sure no other gadget uses %s (no lock: %s); starting "
+                     "anyway\n",
+                     EscapeControls(settingsFile).c_str(), EscapeControls(lock.Reason()).c_str());
+    lock.Publish(std::to_string(::getpid()) + " " +
+                 PrintableDisplayName(qgetenv("DISPLAY").toStdString()));
+
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QorvaApplication app(argc, argv);
@@ -174,7 +240,7 @@ int main(int argc, char** argv) {
     InstallTranslations(app, translationFolders);
 
     try {
-        MoonWindow window;
+        MoonWindow window(executable, layout, instance.name);
         if (window.StartFailed())
             return 0;
         InstallSignalHandlers([&window] { window.CloseQuietly(); });

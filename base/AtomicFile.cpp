@@ -13,6 +13,7 @@
 
 #include "base/FileDescriptor.h"
 #include "base/FileError.h"
+#include "base/Ownership.h"
 #include "base/Paths.h"
 
 namespace {
@@ -125,6 +126,8 @@ void WriteFileAtomically(const std::string& target, std::string_view bytes,
 
 void WriteFileAtomically(const std::string& target, std::string_view bytes,
                          std::optional<mode_t> newMode, FileOps& ops) {
+    if (const std::string why = OwnershipRefusal(target); !why.empty())
+        throw FileError("Cannot write file", target, EPERM, why);
     const std::string path = ResolveLinks(target);
     const std::string dir = FolderOf(path);
     const std::string base = FileNameOf(path);

@@ -27,7 +27,9 @@ public:
 
 // Writes bytes to a temporary file beside path, flushes it to disk and
 // renames it over path. A file that is a symbolic link is written through the
-// link, which stays; a link to nothing is refused. A replaced file keeps its
+// link, which stays, when the link and its file are the effective user's (or
+// all root's); a link to nothing is refused, and so is a folder of another
+// user's (OwnershipRefusal). A replaced file keeps its
 // owner, group and mode as far as the process may set them, and a file
 // without write permission for us is not replaced; a new file gets newMode
 // when given, else 0666 less the umask. Throws FileError naming path and the

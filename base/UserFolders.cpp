@@ -49,6 +49,32 @@ std::string ConfigHome() {
     return StripTrailingSlashes(home) + "/.config";
 }
 
+std::vector<std::string> ConfigDirs() {
+    std::vector<std::string> dirs;
+    const char* value = std::getenv("XDG_CONFIG_DIRS");
+    const std::string list = value ? value : "";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(':', start);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string dir = list.substr(start, end - start);
+        if (!dir.empty() && dir[0] == '/')
+            dirs.push_back(StripTrailingSlashes(dir));
+        start = end + 1;
+    }
+    if (dirs.empty())
+        dirs.push_back("/etc/xdg");
+    return dirs;
+}
+
+std::string RuntimeDir() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/')
+        return StripTrailingSlashes(runtime);
+    return "/tmp/qorva-" + std::to_string(::geteuid());
+}
+
 Status MakeFolders(const std::string& path, unsigned mode) {
     if (IsFolder(path))
         return Status::Ok();

@@ -30,20 +30,24 @@ constexpr const char* EntryExtension = ".desktop";
 // Characters that force quoting of an Exec argument.
 constexpr std::string_view ReservedInExec = " \t\n\r\"'\\><~|&;$*?#()`";
 
-// The executable's name with its extension (from the last dot on) replaced.
-std::string EntryName(const std::string& executable) {
-    return BaseNameOf(executable) + EntryExtension;
+// The entry's name: the executable's name with its extension (from the last
+// dot on) replaced, and the instance after a hyphen when it has a name.
+std::string EntryName(const std::string& executable, const std::string& instance) {
+    const std::string base =
+        instance.empty() ? BaseNameOf(executable) : BaseNameOf(executable) + "-" + instance;
+    return base + EntryExtension;
 }
 
-// The name taken when another program holds EntryName: the base name and a
-// short hash of the executable's path, so each copy has a name of its own.
-std::string SecondEntryName(const std::string& executable) {
+// The name taken when another program holds EntryName: the same with a short
+// hash of the executable's path, so each copy has a name of its own.
+std::string SecondEntryName(const std::string& executable, const std::string& instance) {
     std::uint32_t hash = 2166136261u; // FNV-1a
     for (const char c : executable)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", unsigned(hash));
-    return BaseNameOf(executable) + "-" + hex + EntryExtension;
+    const std::string name = EntryName(executable, instance);
+    return name.substr(0, name.size() - std::strlen(EntryExtension)) + "-" + hex + EntryExtension;
 }
 
 // Tab, newline and carriage return have string escapes; other control
@@ -104,15 +108,31 @@ std::string EscapeValue(const std::string& value) {
     return out;
 }
 
-std::string ExecLine(const std::string& executable) {
+constexpr std::string_view kInstanceOption = "--instance";
+constexpr std::string_view kShellExec = "exec \"$0\"";
+constexpr std::string_view kShellExecWithArguments = "exec \"$0\" \"$@\"";
+
+// The arguments that start the instance: none for the default one.
+std::vector<std::string> InstanceArguments(const std::string& instance) {
+    if (instance.empty())
+        return {};
+    return {std::string(kInstanceOption), instance};
+}
+
+std::string ExecLine(const std::string& executable, const std::string& instance) {
+    std::string arguments;
+    for (const std::string& a : InstanceArguments(instance))
+        arguments += " " + QuoteArgument(a);
     if (executable.find('%') == std::string::npos)
-        return QuoteArgument(executable);
+        return QuoteArgument(executable) + arguments;
     // A "%%" in the program's own position trips launchers that look the
     // program up before expanding it, so the program becomes an argument.
     // env would take a path holding '=' for a variable assignment.
     if (executable.find('=') == std::string::npos)
-        return "/usr/bin/env " + QuoteArgument(executable);
-    return "/bin/sh -c " + QuoteArgument("exec \"$0\"") + " " + QuoteArgument(executable);
+        return "/usr/bin/env " + QuoteArgument(executable) + arguments;
+    const std::string_view script = arguments.empty() ? kShellExec : kShellExecWithArguments;
+    return "/bin/sh -c " + QuoteArgument(std::string(script)) + " " + QuoteArgument(executable) +
+           arguments;
 }
 
 // Why no entry can start executable; empty when one can.
@@ -129,15 +149,15 @@ std::string Unstartable(const std::string& executable) {
 }
 
 // The entry for an executable Unstartable accepts.
-std::string EntryText(const std::string& executable) {
+std::string EntryText(const std::string& executable, const std::string& instance) {
     // Version 1.4: the newest one every desktop-file-validate in use accepts.
     return "[Desktop Entry]\n"
            "Version=1.4\n"
            "Type=Application\n"
            "Name=Qorva\n"
            "Exec=" +
-           EscapeValue(ExecLine(executable)) + "\n" + "Path=" + EscapeValue(FolderOf(executable)) +
-           "\n";
+           EscapeValue(ExecLine(executable, instance)) + "\n" +
+           "Path=" + EscapeValue(FolderOf(executable)) + "\n";
 }
 
 // The autostart folder as the file system spells it; empty when there is no
@@ -226,9 +246,14 @@ std::optional<std::vector<std::string>> SplitExec(std::string_view exec) {
     return args;
 }
 
-// The program an Exec value starts, seen through the two wrappers ExecLine
-// writes; empty when it cannot be told.
-std::string StartedProgram(std::string_view execValue) {
+// The program an Exec value starts and the instance it names (empty for the
+// default one), seen through the two wrappers ExecLine writes; an empty
+// program when it cannot be told.
+struct StartedCommand {
+    std::string program;
+    std::string instance;
+};
+StartedCommand StartedProgram(std::string_view execValue) {
     const auto exec = Unescape(execValue);
     if (!exec)
         return {};
@@ -236,11 +261,21 @@ std::string StartedProgram(std::string_view execValue) {
     if (!args || args->empty())
         return {};
     const std::vector<std::string>& a = *args;
-    if (a.size() == 2 && a[0] == "/usr/bin/env")
-        return a[1];
-    if (a.size() == 4 && a[0] == "/bin/sh" && a[1] == "-c" && a[2] == "exec \"$0\"")
-        return a[3];
-    return a[0];
+    std::size_t program = 0;
+    if (a.size() >= 2 && a[0] == "/usr/bin/env")
+        program = 1;
+    else if (a.size() == 4 && a[0] == "/bin/sh" && a[1] == "-c" && a[2] == kShellExec)
+        program = 3;
+    else if (a.size() >= 4 && a[0] == "/bin/sh" && a[1] == "-c" && a[2] == kShellExecWithArguments)
+        program = 3;
+    StartedCommand started{a[program], {}};
+    for (std::size_t i = program + 1; i + 1 < a.size(); ++i)
+        if (a[i] == kInstanceOption)
+            started.instance = a[i + 1];
+    for (std::size_t i = program + 1; i < a.size(); ++i)
+        if (a[i].starts_with(std::string(kInstanceOption) + "="))
+            started.instance = a[i].substr(kInstanceOption.size() + 1);
+    return started;
 }
 
 // The Exec value of the [Desktop Entry] group of a regular file of at most
@@ -300,7 +335,8 @@ enum class EntryState {
     NotAFile, // a folder, a device, a link to nothing: the writer says why
 };
 
-EntryState StateOf(const std::string& entry, const std::string& executable) {
+EntryState StateOf(const std::string& entry, const std::string& executable,
+                   const std::string& instance) {
     struct stat st;
     if (::lstat(entry.c_str(), &st) != 0)
         return EntryState::Absent;
@@ -309,8 +345,10 @@ EntryState StateOf(const std::string& entry, const std::string& executable) {
     const auto exec = ReadExec(entry);
     if (!exec)
         return EntryState::Foreign;
-    const std::string program = StartedProgram(*exec);
-    if (!program.empty() && (program == executable || SameFile(program, executable)))
+    const StartedCommand started = StartedProgram(*exec);
+    const std::string& program = started.program;
+    if (!program.empty() && started.instance == instance &&
+        (program == executable || SameFile(program, executable)))
         return EntryState::Ours;
     return EntryState::Foreign;
 }
@@ -331,8 +369,9 @@ std::string NotThisProgram(const std::string& executable, const std::string& thi
 
 } // namespace
 
-Autostart::Autostart(std::string executablePath, std::string thisProgram)
-    : executablePath_(std::move(executablePath)), thisProgram_(std::move(thisProgram)) {
+Autostart::Autostart(std::string executablePath, std::string thisProgram, std::string instance)
+    : executablePath_(std::move(executablePath)), thisProgram_(std::move(thisProgram)),
+      instance_(std::move(instance)) {
     if (executablePath_.empty() && thisProgram_.empty())
         thisProgram_ = "/proc/self/exe";
 }
@@ -349,7 +388,8 @@ std::vector<std::string> Autostart::Candidates(const std::string& executable) co
     const std::string folder = AutostartFolder();
     if (executable.empty() || folder.empty())
         return {};
-    return {folder + "/" + EntryName(executable), folder + "/" + SecondEntryName(executable)};
+    return {folder + "/" + EntryName(executable, instance_),
+            folder + "/" + SecondEntryName(executable, instance_)};
 }
 
 std::string Autostart::EntryPath() const {
@@ -359,7 +399,7 @@ std::string Autostart::EntryPath() const {
         return {};
     EntryState states[2];
     for (int i = 0; i < 2; ++i)
-        states[i] = StateOf(names[i], executable);
+        states[i] = StateOf(names[i], executable, instance_);
     for (int i = 0; i < 2; ++i)
         if (states[i] == EntryState::Ours)
             return names[i];
@@ -388,7 +428,7 @@ Status Autostart::Register() {
             return made;
         // Replaced atomically: a crash leaves the old entry or the new one,
         // never half of one.
-        WriteFileAtomically(entry, EntryText(executable), 0644);
+        WriteFileAtomically(entry, EntryText(executable, instance_), 0644);
         return Status::Ok();
     } catch (const std::exception& e) {
         // FileError's message names the entry and the system's reason.
@@ -403,7 +443,7 @@ Status Autostart::Unregister() {
         return NoEntryPath(executable);
     bool found = false;
     for (const std::string& entry : names) {
-        if (StateOf(entry, executable) != EntryState::Ours)
+        if (StateOf(entry, executable, instance_) != EntryState::Ours)
             continue;
         found = true;
         if (std::remove(entry.c_str()) != 0)
@@ -421,7 +461,7 @@ Status Autostart::Unregister() {
 bool Autostart::IsRegistered() const {
     const std::string executable = Executable();
     for (const std::string& entry : Candidates(executable))
-        if (StateOf(entry, executable) == EntryState::Ours)
+        if (StateOf(entry, executable, instance_) == EntryState::Ours)
             return true;
     return false;
 }

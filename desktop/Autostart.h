@@ -12,11 +12,15 @@ public:
     // executablePath replaces the running executable's path when not empty.
     // thisProgram names this very program (/proc/self/exe for the running
     // one, the default without executablePath): only an executable that is
-    // that file is registered. Empty skips the check.
-    explicit Autostart(std::string executablePath = {}, std::string thisProgram = {});
+    // that file is registered. Empty skips the check. A named instance (a
+    // plain name: letters, digits, '-', '_') has an entry of its own,
+    // "<base name>-<instance>.desktop", whose Exec adds "--instance NAME".
+    explicit Autostart(std::string executablePath = {}, std::string thisProgram = {},
+                       std::string instance = {});
 
     // Writes (or rewrites) the entry that starts the executable in its folder.
-    // An entry counts as ours only when its Exec starts this executable;
+    // An entry counts as ours only when its Exec starts this executable
+    // (and this instance);
     // another program's entry is never replaced: ours then takes a second
     // name, "<base name>-<8 hex digits of a hash of the path>.desktop".
     Status Register();
@@ -42,4 +46,5 @@ private:
 
     std::string executablePath_;
     std::string thisProgram_;
+    std::string instance_;
 };

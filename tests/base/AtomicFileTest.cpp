@@ -18,6 +18,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
+#include "base/Ownership.h"
+#include "base/StandardStreams.h"
 
 namespace fs = std::filesystem;
 
@@ -329,3 +331,113 @@ TEST_F(AtomicFile, FailuresNameThePathAndLeaveNothingBehind) {
 }
 
 } // namespace
+
+// Links and folders another user controls: nothing is written through them.
+// Giving a file away needs root, which the CI runs as; the cases where we
+// own everything hold for any user.
+class OwnedByOthers : public AtomicFile {
+protected:
+    static constexpr uid_t kOther = 65534; // nobody
+    void SetUp() override {
+        AtomicFile::SetUp();
+        if (geteuid() != 0)
+            GTEST_SKIP() << "giving files to another user needs root";
+    }
+    static void GiveAway(const std::string& path) {
+        ASSERT_EQ(lchown(path.c_str(), kOther, kOther), 0) << path << ": " << strerror(errno);
+    }
+};
+
+TEST_F(OwnedByOthers, LinksAndFoldersOfAnotherUserAreRefusedAndTheTargetKept) {
+    struct Case {
+        const char* name;
+        bool foreignLink, foreignTarget, foreignFolder;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"own link to own file", false, false, false, false},
+        {"another user's link to own file", true, false, false, true},
+        {"own link to another user's file", false, true, false, true},
+        {"own file in another user's folder", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sub = dir + "/" + std::to_string(&c - cases);
+        fs::create_directories(sub + "/settings");
+        fs::create_directories(sub + "/secret");
+        const std::string target = sub + "/secret/shadow";
+        std::ofstream(target) << "root only";
+        chmod(target.c_str(), 0600);
+        const std::string link = sub + "/settings/qorva.ini";
+        fs::create_symlink(target, link);
+        if (c.foreignLink)
+            GiveAway(link);
+        if (c.foreignTarget)
+            GiveAway(target);
+        if (c.foreignFolder) {
+            fs::remove(link);
+            std::ofstream(link) << "old";
+            GiveAway(sub + "/settings");
+        }
+        const std::string written = c.foreignFolder ? link : target;
+        const std::string before = Read(written);
+        if (c.refused) {
+            ExpectFileError([&] { WriteFileAtomically(link, "Qorva=0.3"); }, link, EPERM);
+            EXPECT_EQ(Read(written), before);
+            EXPECT_EQ(OwnershipRefusal(link).empty(), false);
+        } else {
+            WriteFileAtomically(link, "Qorva=0.3");
+            EXPECT_EQ(Read(target), "Qorva=0.3");
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(sub + "/settings"), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(OwnedByOthers, TheReasonNamesTheOwnerAndTheLink) {
+    fs::create_directories(dir + "/theirs");
+    GiveAway(dir + "/theirs");
+    EXPECT_NE(OwnershipRefusal(dir + "/theirs/qorva.ini").find("user 65534"), std::string::npos);
+    std::ofstream(dir + "/mine") << "x";
+    fs::create_symlink(dir + "/mine", dir + "/link");
+    GiveAway(dir + "/link");
+    const std::string why = OwnershipRefusal(dir + "/link");
+    EXPECT_NE(why.find("symbolic link"), std::string::npos) << why;
+    EXPECT_NE(why.find(dir + "/link"), std::string::npos) << why;
+    // Nothing there, in a folder of ours: nothing to refuse.
+    EXPECT_EQ(OwnershipRefusal(dir + "/new.ini"), "");
+}
+
+TEST(StandardDescriptors, ClosedOnesAreFilledWithTheNullDevice) {
+    // Every combination of 0, 1 and 2 closed, in a child so the test's own
+    // streams stay.
+    for (int mask = 1; mask < 8; ++mask) {
+        SCOPED_TRACE(mask);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int fd = 0; fd <= 2; ++fd)
+                if (mask & (1 << fd))
+                    close(fd);
+            OpenClosedStandardDescriptors();
+            struct stat null {};
+            stat("/dev/null", &null);
+            for (int fd = 0; fd <= 2; ++fd) {
+                struct stat st {};
+                if (fstat(fd, &st) != 0)
+                    _exit(10 + fd);
+                if ((mask & (1 << fd)) && st.st_rdev != null.st_rdev)
+                    _exit(20 + fd);
+                if ((fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR && (mask & (1 << fd)))
+                    _exit(30 + fd);
+            }
+            // The next file opened gets a number of its own.
+            _exit(open("/dev/null", O_RDONLY) > 2 ? 0 : 40);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}

@@ -558,4 +558,75 @@ TEST_F(AutostartEntry, EntryStartsExactlyTheExecutable) {
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
+// A named instance: an entry of its own whose Exec adds "--instance NAME",
+// started exactly so by either kind of launcher, beside the default one.
+TEST_F(AutostartEntry, AnInstanceStartsWithItsName) {
+    const std::string marker = root_ + "/marker";
+    ScopedEnv markerEnv("QORVA_MARKER", marker.c_str());
+    const std::string script = "#!/bin/sh\n"
+                               "printf '%s|' \"$0\" \"$@\" > \"$QORVA_MARKER/args\"\n";
+    const WeirdPath paths[] = {WeirdPaths[0], WeirdPaths[1], WeirdPaths[14], WeirdPaths[16]};
+    for (const WeirdPath& c : paths) {
+        SCOPED_TRACE(c.label);
+        const std::string folder = root_ + "/exe/" + c.folder;
+        const std::string exe = folder + "/" + c.file;
+        fs::create_directories(folder);
+        WriteFile(exe, script);
+        fs::permissions(exe, fs::perms::owner_all);
+
+        Autostart defaultOne(exe), work(exe, {}, "work"), home(exe, {}, "Home_2");
+        ASSERT_TRUE(Ok(defaultOne.Register()));
+        EXPECT_FALSE(work.IsRegistered());
+        ASSERT_TRUE(Ok(work.Register()));
+        ASSERT_TRUE(Ok(home.Register()));
+        EXPECT_EQ(Listing(autostart_),
+                  (std::vector<std::string>{"qorva-Home_2.desktop", "qorva-work.desktop",
+                                            "qorva.desktop"}));
+        const std::string entry = autostart_ + "/qorva-work.desktop";
+        EXPECT_EQ(work.EntryPath(), entry);
+        const RunResult check =
+            RunProgram({"desktop-file-validate", entry}, "", root_ + "/validate.txt");
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(check.output, "");
+
+        const auto exec = UnescapeValue(ReadEntryGroup(entry).at("Exec"));
+        ASSERT_TRUE(exec);
+        const auto argv = SplitExec(*exec);
+        ASSERT_TRUE(argv);
+        const auto shellLine = ShellCommand(*exec);
+        ASSERT_TRUE(shellLine);
+        for (const auto& launch :
+             std::vector<std::vector<std::string>>{*argv, {"/bin/sh", "-c", *shellLine}}) {
+            fs::remove_all(marker);
+            fs::create_directories(marker);
+            const RunResult run = RunProgram(launch, folder, root_ + "/run.txt");
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(ReadFile(marker + "/args"), exe + "|--instance|work|");
+        }
+        // Each removes its own entry only.
+        ASSERT_TRUE(Ok(work.Unregister()));
+        EXPECT_TRUE(defaultOne.IsRegistered());
+        EXPECT_TRUE(home.IsRegistered());
+        EXPECT_FALSE(work.IsRegistered());
+        ASSERT_TRUE(Ok(defaultOne.Unregister()));
+        EXPECT_TRUE(home.IsRegistered());
+        ASSERT_TRUE(Ok(home.Unregister()));
+        EXPECT_EQ(Listing(autostart_), std::vector<std::string>{});
+    }
+}
+
+// The default instance's entry, byte for byte as before.
+TEST_F(AutostartEntry, TheDefaultInstanceKeepsItsEntry) {
+    ASSERT_TRUE(Ok(Autostart("/opt/qorva/qorva", {}, "").Register()));
+    EXPECT_EQ(ReadFile(autostart_ + "/qorva.desktop"), PlainEntry);
+    // An entry another instance wrote under the default's name is not ours.
+    WriteFile(autostart_ + "/qorva.desktop",
+              "[Desktop Entry]\nType=Application\nName=Qorva\nExec=/opt/qorva/qorva --instance "
+              "work\n");
+    EXPECT_FALSE(Autostart("/opt/qorva/qorva").IsRegistered());
+    const std::string second = Autostart("/opt/qorva/qorva").EntryPath();
+    EXPECT_EQ(second.size(), (autostart_ + "/qorva-12345678.desktop").size()) << second;
+    EXPECT_EQ(second.rfind(autostart_ + "/qorva-", 0), 0u) << second;
+}
+
 } // namespace

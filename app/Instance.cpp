@@ -1,0 +1,57 @@
+#include "app/Instance.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+
+namespace {
+
+constexpr std::string_view kOption = "--instance";
+
+bool NameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
+}
+
+} // namespace
+
+bool IsInstanceName(std::string_view name) {
+    // Not "-" first: such a name reads as an option to other programs.
+    return !name.empty() && name.size() <= kMaxInstanceNameLength && name[0] != '-' &&
+           std::all_of(name.begin(), name.end(), NameCharacter);
+}
+
+InstanceOption TakeInstanceOption(int& argc, char** argv) {
+    InstanceOption result;
+    bool seen = false;
+    int out = std::min(argc, 1);
+    for (int i = out; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view value;
+        if (arg == kOption) {
+            if (i + 1 >= argc) {
+                result.error = "--instance: a name is needed (letters, digits, - and _)";
+                continue;
+            }
+            value = argv[++i];
+        } else if (arg.starts_with(kOption) && arg[kOption.size()] == '=') {
+            value = arg.substr(kOption.size() + 1);
+        } else {
+            argv[out++] = argv[i];
+            continue;
+        }
+        if (!result.error.empty())
+            continue;
+        if (seen)
+            result.error = "--instance: given twice";
+        else if (!IsInstanceName(value))
+            result.error = "--instance: \"" + EscapeControls(std::string(value)) +
+                           "\" is not a plain name: letters, digits, - and _, at most 64";
+        else
+            result.name = std::string(value);
+        seen = true;
+    }
+    argv[out] = nullptr;
+    argc = out;
+    return result;
+}
