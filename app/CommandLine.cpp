@@ -95,6 +95,10 @@ options below print their answer and exit; they need no display.
                 -33.87,151.21. Without it the place from the options (Latitude
                 and Longitude in the settings file), else the time zone's
                 (approximate: its main city).
+  --instance NAME
+                Start a gadget with a settings file (NAME.ini), an autostart
+                entry and a lock of its own; NAME is 1 to 64 letters, digits,
+                - and _. The options above take no notice of it.
   -h, --help    Show this text.
   -v, --version Show the version.
 

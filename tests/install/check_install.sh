@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix (one with a space and a dollar sign, which
 # the menu entry must quote) and checks what a user gets: the executable, its
-# translations built in, in a writable folder, its help pages in the data
+# translations built in, in the program's folder, its help pages in the data
 # folder, a command on the PATH that runs it, a valid menu entry that starts
 # exactly that executable,
 # the icon, the manual page and the metainfo.

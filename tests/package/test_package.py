@@ -218,13 +218,23 @@ class PackageTest(unittest.TestCase):
     # --- The unpacked program ---------------------------------------------
 
     def test_unpacked_program_runs_as_an_ordinary_user(self):
+        self.run_unpacked(as_root=False)
+
+    def test_unpacked_program_run_by_root_writes_nothing_beside_itself(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs root, who may write into the program's folder")
+        self.run_unpacked(as_root=True)
+
+    def run_unpacked(self, as_root):
         s = harness.Session(self)
-        # As in a system installation, the program's folder cannot be written.
-        os.chmod(os.path.dirname(self.path(PROGRAM)), 0o555)
+        folder = os.path.dirname(self.path(PROGRAM))
+        # As in a system installation, the program's folder cannot be written
+        # by a user; root could, and must not.
+        os.chmod(folder, 0o755 if as_root else 0o555)
         supp = os.path.join(s.root, "lsan.supp")
         shutil.copy(os.path.join(harness.source_dir(), "tests", "lsan.supp"), supp)
         wrapper = []
-        if os.geteuid() == 0:
+        if os.geteuid() == 0 and not as_root:
             # Root writes anywhere; the user a desktop session runs as does not.
             wrapper = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
             os.chmod(s.root, 0o755)
@@ -236,7 +246,6 @@ class PackageTest(unittest.TestCase):
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         }
-        folder = os.path.dirname(self.path(PROGRAM))
         before = sorted(os.listdir(folder))
         p = s.process(wrapper + [self.path(COMMAND)], env=env, name="qorva")
         try:
