@@ -49,15 +49,27 @@ class OneWriterTest(E2ETest):
     def test_under_a_window_manager_the_first_gets_the_focus(self):
         self.s.start_window_manager()
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        # The user has gone to another desktop since the gadget started.
+        self.assertEqual(self.desktop_of(g.window), 0)
+        self.x.xdotool("set_desktop", "1")
+        wait_until(lambda: self.root_cardinal("_NET_CURRENT_DESKTOP") == 1,
+                   what="the second desktop")
         other = self.s.gadget(name="other", settings=settings_lines(Top=400, Left=600)).start()
         self.x.focus(other.window)
         second = self.s.process([g.exe], env=g.env(), name="second")
         self.assertEqual(second.wait(SECOND_START_TIMEOUT), 0, second.stderr)
 
-        def active():
-            out = self.x.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]).stdout.decode()
-            return int(out.split()[-1], 16) == g.window
-        wait_until(active, what="the first gadget to be the active window")
+        wait_until(lambda: self.root_cardinal("_NET_ACTIVE_WINDOW") == g.window,
+                   what="the first gadget to be the active window")
+        self.assertEqual(self.desktop_of(g.window), 1)
+
+    def root_cardinal(self, name):
+        out = self.x.run(["xprop", "-root", name]).stdout.decode()
+        return int(out.split()[-1], 0)
+
+    def desktop_of(self, window):
+        out = self.x.run(["xprop", "-id", str(window), "_NET_WM_DESKTOP"]).stdout.decode()
+        return int(out.split()[-1], 0)
 
     def test_a_killed_gadgets_lock_does_not_block_the_next_start(self):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
