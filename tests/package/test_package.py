@@ -185,12 +185,13 @@ class PackageTest(unittest.TestCase):
         items = re.findall(r"(?m)^ {7}((?:-\w, )?--\S+(?: \[[^]]+\])*)", options)
         self.assertEqual(sorted(items), ["--age [--at TIME]",
                                          "--events [--from TIME] [--count N] [--place LAT,LON]",
-                                         "--format", "--json",
+                                         "--format", "--instance", "--json",
                                          "--phases [--from TIME] [--count N]", "--place",
                                          "-h, --help", "-v, --version"])
         for words in ("ISO 8601", "$XDG_CONFIG_HOME/qorva/qorva.ini",
                       "~/.config/qorva/qorva.ini", "$XDG_CONFIG_HOME/autostart/qorva.desktop",
-                      "DOCKING", "Hemisphere", "month calendar", "waybar", "lunar-eclipse"):
+                      "DOCKING", "Hemisphere", "month calendar", "waybar", "lunar-eclipse",
+                      "/etc/xdg/qorva/qorva.ini", "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR"):
             self.assertIn(words, text)
 
     def test_copyright_is_machine_readable(self):
