@@ -125,7 +125,7 @@ class PackageTest(unittest.TestCase):
         groups = depends_groups(self.field("Depends"))
         plain = {g[0] for g in groups if len(g) == 1}
         # Found from the executable's libraries.
-        for lib in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libx11-6", "libc6"):
+        for lib in ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libx11-6", "libc6", "liberfa1"):
             self.assertIn(lib, plain, f"Depends lacks {lib}: {groups}")
         # Loaded or named at run time, which no library scan finds.
         self.assertIn("qt6-qpa-plugins", plain)
