@@ -187,6 +187,7 @@ class PackageTest(unittest.TestCase):
                                          "--events [--from TIME] [--count N] [--place LAT,LON]",
                                          "--format", "--instance", "--json",
                                          "--phases [--from TIME] [--count N]", "--place",
+                                         "--sky [--at TIME] [--place LAT,LON]",
                                          "-h, --help", "-v, --version"])
         for words in ("ISO 8601", "$XDG_CONFIG_HOME/qorva/qorva.ini",
                       "~/.config/qorva/qorva.ini", "$XDG_CONFIG_HOME/autostart/qorva.desktop",
