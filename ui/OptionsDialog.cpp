@@ -206,11 +206,13 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
 
     setTabOrder(showAgeCheck, sizeList);
     setTabOrder(sizeList, topMostCheck);
-    setTabOrder(topMostCheck, latitudeEdit);
+    // The place sits below the buttons and comes after them, so the keys
+    // that reached OK and Cancel before it existed still do.
+    setTabOrder(topMostCheck, okButton);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, latitudeEdit);
     setTabOrder(latitudeEdit, longitudeEdit);
     setTabOrder(longitudeEdit, timeZoneButton);
-    setTabOrder(timeZoneButton, okButton);
-    setTabOrder(okButton, cancelButton);
 
     CenterOn(QGuiApplication::primaryScreen());
 }

@@ -27,7 +27,8 @@ class MenuTests:
     def wait_options_dialog(self):
         dialog = wait_until(lambda: self.x.windows_named(self.OPTIONS_TITLE),
                             what="the options dialog")[0]
-        self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
+        # 277 high above the place group, 118 for the group.
+        self.assertEqual(self.x.geometry(dialog)[2:], (229, 395))
         return dialog
 
     def options_dialog(self, gadget):
