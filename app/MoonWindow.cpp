@@ -190,7 +190,7 @@ void MoonWindow::Start() {
         autostart_ = std::make_unique<Autostart>(
             paths_.executable, "/proc/self/exe",
             paths_.instance == paths_.baseName ? std::string() : paths_.instance);
-        docking_ = std::make_unique<Docking>(windows_.get());
+        docking_ = std::make_unique<Docking>(*windows_);
         if (LoadSettingsAndPlace()) {
             Relayout();
             // Placed once its size is known: the monitor rules need it.

@@ -1,8 +1,7 @@
 #pragma once
-// 8-bit text in the encoding of the user's locale, our stand-in for the
-// system's ANSI code page: the LC_CTYPE codeset of the current locale, read
-// through iconv. The C and POSIX locales (codeset ASCII) count as UTF-8, which
-// is what such files hold in practice and a superset of ASCII.
+// 8-bit text in the encoding of the user's locale: the LC_CTYPE codeset of
+// the current locale, read through iconv. The C and POSIX locales (codeset ASCII) count as UTF-8,
+// which is what such files hold in practice and a superset of ASCII.
 
 #include <string>
 #include <string_view>

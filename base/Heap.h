@@ -1,6 +1,7 @@
 #pragma once
-// Zero-filled memory blocks that report failure instead of throwing, the
-// stand-in for the system heap the value type keeps its storage in.
+// Zero-filled memory blocks that report failure instead of throwing, so that
+// the value type that keeps its storage in them decides what running out of
+// memory means.
 
 #include <cstddef>
 

@@ -68,7 +68,7 @@ int FuzzIniFileOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(Utf16ToUtf8(in), std::ios::binary | std::ios::trunc) << bytes;
 
     IniFile ini;
-    Check(ini.Load(in.c_str()) == 1);
+    Check(ini.Load(Utf16ToUtf8(in)));
     for (const char16_t* key : {u"Qorva", u"Top", u"MoonHeight", u"TOPMOST", u"", u"="})
         Exercise(ini.Read(key, 7));
     // Keys and values taken from the input itself.
@@ -84,9 +84,9 @@ int FuzzIniFileOneInput(const std::uint8_t* data, std::size_t size) {
 
     // Lines never hold a break or a NUL after a load, so a save loads back
     // to the very same lines.
-    Check(ini.Save(out.c_str()) == 1);
+    ini.Save(Utf16ToUtf8(out));
     IniFile back;
-    Check(back.Load(out.c_str()) == 1);
+    Check(back.Load(Utf16ToUtf8(out)));
     Check(back.Lines().Count() == ini.Lines().Count());
     for (int i = 0; i < ini.Lines().Count(); ++i)
         Check(back.Lines()[i] == ini.Lines()[i]);

@@ -49,7 +49,7 @@ Color Bitmap::Pixel(int x, int y) const {
     if (!Contains(x, y))
         return -1;
     const std::uint8_t* p = Row(y) + std::size_t(x) * 3;
-    return RGB(p[2], p[1], p[0]);
+    return RgbColor(p[2], p[1], p[0]);
 }
 
 void Bitmap::SetPixel(int x, int y, Color c) {
@@ -70,9 +70,9 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
 
 void FillSpan(std::uint8_t* row, int from, int to, Color c) {
     const Color rgb = ColorToRGB(c);
-    const auto blue = std::uint8_t(GetBValue(rgb));
-    const auto green = std::uint8_t(GetGValue(rgb));
-    const auto red = std::uint8_t(GetRValue(rgb));
+    const auto blue = std::uint8_t(Blue(rgb));
+    const auto green = std::uint8_t(Green(rgb));
+    const auto red = std::uint8_t(Red(rgb));
     for (int x = from; x < to; ++x) {
         std::uint8_t* p = row + std::size_t(x) * 3;
         p[0] = blue;

@@ -32,16 +32,18 @@ constexpr Color clWhite = 0xFFFFFF;
 constexpr Color kDefaultFormColor = 0x984E00;
 constexpr Color kDefaultTimeColor = 0xD8E9EC;
 
-constexpr int GetRValue(Color c) {
+// A colour's channels, 0 to 255, and the colour of three channels (bits above
+// the low byte of each are dropped).
+constexpr int Red(Color c) {
     return c & 0xFF;
 }
-constexpr int GetGValue(Color c) {
+constexpr int Green(Color c) {
     return (c >> 8) & 0xFF;
 }
-constexpr int GetBValue(Color c) {
+constexpr int Blue(Color c) {
     return (c >> 16) & 0xFF;
 }
-constexpr Color RGB(int r, int g, int b) {
+constexpr Color RgbColor(int r, int g, int b) {
     return static_cast<Color>((unsigned(r) & 0xFF) | ((unsigned(g) & 0xFF) << 8) |
                               ((unsigned(b) & 0xFF) << 16));
 }

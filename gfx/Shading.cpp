@@ -68,7 +68,7 @@ void MapPixels(std::uint8_t* row, int x0, int x1, const ChannelMap& m) {
 }
 
 Color MapColor(Color rgb, const ChannelMap& m) {
-    return RGB(m[GetRValue(rgb)], m[GetGValue(rgb)], m[GetBValue(rgb)]);
+    return RgbColor(m[Red(rgb)], m[Green(rgb)], m[Blue(rgb)]);
 }
 
 } // namespace
@@ -213,8 +213,8 @@ void CaptureBackground(int left, int top, int width, int height, Color parentCol
 
 Color ScaleColor(Color color, int blueFactor, int greenFactor, int redFactor) {
     const Color rgb = ColorToRGB(color);
-    return RGB(Scaled(GetRValue(rgb), redFactor), Scaled(GetGValue(rgb), greenFactor),
-               Scaled(GetBValue(rgb), blueFactor));
+    return RgbColor(Scaled(Red(rgb), redFactor), Scaled(Green(rgb), greenFactor),
+                    Scaled(Blue(rgb), blueFactor));
 }
 
 void PaintRaisedPanel(Canvas& canvas, int w, int h, Color c) {

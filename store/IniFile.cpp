@@ -6,30 +6,21 @@
 #include <cerrno>
 #include <string>
 
-int IniFile::Load(IniValue fileName) {
-    return Load(Utf16ToUtf8(fileName.AsText()));
-}
-
-int IniFile::Load(const std::string& path) {
+bool IniFile::Load(const std::string& path) {
     try {
         lines.LoadFromFile(path);
     } catch (const FileError& e) {
         // Only a file that is not there counts as no file; any other failure
         // must reach the user rather than pass for an empty store.
         if (e.Errno() == ENOENT || e.Errno() == ENOTDIR)
-            return 0;
+            return false;
         throw;
     }
-    return 1;
+    return true;
 }
 
-int IniFile::Save(IniValue fileName) {
-    return Save(Utf16ToUtf8(fileName.AsText()));
-}
-
-int IniFile::Save(const std::string& path) {
+void IniFile::Save(const std::string& path) {
     lines.SaveToFile(path);
-    return 1;
 }
 
 IniValue& IniFile::Read(IniValue key, IniValue def) {

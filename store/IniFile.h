@@ -15,18 +15,15 @@ public:
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
-    // 1 when the file exists and its lines replaced ours, 0 when there is no
-    // such file (the lines stay). Throws FileError when it exists but cannot
-    // be read.
-    int Load(IniValue fileName);
-    // The same with the file system's bytes, used as they are.
-    int Load(const std::string& path);
+    // True when the file exists and its lines replaced ours, false when there
+    // is no such file (the lines stay). Throws FileError when it exists but
+    // cannot be read. The path is the file system's bytes, used as they are.
+    bool Load(const std::string& path);
 
     // Replaces the file atomically with FF FE and every line in UTF-16LE
-    // followed by CR LF; returns 1. Throws FileError naming the file when it
-    // cannot be written; the old file is then untouched.
-    int Save(IniValue fileName);
-    int Save(const std::string& path);
+    // followed by CR LF. Throws FileError naming the file when it cannot be
+    // written; the old file is then untouched.
+    void Save(const std::string& path);
 
     // The value after the key's '=', as text; the default when the key is
     // missing or its value empty. Valid until the next Read on this store.

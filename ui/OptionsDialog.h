@@ -24,8 +24,6 @@ class ShadedButton;
 // The product's notice line in the user's language.
 QString NoticeText();
 
-// The settings the dialog edits.
-
 class OptionsDialog : public QDialog {
 public:
     using ApplyHandler = std::function<void(const GadgetSettings&)>;

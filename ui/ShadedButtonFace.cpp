@@ -167,9 +167,9 @@ void ShadedButtonFace::PaintDisabledFace() {
     if (look_.Transparent && face_.Contains(2, 2))
         base = face_.Pixel(2, 2);
     base = ColorToRGB(base);
-    const int r = GetRValue(base), g = GetGValue(base), b = GetBValue(base);
-    const Color light = RGB(r + (255 - r) / 2, g + (255 - g) / 2, b + (255 - b) / 2);
-    const Color dark = RGB(r / 2, g / 2, b / 2);
+    const int r = Red(base), g = Green(base), b = Blue(base);
+    const Color light = RgbColor(r + (255 - r) / 2, g + (255 - g) / 2, b + (255 - b) / 2);
+    const Color dark = RgbColor(r / 2, g / 2, b / 2);
 
     PaintNormalFace();
     DrawContent(1, light);
@@ -286,7 +286,7 @@ int FrameFactor(ButtonContrast contrast) {
 Color TintColor(Color c, int level) {
     const TintFactors& f = kTint[level == 1 ? 0 : 1];
     const Color rgb = ColorToRGB(c);
-    int ch[3] = {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+    int ch[3] = {Red(rgb), Green(rgb), Blue(rgb)};
     const int m = std::min({ch[0], ch[1], ch[2]});
     for (int& v : ch) {
         if (m > 128)
@@ -294,5 +294,5 @@ Color TintColor(Color c, int level) {
         else
             v = v + (255 - v) * f.pale / 256;
     }
-    return RGB(ch[0], ch[1], ch[2]);
+    return RgbColor(ch[0], ch[1], ch[2]);
 }

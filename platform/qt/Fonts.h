@@ -1,6 +1,6 @@
 #pragma once
-// The Windows fonts the windows are designed for, mapped to the free fonts
-// with the closest metrics that the install script brings.
+// The font families the windows name (Tahoma, Arial, MS UI Gothic), mapped to
+// the free fonts with the closest metrics that the install script brings.
 
 void InstallFontSubstitutes();
 

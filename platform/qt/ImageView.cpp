@@ -21,11 +21,11 @@ QImage ImageView(const Bitmap& bitmap) {
 
 QColor ToQColor(Color c) {
     const Color rgb = ColorToRGB(c);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    return QColor(Red(rgb), Green(rgb), Blue(rgb));
 }
 
 Color FromQColor(const QColor& c) {
-    return RGB(c.red(), c.green(), c.blue());
+    return RgbColor(c.red(), c.green(), c.blue());
 }
 
 int WholeScale(const QPaintDevice& device) {

@@ -69,31 +69,32 @@ namespace {
 class GadgetWindows : public WindowSystem {
 public:
     GadgetWindows(Display* display, QWidget* self) : x11_(display), self_(self) {}
-    WindowId WindowFromPoint(int x, int y,
-                             std::span<const std::u16string_view> keepClasses) override {
-        return x11_.WindowFromPoint(x, y, keepClasses);
+    WindowId windowAt(int x, int y, std::span<const std::string_view> keepClasses) override {
+        return x11_.windowAt(x, y, keepClasses);
     }
-    WindowId GetParent(WindowId w) override { return x11_.GetParent(w); }
-    std::u16string GetClassName(WindowId w) override { return x11_.GetClassName(w); }
-    bool GetWindowRect(WindowId w, WindowRect& r) override {
+    WindowId parent(WindowId w) override { return x11_.parent(w); }
+    std::string wmClass(WindowId w) override { return x11_.wmClass(w); }
+    std::optional<WindowRect> frameRect(WindowId w) override {
         if (w != self_->winId())
-            return x11_.GetWindowRect(w, r);
+            return x11_.frameRect(w);
         // The toolkit's units to the server's, in which siblings are measured.
         const QRect g = self_->frameGeometry();
         const Scale s = ScaleOf(self_);
+        WindowRect r;
         r.left = ToDevice(g.left(), s.origin.x(), s.factor);
         r.top = ToDevice(g.top(), s.origin.y(), s.factor);
         r.right = r.left + int(std::lround(g.width() * s.factor));
         r.bottom = r.top + int(std::lround(g.height() * s.factor));
-        return true;
+        return r;
     }
-    void MoveWindow(WindowId w, int x, int y, int width, int height) override {
+    void moveFrame(WindowId w, const WindowRect& target) override {
         if (w != self_->winId()) {
-            x11_.MoveWindow(w, x, y, width, height);
+            x11_.moveFrame(w, target);
             return;
         }
         const Scale s = ScaleOf(self_);
-        self_->move(ToLogical(x, s.origin.x(), s.factor), ToLogical(y, s.origin.y(), s.factor));
+        self_->move(ToLogical(target.left, s.origin.x(), s.factor),
+                    ToLogical(target.top, s.origin.y(), s.factor));
         self_->update();
     }
 
@@ -115,7 +116,7 @@ Display* ToolkitDisplay() {
 std::unique_ptr<WindowSystem> MakeGadgetWindows(QWidget* self) {
     Display* display = ToolkitDisplay();
     if (!display)
-        return nullptr;
+        return std::make_unique<NoWindowSystem>();
     return std::make_unique<GadgetWindows>(display, self);
 }
 

@@ -15,7 +15,7 @@ typedef struct _XDisplay Display;
 // The toolkit's X display, or null when it runs on another platform.
 Display* ToolkitDisplay();
 
-// Null when there is no X display (docking then does nothing).
+// A NoWindowSystem when there is no X display (docking then does nothing).
 std::unique_ptr<WindowSystem> MakeGadgetWindows(QWidget* self);
 
 // The window's top-left as the X server has it, in the toolkit's units; none

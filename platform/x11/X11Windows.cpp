@@ -119,14 +119,11 @@ Window TopLevel(Display* display, Window window) {
     }
 }
 
-std::u16string ClassOf(Display* display, Window window) {
+std::string ClassOf(Display* display, Window window) {
     XClassHint hint{};
     if (!XGetClassHint(display, window, &hint))
         return {};
-    std::u16string name;
-    // WM_CLASS is Latin-1 text.
-    for (const char* p = hint.res_class; p && *p; ++p)
-        name.push_back(char16_t(static_cast<unsigned char>(*p)));
+    const std::string name = hint.res_class ? hint.res_class : "";
     if (hint.res_name)
         XFree(hint.res_name);
     if (hint.res_class)
@@ -181,8 +178,7 @@ void GravityHalves(int gravity, int& horizontal, int& vertical) {
 
 X11Windows::X11Windows(Display* display) : display_(display) {}
 
-WindowId X11Windows::WindowFromPoint(int x, int y,
-                                     std::span<const std::u16string_view> keepClasses) {
+WindowId X11Windows::windowAt(int x, int y, std::span<const std::string_view> keepClasses) {
     ErrorTrap trap(display_);
     const Window root = DefaultRootWindow(display_);
     const Atom wmState = WmStateAtom(display_);
@@ -198,7 +194,7 @@ WindowId X11Windows::WindowFromPoint(int x, int y,
         if (!Attributes(display_, *it, a) || !Shows(a) || !Holds(OuterRect(a, 0, 0), x, y))
             continue;
         if (a.override_redirect) {
-            const std::u16string name = ClassOf(display_, FindClient(display_, *it, wmState));
+            const std::string name = ClassOf(display_, FindClient(display_, *it, wmState));
             if (std::find(keepClasses.begin(), keepClasses.end(), name) == keepClasses.end())
                 continue; // a popup menu or tooltip over the spot
         }
@@ -242,7 +238,7 @@ WindowId X11Windows::WindowFromPoint(int x, int y,
     return w;
 }
 
-WindowId X11Windows::GetParent(WindowId window) {
+WindowId X11Windows::parent(WindowId window) {
     ErrorTrap trap(display_);
     if (HasWmState(display_, window, WmStateAtom(display_)))
         return 0;
@@ -252,22 +248,25 @@ WindowId X11Windows::GetParent(WindowId window) {
     return tree.parent;
 }
 
-std::u16string X11Windows::GetClassName(WindowId window) {
+std::string X11Windows::wmClass(WindowId window) {
     ErrorTrap trap(display_);
     return ClassOf(display_, window);
 }
 
-bool X11Windows::GetWindowRect(WindowId window, WindowRect& rect) {
+std::optional<WindowRect> X11Windows::frameRect(WindowId window) {
     ErrorTrap trap(display_);
     const Window top = TopLevel(display_, window);
     XWindowAttributes a;
     if (!top || !Attributes(display_, top, a))
-        return false;
-    rect = OuterRect(a, 0, 0); // a top-level's position is in screen pixels
-    return true;
+        return std::nullopt;
+    return OuterRect(a, 0, 0); // a top-level's position is in screen pixels
 }
 
-void X11Windows::MoveWindow(WindowId window, int x, int y, int width, int height) {
+void X11Windows::moveFrame(WindowId window, const WindowRect& target) {
+    const int x = target.left;
+    const int y = target.top;
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
     ErrorTrap trap(display_);
     const Window top = TopLevel(display_, window);
     XWindowAttributes ta;

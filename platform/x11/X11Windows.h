@@ -15,15 +15,14 @@ public:
     // order whose outer rectangle holds it, then its client (the window with
     // WM_STATE, or the top-level itself without a window manager), then the
     // deepest viewable child of the client holding the point.
-    WindowId WindowFromPoint(int x, int y,
-                             std::span<const std::u16string_view> keepClasses) override;
+    WindowId windowAt(int x, int y, std::span<const std::string_view> keepClasses) override;
     // The parent, or 0 for a client (or a top-level without a window manager).
-    WindowId GetParent(WindowId window) override;
-    std::u16string GetClassName(WindowId window) override;
-    bool GetWindowRect(WindowId window, WindowRect& rect) override;
+    WindowId parent(WindowId window) override;
+    std::string wmClass(WindowId window) override;
+    std::optional<WindowRect> frameRect(WindowId window) override;
     // Moves and sizes the window so that its top-level's outer rectangle
-    // becomes the one given, window manager frame included.
-    void MoveWindow(WindowId window, int x, int y, int width, int height) override;
+    // becomes target, window manager frame included.
+    void moveFrame(WindowId window, const WindowRect& target) override;
 
 private:
     Display* display_;

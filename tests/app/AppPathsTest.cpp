@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Unprivileged.h"
 #include "app/AppPaths.h"
 #include "app/Instance.h"
 #include "base/FileError.h"
@@ -105,8 +106,10 @@ TEST_F(RealPlaces, ALinkToNothingBesideStaysThePlace) {
 }
 
 TEST_F(RealPlaces, AFolderWithoutWritePermission) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write into any folder; the end-to-end test runs this as nobody";
+    if (geteuid() == 0) {
+        EXPECT_TRUE(PassesAsNobody("RealPlaces.AFolderWithoutWritePermission"));
+        return;
+    }
     ASSERT_EQ(chmod((root + "/bin").c_str(), 0555), 0);
     const SettingsPlaces p = ChooseSettingsPlaces(AppPaths::ForExecutable(exe));
     EXPECT_EQ(p.write, root + "/config/qorva/qorva.ini");

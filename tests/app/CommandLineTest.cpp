@@ -17,7 +17,6 @@
 #include "UtcSeconds.h"
 #include "app/CommandLine.h"
 #include "app/EventOutput.h"
-#include "app/Language.h"
 
 namespace {
 
@@ -703,16 +702,6 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
                   2)
             << "only the two line feeds: " << r.err;
     }
-}
-
-// ---- The language ----
-
-TEST(Language, JapaneseUnderJapaneseAndTheCLocale) {
-    EXPECT_TRUE(IsJapaneseLocale("ja_JP"));
-    EXPECT_TRUE(IsJapaneseLocale("C"));
-    EXPECT_FALSE(IsJapaneseLocale("en_US"));
-    EXPECT_FALSE(IsJapaneseLocale("de_DE"));
-    EXPECT_FALSE(IsJapaneseLocale("zh_CN"));
 }
 
 } // namespace

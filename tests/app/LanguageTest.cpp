@@ -23,6 +23,8 @@ TEST(Language, JapaneseLocalesAndTheCLocaleKeepTheProgramsTexts) {
         {"ja_JP.UTF-8", true},
         {"ja_JP.eucJP", true},
         {"en_US.UTF-8", false},
+        {"en_US", false},
+        {"zh_CN", false},
         {"de_DE", false},
         {"jam", false},
         {"Ja_JP", false},

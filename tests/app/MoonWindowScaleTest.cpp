@@ -1,7 +1,9 @@
 // The window at twice the desktop's scale (QT_SCALE_FACTOR=2 for this test):
 // every pixel drawn at 1x becomes an exact 2 x 2 block.
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSystemTrayIcon>
 
 #include "AppFixture.h"
 #include "gfx/Canvas.h"
@@ -54,6 +56,30 @@ TEST_F(ScaledWindow, EveryPixelIsATwoByTwoBlock) {
     // The picture is not one colour, so a blurred edge would show.
     EXPECT_NE(one.pixel(window->Picture()->x() + 21, window->Picture()->y() + 21),
               one.pixel(window->Picture()->x(), window->Picture()->y()));
+}
+
+// The tray shows the picture at the desktop's scale too: its 32 x 32 image is
+// the 16 x 16 one with every pixel a 2 x 2 block, not a smoothed enlargement.
+TEST_F(ScaledWindow, TheTrayIconHasItsPictureInTwoByTwoBlocks) {
+    SetClock(2020, 12, 26, 12, 0, 0); // waxing gibbous: a terminator across the disc
+    Start();
+    const QIcon icon = window->Tray()->icon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage one =
+        icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage two =
+        icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(one.size(), QSize(16, 16));
+    ASSERT_EQ(two.size(), QSize(32, 32));
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (two.pixel(x, y) != one.pixel(x / 2, y / 2) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << two.pixel(x, y)
+                              << ", at 1x " << one.pixel(x / 2, y / 2);
+    EXPECT_EQ(wrong, 0);
+    // Not one colour, so a smoothed edge would show.
+    EXPECT_NE(one.pixel(8, 8), one.pixel(0, 0));
 }
 
 TEST(PixelBlocks, EachPixelBecomesABlock) {

@@ -325,6 +325,11 @@ class Language(unittest.TestCase):
                            ({"LANG": "en_US.UTF-8"}, "Full moon"),
                            ({"LC_ALL": "de_DE.UTF-8"}, "Full moon"),
                            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}, "満月"),
+                           # LANGUAGE's list comes first, as for the window...
+                           ({"LANG": "de_DE.UTF-8", "LANGUAGE": "ja"}, "満月"),
+                           ({"LANG": "ja_JP.UTF-8", "LANGUAGE": "en"}, "Full moon"),
+                           # ...except under C.
+                           ({"LC_ALL": "C", "LANGUAGE": "en"}, "満月"),
                            ({"LC_ALL": "de_DE.ISO-8859-1"}, "Full moon")]:
             with self.subTest(lang=lang):
                 # qorva() decodes the output strictly as UTF-8.

@@ -5,10 +5,13 @@
 #include "base/StringList.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -186,6 +189,49 @@ TEST(StringList, WhatIsNotASettingsFileIsRefusedByName) {
         }
         EXPECT_EQ(LinesOf(list), Lines{u"keep"});
     }
+}
+
+// A /proc file is regular but reports size 0 and may read on for megabytes:
+// the bound holds while reading, not only by the size reported. The file is
+// a child's environment of 1.2 MiB.
+TEST(StringList, AFileLargerThanItsReportedSizeIsRefusedWhileRead) {
+    const std::string value(120 * 1024, 'x');
+    std::vector<std::string> vars;
+    for (int i = 0; i < 10; ++i)
+        vars.push_back("QORVA_PAD" + std::to_string(i) + "=" + value);
+    std::vector<char*> env;
+    for (std::string& v : vars)
+        env.push_back(v.data());
+    env.push_back(nullptr);
+    char sleepPath[] = "/bin/sleep";
+    char seconds[] = "60";
+    char* argv[] = {sleepPath, seconds, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, sleepPath, nullptr, nullptr, argv, env.data()), 0);
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reap{child};
+    const std::string path = "/proc/" + std::to_string(child) + "/environ";
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_size, 0);
+    StringList list;
+    list.Add(u"keep");
+    try {
+        list.LoadFromFile(U16(path));
+        ADD_FAILURE() << "read";
+    } catch (const FileRefused& e) {
+        EXPECT_EQ(e.Errno(), EFBIG);
+        EXPECT_NE(std::string(e.what()).find("larger than 1 MiB"), std::string::npos) << e.what();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not refused: " << e.what();
+    }
+    EXPECT_EQ(LinesOf(list), Lines{u"keep"});
 }
 
 TEST(StringList, AFileOfOneMebibyteAndALinkToAFileAreRead) {

@@ -250,7 +250,15 @@ TEST_F(AutostartEntry, AnotherProgramsEntryIsNeverReplacedOrDeleted) {
         bool ours;
     };
     const std::string head = "[Desktop Entry]\nType=Application\nName=X\n";
+    // Our entry padded with a comment to a size in bytes: entries over 64 KiB
+    // are not read, so such an entry is another program's.
+    const auto padded = [](std::string text, std::size_t size) {
+        text += "#" + std::string(size - text.size() - 2, 'x') + "\n";
+        return text;
+    };
     const Case cases[] = {
+        {"ours in 64 KiB", padded(PlainEntry, 65536), true},
+        {"ours in 64 KiB and a byte", padded(PlainEntry, 65537), false},
         {"ours", PlainEntry, true},
         {"ours with arguments", head + "Exec=/opt/qorva/qorva --quiet\n", true},
         {"ours quoted", head + "Exec=\"/opt/qorva/qorva\"\n", true},

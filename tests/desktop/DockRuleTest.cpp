@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "desktop/Docking.h"
@@ -10,7 +12,7 @@ namespace {
 struct FakeWindow {
     WindowRect rect;
     WindowId parent = 0;
-    std::u16string cls;
+    std::string cls;
 };
 
 // A desktop made of rectangles; the window at a point is named by the test.
@@ -19,33 +21,31 @@ public:
     std::map<WindowId, FakeWindow> windows;
     WindowId atPoint = 0;
     std::vector<std::pair<int, int>> probes;
-    std::vector<std::u16string> keptClasses;
+    std::vector<std::string> keptClasses;
     struct Move {
         WindowId window;
         int x, y, width, height;
     };
     std::vector<Move> moves;
 
-    WindowId WindowFromPoint(int x, int y,
-                             std::span<const std::u16string_view> keepClasses) override {
+    WindowId windowAt(int x, int y, std::span<const std::string_view> keepClasses) override {
         probes.emplace_back(x, y);
         keptClasses.assign(keepClasses.begin(), keepClasses.end());
         return atPoint;
     }
-    WindowId GetParent(WindowId window) override {
+    WindowId parent(WindowId window) override {
         return windows.count(window) ? windows[window].parent : 0;
     }
-    std::u16string GetClassName(WindowId window) override {
-        return windows.count(window) ? windows[window].cls : u"";
+    std::string wmClass(WindowId window) override {
+        return windows.count(window) ? windows[window].cls : "";
     }
-    bool GetWindowRect(WindowId window, WindowRect& rect) override {
+    std::optional<WindowRect> frameRect(WindowId window) override {
         if (!windows.count(window))
-            return false;
-        rect = windows[window].rect;
-        return true;
+            return std::nullopt;
+        return windows[window].rect;
     }
-    void MoveWindow(WindowId window, int x, int y, int width, int height) override {
-        moves.push_back({window, x, y, width, height});
+    void moveFrame(WindowId window, const WindowRect& r) override {
+        moves.push_back({window, r.left, r.top, r.right - r.left, r.bottom - r.top});
     }
 };
 
@@ -65,8 +65,8 @@ TEST(DockRule, ProbesAboveAndLeftKeepingOnlyTheRowOnScreen) {
     };
     for (const auto& c : cases) {
         FakeWindows w;
-        w.windows[Own] = {c.own, 0, u""};
-        Docking k(&w);
+        w.windows[Own] = {c.own, 0, ""};
+        Docking k(w);
         EXPECT_FALSE(k.DockToSibling(Own)); // nothing at the point
         ASSERT_EQ(w.probes.size(), 1u);
         EXPECT_EQ(w.probes[0], std::make_pair(c.probeX, c.probeY));
@@ -76,20 +76,19 @@ TEST(DockRule, ProbesAboveAndLeftKeepingOnlyTheRowOnScreen) {
 
 TEST(DockRule, PopupsOfSiblingClassesAreNotLookedThrough) {
     FakeWindows w;
-    w.windows[Own] = {{10, 20, 60, 50}, 0, u""};
-    Docking(&w).DockToSibling(Own);
-    const std::vector<std::u16string> expected = {u"TFDorix", u"TFPalvet",  u"TFQorva",
-                                                  u"TFBrel",  u"TFFenlow",  u"TFZib",
-                                                  u"TFMurel", u"TFTovarind"};
+    w.windows[Own] = {{10, 20, 60, 50}, 0, ""};
+    Docking(w).DockToSibling(Own);
+    const std::vector<std::string> expected = {"TFDorix",  "TFPalvet", "TFQorva", "TFBrel",
+                                               "TFFenlow", "TFZib",    "TFMurel", "TFTovarind"};
     EXPECT_EQ(w.keptClasses, expected);
 }
 
 TEST(DockRule, MovesEvenWhenAlreadyInPlace) {
     FakeWindows w;
-    w.windows[Own] = {{80, 0, 130, 30}, 0, u""};
-    w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
+    w.windows[Own] = {{80, 0, 130, 30}, 0, ""};
+    w.windows[Sibling] = {{0, 0, 80, 50}, 0, "TFFenlow"};
     w.atPoint = Sibling;
-    Docking k(&w);
+    Docking k(w);
     EXPECT_TRUE(k.DockToSibling(Own));
     ASSERT_EQ(w.moves.size(), 1u);
     EXPECT_EQ(w.moves[0].window, Own);
@@ -100,12 +99,13 @@ TEST(DockRule, MovesEvenWhenAlreadyInPlace) {
 }
 
 TEST(DockRule, NothingHappensWithoutWindows) {
-    Docking k(nullptr);
+    NoWindowSystem none;
+    Docking k(none);
     EXPECT_FALSE(k.DockToSibling(Own));
     FakeWindows w; // the own window is gone
     w.atPoint = Sibling;
-    w.windows[Sibling] = {{0, 0, 80, 50}, 0, u"TFFenlow"};
-    EXPECT_FALSE(Docking(&w).DockToSibling(Own));
+    w.windows[Sibling] = {{0, 0, 80, 50}, 0, "TFFenlow"};
+    EXPECT_FALSE(Docking(w).DockToSibling(Own));
     EXPECT_TRUE(w.probes.empty());
     EXPECT_TRUE(w.moves.empty());
 }

@@ -79,6 +79,19 @@ class WindowTest(E2ETest):
             self.assertEqual(g.close_by_signal(), 0)
             g.assert_clean_stderr(self)
 
+    def test_fractional_scale_factors_round_to_whole_ones(self):
+        # MoonHeight 40 without the age is 62 x 46 at 1x: 2 * (42 / 4) + 42
+        # wide, 40 + 6 high. 1.5 rounds to 2, which doubles size and place
+        # (Left 200, Top 100 at 400, 200); 1.4 rounds to 1.
+        settings = settings_lines(Top=100, Left=200, MoonHeight=40, DispMoonAge=0)
+        for factor, expected in (("1.5", (400, 200, 124, 92)), ("1.4", (200, 100, 62, 46))):
+            with self.subTest(factor=factor):
+                g = self.s.gadget(name="scaled" + factor.replace(".", ""), settings=settings,
+                                  extra_env={"QT_SCALE_FACTOR": factor}).start()
+                self.x.wait_geometry(g.window, expected)
+                self.assertEqual(g.close_by_signal(), 0)
+                g.assert_clean_stderr(self)
+
     def test_top_above_screen_comes_back_at_first_pointer_event(self):
         # Top -40 is kept until the pointer moves over the window; the left
         # edge, also off screen, is not corrected.

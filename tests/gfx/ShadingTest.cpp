@@ -161,10 +161,10 @@ TEST(FrameBitmap, SystemColourIsResolvedAndTinyPicturesAreCovered) {
 // A 4 x 1 picture whose channels run through 0, 1, 128, 200 and 255.
 Bitmap Channels() {
     Bitmap b(4, 1);
-    b.SetPixel(0, 0, RGB(0, 1, 128));
-    b.SetPixel(1, 0, RGB(255, 200, 0));
-    b.SetPixel(2, 0, RGB(1, 128, 255));
-    b.SetPixel(3, 0, RGB(200, 255, 1));
+    b.SetPixel(0, 0, RgbColor(0, 1, 128));
+    b.SetPixel(1, 0, RgbColor(255, 200, 0));
+    b.SetPixel(2, 0, RgbColor(1, 128, 255));
+    b.SetPixel(3, 0, RgbColor(200, 255, 1));
     return b;
 }
 
@@ -178,24 +178,24 @@ Bitmap Row(std::vector<Color> pixels) {
 TEST(ScaleBitmap, Factor255LowersEveryNonZeroChannelByOne) {
     Bitmap b = Channels();
     ScaleBitmap(b, 255, 255, 255);
-    EXPECT_TRUE(
-        SamePixels(b, Row({RGB(0, 0, 127), RGB(254, 199, 0), RGB(0, 127, 254), RGB(199, 254, 0)})));
+    EXPECT_TRUE(SamePixels(b, Row({RgbColor(0, 0, 127), RgbColor(254, 199, 0),
+                                   RgbColor(0, 127, 254), RgbColor(199, 254, 0)})));
     EXPECT_EQ(b.Format(), PixelFormat::Bit24);
 }
 
 TEST(ScaleBitmap, FactorsGoRedGreenBlue) {
     Bitmap b = PlainPicture(3, 2, 0x808080);
     ScaleBitmap(b, 256, 128, 0);
-    EXPECT_TRUE(SamePixels(b, PlainPicture(3, 2, RGB(0x80, 0x40, 0x00))));
+    EXPECT_TRUE(SamePixels(b, PlainPicture(3, 2, RgbColor(0x80, 0x40, 0x00))));
 }
 
 TEST(ScaleBitmap, FactorsOutsideTheRangeWrapInTheChannel) {
     // 200 * 512 / 256 = 400, stored as 400 - 256 = 144; 200 * -256 / 256 =
     // -200, stored as 56.
-    Bitmap b = PlainPicture(1, 1, RGB(200, 200, 200));
+    Bitmap b = PlainPicture(1, 1, RgbColor(200, 200, 200));
     ScaleBitmap(b, 512, -256, INT_MAX);
     // 200 * INT_MAX / 256 = 1677721599, whose low byte is 0xFF.
-    EXPECT_EQ(b.Pixel(0, 0), RGB(144, 56, 0xFF));
+    EXPECT_EQ(b.Pixel(0, 0), RgbColor(144, 56, 0xFF));
 }
 
 TEST(LightenBitmap, ZeroChangesNothingAnd256MakesWhite) {
@@ -209,9 +209,9 @@ TEST(LightenBitmap, ZeroChangesNothingAnd256MakesWhite) {
 
 TEST(LightenBitmap, HalfWay) {
     // 0 + 255 * 128 / 256 = 127; 200 + 55 * 128 / 256 = 227; 255 stays.
-    Bitmap b = Row({RGB(0, 200, 255)});
+    Bitmap b = Row({RgbColor(0, 200, 255)});
     LightenBitmap(b, 128);
-    EXPECT_EQ(b.Pixel(0, 0), RGB(127, 227, 255));
+    EXPECT_EQ(b.Pixel(0, 0), RgbColor(127, 227, 255));
 }
 
 TEST(ScaleColor, Examples) {
@@ -254,12 +254,12 @@ TEST(FillBitmap, WithAColourKeepsTheSize) {
     EXPECT_TRUE(SamePixels(b, PlainPicture(4, 2, 0x405060)));
 }
 
-// A 10 x 8 picture whose pixel (x, y) is RGB(10 x, 10 y, 7).
+// A 10 x 8 picture whose pixel (x, y) is RgbColor(10 x, 10 y, 7).
 Bitmap Under() {
     Bitmap b(10, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x)
-            b.SetPixel(x, y, RGB(10 * x, 10 * y, 7));
+            b.SetPixel(x, y, RgbColor(10 * x, 10 * y, 7));
     return b;
 }
 
@@ -271,7 +271,7 @@ Bitmap ExpectedCapture(int left, int top, int w, int h, Color parent) {
         for (int x = 0; x < w; ++x) {
             const long long ux = (long long)left + x, uy = (long long)top + y;
             const bool inside = ux >= 0 && ux < 10 && uy >= 0 && uy < 8;
-            b.SetPixel(x, y, inside ? RGB(10 * int(ux), 10 * int(uy), 7) : parent);
+            b.SetPixel(x, y, inside ? RgbColor(10 * int(ux), 10 * int(uy), 7) : parent);
         }
     return b;
 }

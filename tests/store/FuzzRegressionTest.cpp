@@ -31,21 +31,19 @@ int ReplayFolder(const std::filesystem::path& dir) {
     return replayed;
 }
 
-// Inputs that once went wrong, kept as files. The folder may hold none.
+// Every input kept as a file: those that once went wrong (the folder may hold
+// none) and the kept corpus (hand-made seeds and a minimised fuzzing run),
+// which reaches every branch the fuzzer found, so the replay always proves
+// something.
 TEST(FuzzIniFileRegressions, ReplayEverySavedInput) {
-    const std::filesystem::path dir = QORVA_FUZZ_REGRESSIONS "/fuzz_ini_file";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    RecordProperty("replayed", ReplayFolder(dir));
-}
-
-// The kept corpus (hand-made seeds and a minimised fuzzing run), which
-// reaches every branch the fuzzer found: an empty folder would prove nothing.
-TEST(FuzzIniFileRegressions, ReplayTheKeptCorpus) {
-    const std::filesystem::path dir = QORVA_FUZZ_CORPUS "/fuzz_ini_file";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    const int replayed = ReplayFolder(dir);
-    EXPECT_GT(replayed, 0) << "no inputs in " << dir;
-    RecordProperty("replayed", replayed);
+    const std::filesystem::path regressions = QORVA_FUZZ_REGRESSIONS "/fuzz_ini_file";
+    const std::filesystem::path corpus = QORVA_FUZZ_CORPUS "/fuzz_ini_file";
+    ASSERT_TRUE(std::filesystem::is_directory(regressions)) << regressions;
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
+    const int fromRegressions = ReplayFolder(regressions);
+    const int fromCorpus = ReplayFolder(corpus);
+    EXPECT_GT(fromCorpus, 0) << "no inputs in " << corpus;
+    RecordProperty("replayed", fromRegressions + fromCorpus);
 }
 
 // Awkward shapes the entry must take in its stride.

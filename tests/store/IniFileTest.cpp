@@ -27,10 +27,6 @@ Lines LinesOf(const IniFile& ini) {
     return out;
 }
 
-IniValue Name(const std::string& path) {
-    return IniValue(U16(path).c_str());
-}
-
 std::string Text(IniValue& v) {
     const std::u16string t = v.AsText();
     return std::string(t.begin(), t.end()); // ASCII in these tests
@@ -71,7 +67,7 @@ void WriteSettings(IniFile& ini) {
 TEST(IniFile, AnEmptyStoreSavesTheMarkAlone) {
     TempFolder dir;
     IniFile ini;
-    EXPECT_EQ(ini.Save(Name(dir.File("q.ini"))), 1);
+    ini.Save(dir.File("q.ini"));
     EXPECT_EQ(ReadBytes(dir.File("q.ini")), "\xFF\xFE");
 }
 
@@ -79,7 +75,7 @@ TEST(IniFile, TheSettingsSaveToTheExactBytes) {
     TempFolder dir;
     IniFile ini;
     WriteSettings(ini);
-    ini.Save(Name(dir.File("q.ini")));
+    ini.Save(dir.File("q.ini"));
     const std::string bytes = ReadBytes(dir.File("q.ini"));
     EXPECT_EQ(bytes, FileOf({"Qorva=0.3", "Top=100", "Left=200", "MoonHeight=40", "DispMoonAge=1",
                              "FormColor=9981440", "MoonColor=65535", "MoonShadowColor=3158064",
@@ -99,10 +95,10 @@ TEST(IniFile, ASavedFileLoadsBackWithTheSameLines) {
     WriteSettings(out);
     out.Write(u"Empty", u"");
     out.Write(u"Kanji", u"\u6708\u9F62");
-    out.Save(Name(dir.File("q.ini")));
+    out.Save(dir.File("q.ini"));
 
     IniFile in;
-    EXPECT_EQ(in.Load(Name(dir.File("q.ini"))), 1);
+    EXPECT_TRUE(in.Load(dir.File("q.ini")));
     EXPECT_EQ(LinesOf(in), LinesOf(out));
     EXPECT_EQ(in.Lines().Count(), 12);
     EXPECT_EQ(in.Read(u"Qorva", 0).ToReal(), 0.3);
@@ -127,7 +123,7 @@ TEST_P(LoadingEncodings, ReadTheSameLines) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), c.bytes);
     IniFile ini;
-    ASSERT_EQ(ini.Load(Name(dir.File("q.ini"))), 1);
+    ASSERT_TRUE(ini.Load(dir.File("q.ini")));
     EXPECT_EQ(LinesOf(ini), (Lines{u"A=1", u"B=\u00E4\u6708"}));
     EXPECT_EQ(ini.Read(u"A", 0).ToInt(), 1); // the mark is not part of the first name
 }
@@ -160,7 +156,7 @@ TEST(IniFile, AnUnmarkedFileFollowsALatin1Locale) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), "B=\xE4\r\n");
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     EXPECT_EQ(LinesOf(ini), (Lines{u"B=\u00E4"}));
 }
 
@@ -169,7 +165,7 @@ TEST(IniFile, AUtf16FileWithoutMarkDoesNotReadBack) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), Utf16LeFromAscii("Top=5\r\n"));
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     EXPECT_EQ(LinesOf(ini), (Lines{u"T"})); // the first NUL ends the text
     EXPECT_EQ(ini.Read(u"Top", 100).ToInt(), 100);
 }
@@ -180,7 +176,7 @@ TEST(IniFile, ADuplicateKeyReadsAndReplacesTheFirstLine) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), "Top=1\r\nTop=2\r\n");
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     EXPECT_EQ(Text(ini.Read(u"Top", 0)), "1");
     ini.Write(u"Top", 9);
     EXPECT_EQ(LinesOf(ini), (Lines{u"Top=9", u"Top=2"}));
@@ -190,7 +186,7 @@ TEST(IniFile, KeysIgnoreCaseAndAWriteRespellsTheName) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), "Top=5\r\nLeft=6\r\n");
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     EXPECT_EQ(ini.Read(u"TOP", 0).ToInt(), 5);
     ini.Write(u"TOP", 7);
     EXPECT_EQ(LinesOf(ini), (Lines{u"TOP=7", u"Left=6"}));
@@ -213,7 +209,7 @@ TEST_P(Reading, Table) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), c.file);
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     IniValue& v = ini.Read(c.key, 42);
     EXPECT_EQ(v.CurrentKind(), c.kind);
     EXPECT_EQ(std::u16string(v.AsText()), c.text);
@@ -259,7 +255,7 @@ TEST(IniFile, NewKeysGoLastAndOthersKeepTheirPlace) {
     TempFolder dir;
     WriteBytes(dir.File("q.ini"), "# note\r\nTop=1\r\n\r\nLeft=2\r\n");
     IniFile ini;
-    ini.Load(Name(dir.File("q.ini")));
+    ini.Load(dir.File("q.ini"));
     ini.Write(u"Left", IniValue(u"3"));
     ini.Write(u"New", 4);
     EXPECT_EQ(LinesOf(ini), (Lines{u"# note", u"Top=1", u"", u"Left=3", u"New=4"}));
@@ -271,10 +267,10 @@ TEST(IniFile, ValuesWithLineBreaksComeBackAsSeveralLines) {
     out.Write(u"A", u"x\r\ny");
     out.Write(u"B", u"1\r2\n3");
     EXPECT_EQ(LinesOf(out), (Lines{u"A=x\r\ny", u"B=1\r2\n3"}));
-    out.Save(Name(dir.File("q.ini")));
+    out.Save(dir.File("q.ini"));
     EXPECT_EQ(ReadBytes(dir.File("q.ini")), FileOf({"A=x\r\ny", "B=1\r2\n3"}));
     IniFile in;
-    in.Load(Name(dir.File("q.ini")));
+    in.Load(dir.File("q.ini"));
     EXPECT_EQ(LinesOf(in), (Lines{u"A=x", u"y", u"B=1", u"2", u"3"}));
 }
 
@@ -292,10 +288,10 @@ TEST(IniFile, AMissingFileLoadsAsNothingAndKeepsTheLines) {
     TempFolder dir;
     IniFile ini;
     ini.Write(u"Top", 1);
-    EXPECT_EQ(ini.Load(Name(dir.File("none.ini"))), 0);
-    EXPECT_EQ(ini.Load(Name(dir.File("none/q.ini"))), 0);
+    EXPECT_FALSE(ini.Load(dir.File("none.ini")));
+    EXPECT_FALSE(ini.Load(dir.File("none/q.ini")));
     WriteBytes(dir.File("plain"), "x");
-    EXPECT_EQ(ini.Load(Name(dir.File("plain/q.ini"))), 0); // a file where a folder should be
+    EXPECT_FALSE(ini.Load(dir.File("plain/q.ini"))); // a file where a folder should be
     EXPECT_EQ(LinesOf(ini), (Lines{u"Top=1"}));
 }
 
@@ -317,7 +313,7 @@ TEST(IniFile, AFileThatCannotBeReadRaisesFileError) {
     std::filesystem::create_directory(path);
     IniFile ini;
     ini.Write(u"Top", 1);
-    ExpectFileError([&] { ini.Load(Name(path)); }, path, EISDIR);
+    ExpectFileError([&] { ini.Load(path); }, path, EISDIR);
     EXPECT_EQ(LinesOf(ini), (Lines{u"Top=1"}));
 }
 
@@ -326,11 +322,11 @@ TEST(IniFile, AFileThatCannotBeCreatedRaisesFileError) {
     IniFile ini;
     ini.Write(u"Top", 1);
     const std::string noFolder = dir.File("none/q.ini");
-    ExpectFileError([&] { ini.Save(Name(noFolder)); }, noFolder, ENOENT);
+    ExpectFileError([&] { ini.Save(noFolder); }, noFolder, ENOENT);
 
     const std::string folder = dir.File("q.ini");
     std::filesystem::create_directory(folder);
-    ExpectFileError([&] { ini.Save(Name(folder)); }, folder, EISDIR);
+    ExpectFileError([&] { ini.Save(folder); }, folder, EISDIR);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"q.ini"}) << "no temporary file is left";
 }
@@ -342,7 +338,7 @@ TEST(IniFile, SaveReplacesTheFileAndKeepsItsPermissions) {
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     IniFile ini;
     ini.Write(u"Top", 1);
-    ini.Save(Name(path));
+    ini.Save(path);
     EXPECT_EQ(ReadBytes(path), FileOf({"Top=1"}));
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -354,7 +350,7 @@ TEST(IniFile, ANewFileGetsTheUsualPermissions) {
     TempFolder dir;
     const mode_t previous = ::umask(022);
     IniFile ini;
-    ini.Save(Name(dir.File("q.ini")));
+    ini.Save(dir.File("q.ini"));
     ::umask(previous);
     struct stat st {};
     ASSERT_EQ(::stat(dir.File("q.ini").c_str(), &st), 0);
@@ -381,7 +377,7 @@ TEST(IniFile, AFailedSaveLeavesTheOldFileIntact) {
             ini.Write(IniValue(u"Key") + IniValue(i), 123456789);
         int status = 1; // no error raised
         try {
-            ini.Save(Name(path));
+            ini.Save(path);
         } catch (const FileError& e) {
             const std::string what = e.what();
             status = what.find(path) != std::string::npos &&

@@ -27,7 +27,7 @@ Bitmap Shot(QWidget* widget) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            b.SetPixel(x, y, RGB(qRed(p), qGreen(p), qBlue(p)));
+            b.SetPixel(x, y, RgbColor(qRed(p), qGreen(p), qBlue(p)));
         }
     return b;
 }

@@ -307,7 +307,7 @@ TEST(Face, TransparentFillsShowTheBackground) {
     // A background with a different colour in every pixel.
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
-            s.back.SetPixel(x, y, RGB(20 * x, 30 * y, 99));
+            s.back.SetPixel(x, y, RgbColor(20 * x, 30 * y, 99));
     s.look.Transparent = 1;
     s.look.Style = ButtonStyle::Flat;
     s.Compose(ButtonState::Normal);

@@ -384,14 +384,14 @@ TEST(Painting, TransparentButtonShowsTheParentColour) {
     r.w.window->setPalette(p);
     r.b->SetStyle(ButtonStyle::Flat);
     r.b->SetTransparent(1);
-    EXPECT_TRUE(SamePixels(Shot(r.b), PlainPicture(100, 22, RGB(0x11, 0x22, 0x33))));
+    EXPECT_TRUE(SamePixels(Shot(r.b), PlainPicture(100, 22, RgbColor(0x11, 0x22, 0x33))));
 }
 
 TEST(Painting, UnderGlyphIsShownAndNeverFreed) {
     auto under = std::make_unique<Bitmap>(200, 100);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
-            under->SetPixel(x, y, RGB(x, 2 * y, 77));
+            under->SetPixel(x, y, RgbColor(x, 2 * y, 77));
     {
         Rig r;
         r.b->SetStyle(ButtonStyle::Flat);
@@ -401,12 +401,12 @@ TEST(Painting, UnderGlyphIsShownAndNeverFreed) {
         Bitmap expected(100, 22);
         for (int y = 0; y < 22; ++y)
             for (int x = 0; x < 100; ++x)
-                expected.SetPixel(x, y, RGB(20 + x, 2 * (20 + y), 77));
+                expected.SetPixel(x, y, RgbColor(20 + x, 2 * (20 + y), 77));
         EXPECT_TRUE(SamePixels(Shot(r.b), expected));
         delete r.b;
     }
     // Still ours: readable, and freed once, by its owner.
-    EXPECT_EQ(under->Pixel(199, 99), RGB(199, 198, 77));
+    EXPECT_EQ(under->Pixel(199, 99), RgbColor(199, 198, 77));
 }
 
 } // namespace

@@ -250,7 +250,7 @@ TEST_F(BareX11, DocksAgainstTheSiblingUnderTheProbe) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    Docking k(&windows);
+    Docking k(windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         XMoveWindow(d, own_, c.ownX, c.ownY);
@@ -313,7 +313,7 @@ TEST_F(BareX11, DockingSendsOneMoveRequestEvenWhenInPlace) {
     };
     Display* d = server_->display();
     X11Windows windows(d);
-    Docking k(&windows);
+    Docking k(windows);
     RequestWatch watch(server_->name());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -338,27 +338,28 @@ TEST_F(BareX11, DockingSendsOneMoveRequestEvenWhenInPlace) {
 TEST_F(BareX11, WalkFindsTheDeepestWindowAndItsClass) {
     Display* d = server_->display();
     X11Windows windows(d);
-    const std::span<const std::u16string_view> none;
-    EXPECT_EQ(windows.WindowFromPoint(320, 270, none), control_);
-    EXPECT_EQ(windows.WindowFromPoint(345, 285, none), nested_);
-    EXPECT_EQ(windows.WindowFromPoint(305, 255, none), brel_);
-    EXPECT_EQ(windows.WindowFromPoint(-1, 300, none), 0u);
+    const std::span<const std::string_view> none;
+    EXPECT_EQ(windows.windowAt(320, 270, none), control_);
+    EXPECT_EQ(windows.windowAt(345, 285, none), nested_);
+    EXPECT_EQ(windows.windowAt(305, 255, none), brel_);
+    EXPECT_EQ(windows.windowAt(-1, 300, none), 0u);
     // A bypassing top-level counts only when its class is kept.
-    EXPECT_EQ(windows.WindowFromPoint(610, 110, none), 0u);
-    const std::u16string_view murel[] = {u"TFMurel"};
-    EXPECT_EQ(windows.WindowFromPoint(610, 110, murel), murel_);
+    EXPECT_EQ(windows.windowAt(610, 110, none), 0u);
+    const std::string_view murel[] = {"TFMurel"};
+    EXPECT_EQ(windows.windowAt(610, 110, murel), murel_);
 
-    EXPECT_EQ(windows.GetParent(nested_), control_);
-    EXPECT_EQ(windows.GetParent(control_), brel_);
-    EXPECT_EQ(windows.GetParent(brel_), 0u);
-    EXPECT_EQ(windows.GetClassName(brel_), u"TFBrel");
-    EXPECT_EQ(windows.GetClassName(control_), u"");
+    EXPECT_EQ(windows.parent(nested_), control_);
+    EXPECT_EQ(windows.parent(control_), brel_);
+    EXPECT_EQ(windows.parent(brel_), 0u);
+    EXPECT_EQ(windows.wmClass(brel_), "TFBrel");
+    EXPECT_EQ(windows.wmClass(control_), "");
 
-    WindowRect r;
-    ASSERT_TRUE(windows.GetWindowRect(nested_, r)); // its top-level's rectangle
-    EXPECT_EQ(r, (WindowRect{300, 250, 420, 330}));
-    ASSERT_TRUE(windows.GetWindowRect(dorix_, r));
-    EXPECT_EQ(r, (WindowRect{100, 100, 186, 166}));
+    std::optional<WindowRect> r = windows.frameRect(nested_); // its top-level's rectangle
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, (WindowRect{300, 250, 420, 330}));
+    r = windows.frameRect(dorix_);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, (WindowRect{100, 100, 186, 166}));
 }
 
 int foreignErrors = 0;
@@ -378,12 +379,11 @@ TEST_F(BareX11, VanishedWindowsAreNoError) {
     foreignErrors = 0;
     XErrorHandler before = XSetErrorHandler(&CountForeignError);
     X11Windows windows(d);
-    Docking k(&windows);
-    WindowRect r{1, 2, 3, 4};
-    EXPECT_FALSE(windows.GetWindowRect(gone, r));
-    EXPECT_EQ(windows.GetClassName(gone), u"");
-    EXPECT_EQ(windows.GetParent(gone), 0u);
-    windows.MoveWindow(gone, 5, 5, 20, 20);
+    Docking k(windows);
+    EXPECT_FALSE(windows.frameRect(gone));
+    EXPECT_EQ(windows.wmClass(gone), "");
+    EXPECT_EQ(windows.parent(gone), 0u);
+    windows.moveFrame(gone, {5, 5, 25, 25});
     SetWindowClass(d, gone, "TFQorva");
     EXPECT_FALSE(k.DockToSibling(gone));
     EXPECT_EQ(foreignErrors, 0);
@@ -481,7 +481,7 @@ TEST_F(Openbox, DocksAgainstTheFrameOfTheSiblingClient) {
         {"already in place is moved again", top.right - 1, -1, Dock::ToRight, top},
     };
     X11Windows windows(d);
-    Docking k(&windows);
+    Docking k(windows);
     const WindowRect ownBefore = OuterRect(d, own_);
     const int ownWidth = ownBefore.right - ownBefore.left;
     const int ownHeight = ownBefore.bottom - ownBefore.top;
@@ -541,7 +541,7 @@ TEST_F(Openbox, DockingHonoursTheWindowsGravity) {
     const WindowRect control = InsideRect(d, control_);
     const int middle = frame.top + (frame.bottom - frame.top) / 2;
     X11Windows windows(d);
-    Docking k(&windows);
+    Docking k(windows);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         WindowPlan plan{600, 400, 51, 31, "TFQorva"};
@@ -578,15 +578,15 @@ TEST_F(Openbox, WalkFindsTheClientUnderTheFrame) {
     X11Windows windows(d);
     const WindowRect frame = OuterRect(d, dorix_);
     const WindowRect client = InsideRect(d, dorix_);
-    const std::span<const std::u16string_view> none;
+    const std::span<const std::string_view> none;
     // On the title bar and on the client's body: the client itself.
-    EXPECT_EQ(windows.WindowFromPoint(frame.left + 80, frame.top + 2, none), dorix_);
-    EXPECT_EQ(windows.WindowFromPoint(client.left + 100, client.top + 60, none), dorix_);
-    EXPECT_EQ(windows.GetParent(dorix_), 0u);
-    EXPECT_EQ(windows.GetParent(control_), dorix_);
-    WindowRect r;
-    ASSERT_TRUE(windows.GetWindowRect(control_, r));
-    EXPECT_EQ(r, frame);
+    EXPECT_EQ(windows.windowAt(frame.left + 80, frame.top + 2, none), dorix_);
+    EXPECT_EQ(windows.windowAt(client.left + 100, client.top + 60, none), dorix_);
+    EXPECT_EQ(windows.parent(dorix_), 0u);
+    EXPECT_EQ(windows.parent(control_), dorix_);
+    const std::optional<WindowRect> r = windows.frameRect(control_);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, frame);
 }
 
 } // namespace

@@ -8,29 +8,12 @@
 #include <functional>
 #include <optional>
 
-#include "AppFixture.h"
+#include "Modal.h"
 #include "settings/GadgetSettings.h"
 #include "ui/OptionsDialog.h"
 #include "ui/ShadedButton.h"
 
 namespace {
-
-// Runs action on the modal widget once the event loop shows it.
-void WhenModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
-}
-
-// An options dialog still among the top-level widgets, else null.
-OptionsDialog* OpenOptionsDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<OptionsDialog*>(w))
-            return d;
-    return nullptr;
-}
 
 GadgetSettings Defaults() {
     return GadgetSettings::Defaults();
@@ -214,48 +197,6 @@ TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
     checkAndAnswer(false, QColor(9, 9, 9));
     EXPECT_EQ(swatch->FaceColor(), 0xD8E9EC);
     EXPECT_EQ(openings, 4);
-}
-
-class OptionsFromTheMenu : public AppFixture {};
-
-TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
-    WriteIni("Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
-    Start();
-    EXPECT_EQ(window->size(), QSize(62, 46));
-    WhenModal([&](QWidget* modal) {
-        auto* options = dynamic_cast<OptionsDialog*>(modal);
-        ASSERT_NE(options, nullptr);
-        options->sizeList->setCurrentIndex(8);
-        options->topMostCheck->setChecked(false);
-        options->cancelButton->click();
-    });
-    window->Actions().options->trigger();
-    EXPECT_EQ(OpenOptionsDialog(), nullptr);
-    EXPECT_EQ(window->Settings().moonHeight, 40);
-    EXPECT_EQ(window->Settings().topMost, 1);
-    EXPECT_EQ(window->size(), QSize(62, 46));
-
-    QSize sizeWhileOpen;
-    WhenModal([&](QWidget* modal) {
-        auto* options = dynamic_cast<OptionsDialog*>(modal);
-        ASSERT_NE(options, nullptr);
-        options->sizeList->setCurrentIndex(8); // 80
-        options->topMostCheck->setChecked(false);
-        options->formColorSwatch->SetFaceColor(0x112233);
-        options->okButton->click();
-        sizeWhileOpen = window->size();
-    });
-    window->Actions().options->trigger();
-    EXPECT_EQ(sizeWhileOpen, QSize(122, 91));
-    EXPECT_EQ(window->Settings().moonHeight, 80);
-    EXPECT_EQ(window->Settings().topMost, 0);
-    EXPECT_EQ(window->Settings().formColor, 0x112233);
-    EXPECT_EQ(window->FormColor(), 0x112233);
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // The file is written only at the next save.
-    EXPECT_EQ(ReadIniBytes(), "Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
-    Close();
-    EXPECT_NE(ReadIniBytes().find(SavedFileBytes({u"MoonHeight=80"}).substr(2)), std::string::npos);
 }
 
 } // namespace
