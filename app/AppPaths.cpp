@@ -1,8 +1,8 @@
 #include "app/AppPaths.h"
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,13 +127,20 @@ LoadResult LoadSettingsFromPlaces(const SettingsPlaces& places, GadgetSettings& 
     return LoadResult::Loaded;
 }
 
-void SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings) {
+Status SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings) {
     if (places.write.empty())
-        throw std::runtime_error(
+        return Status::Failure(
             "Cannot save the settings: there is no home folder to keep them in (set HOME or "
             "XDG_CONFIG_HOME)");
     if (!places.folderToCreate.empty())
-        if (const Status made = MakeFolders(places.folderToCreate, 0700); !made)
-            throw std::runtime_error(made.Reason());
-    SaveSettings(places.write, settings);
+        if (Status made = MakeFolders(places.folderToCreate, 0700); !made)
+            return made;
+    try {
+        SaveSettings(places.write, settings);
+    } catch (const std::exception& e) {
+        // FileError names the file and the reason; running out of memory
+        // while composing the file must not end a close either.
+        return Status::Failure(e.what());
+    }
+    return Status::Ok();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Status.h"
 #include "settings/GadgetSettings.h"
 
 // A copy run from a folder of its own, or the program as an installation put
@@ -84,6 +85,6 @@ SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, Layout layout = Layou
 LoadResult LoadSettingsFromPlaces(const SettingsPlaces& places, GadgetSettings& settings,
                                   const std::function<void(const std::string&)>& skipped);
 
-// Saves to places.write, first creating places.folderToCreate. Throws
-// std::runtime_error (FileError for the file) naming the path and the reason.
-void SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings);
+// Saves to places.write, first creating places.folderToCreate. A failure
+// names the path and the reason; the old file is then untouched.
+Status SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings);

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/Dialogs.h"
 #include "base/Text.h"
 
 namespace {
@@ -42,14 +43,26 @@ void SaveAtExit() {
         return;
     s.armed = false;
     try {
-        SaveSettingsTo(s.places, s.settings);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "qorva: %s\n", e.what());
+        SaveSettingsReporting(s.places, s.settings, SaveReport::Stderr);
     } catch (...) {
+        // Nothing may escape an exit handler; out of memory is all that is left.
     }
 }
 
 } // namespace
+
+Status SaveSettingsReporting(const SettingsPlaces& places, const GadgetSettings& settings,
+                             SaveReport report) {
+    Status saved = SaveSettingsTo(places, settings);
+    if (!saved) {
+        if (report == SaveReport::Box)
+            ShowError(QCoreApplication::translate("MoonWindow", "設定を保存できませんでした。") +
+                      u'\n' + QString::fromUtf8(saved.Reason()));
+        else
+            std::fprintf(stderr, "qorva: %s\n", saved.Reason().c_str());
+    }
+    return saved;
+}
 
 void InstallSignalHandlers(std::function<void()> onSignal) {
     if (signalSockets[0] != -1)

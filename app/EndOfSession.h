@@ -10,6 +10,18 @@
 #include "app/AppPaths.h"
 #include "settings/GadgetSettings.h"
 
+// Where a save that failed is reported.
+enum class SaveReport {
+    Box,    // an error box naming the reason: a close the user asked for
+    Stderr, // "qorva: <reason>" on stderr: signals, session end, process exit
+};
+
+// The one save of the settings, to places.write, for every way the program
+// ends; a failure is reported as asked and returned. Stderr never touches
+// the toolkit, so it serves at process exit.
+Status SaveSettingsReporting(const SettingsPlaces& places, const GadgetSettings& settings,
+                             SaveReport report);
+
 // SIGTERM, SIGHUP and SIGINT call onSignal on the GUI thread (through a
 // socket pair; nothing runs inside the signal handler but a write).
 void InstallSignalHandlers(std::function<void()> onSignal);

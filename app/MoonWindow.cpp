@@ -290,15 +290,7 @@ void MoonWindow::ReleaseHelpers() {
 
 void MoonWindow::SaveAndRelease() {
     life_ = WindowLife::Closed;
-    try {
-        SaveSettingsTo(places_, Snapshot());
-    } catch (const std::exception& e) {
-        if (quiet_)
-            std::fprintf(stderr, "qorva: %s\n", e.what());
-        else
-            ShowError(QCoreApplication::translate("MoonWindow", "設定を保存できませんでした。") +
-                      u'\n' + QString::fromUtf8(e.what()));
-    }
+    SaveSettingsReporting(places_, Snapshot(), quiet_ ? SaveReport::Stderr : SaveReport::Box);
     DisarmExitSave();
     ReleaseHelpers();
     if (tray_)
@@ -308,11 +300,7 @@ void MoonWindow::SaveAndRelease() {
 void MoonWindow::SaveForSessionEnd() {
     if (!Live())
         return;
-    try {
-        SaveSettingsTo(places_, Snapshot());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "qorva: %s\n", e.what());
-    }
+    SaveSettingsReporting(places_, Snapshot(), SaveReport::Stderr);
 }
 
 void MoonWindow::CloseQuietly() {

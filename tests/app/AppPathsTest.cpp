@@ -120,7 +120,7 @@ TEST_F(RealPlaces, TheSaveCreatesAPrivateFolder) {
     p.folderToCreate = root + "/config/qorva";
     p.write = p.folderToCreate + "/qorva.ini";
     p.read = p.write;
-    SaveSettingsTo(p, GadgetSettings::Defaults());
+    ASSERT_TRUE(SaveSettingsTo(p, GadgetSettings::Defaults()).IsOk());
     struct stat st;
     ASSERT_EQ(stat(p.folderToCreate.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);

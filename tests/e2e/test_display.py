@@ -3,6 +3,7 @@ status 1, not with the toolkit's abort."""
 
 import os
 import subprocess
+import time
 import unittest
 
 from harness import E2ETest, binary_path
@@ -14,6 +15,16 @@ def free_display(start):
     while (os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock")):
         n += 1
     return f":{n}"
+
+
+class ServerTest(E2ETest):
+    def test_the_server_outlives_its_last_client(self):
+        # The harness starts its servers with -noreset: without it a server
+        # resets when its last client leaves, dropping what was left on it (a
+        # root property here) and any program that connects at that moment.
+        self.x.run(["xprop", "-root", "-f", "_QORVA_PROBE", "8s", "-set", "_QORVA_PROBE", "kept"])
+        time.sleep(0.5)
+        self.assertIn(b'"kept"', self.x.run(["xprop", "-root", "_QORVA_PROBE"]).stdout)
 
 
 class UnreachableDisplayTest(E2ETest):
