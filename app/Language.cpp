@@ -15,6 +15,11 @@ std::string Bare(const std::string& name) {
     return name.substr(0, name.find_first_of(".@"));
 }
 
+bool IsCLocale(const std::string& name) {
+    const std::string bare = Bare(name);
+    return bare.empty() || bare == "C" || bare == "POSIX";
+}
+
 } // namespace
 
 LanguageEnvironment LanguageEnvironment::FromProcess() {
@@ -23,16 +28,16 @@ LanguageEnvironment LanguageEnvironment::FromProcess() {
 
 bool IsJapaneseLocale(const std::string& name) {
     const std::string bare = Bare(name);
-    return bare.empty() || bare == "C" || bare == "POSIX" || bare == "ja" ||
-           bare.rfind("ja_", 0) == 0;
+    return IsCLocale(name) || bare == "ja" || bare.rfind("ja_", 0) == 0;
 }
 
 std::vector<std::string> WantedLanguages(const LanguageEnvironment& env) {
     const std::string& messages = !env.lcAll.empty()        ? env.lcAll
                                   : !env.lcMessages.empty() ? env.lcMessages
                                                             : env.lang;
-    // Under C/POSIX the list is ignored, as gettext does.
-    if (IsJapaneseLocale(messages))
+    // Under C/POSIX the list is ignored, as gettext does; under any other
+    // locale, Japanese ones included, it comes first.
+    if (IsCLocale(messages))
         return {messages};
     std::vector<std::string> wanted;
     std::string::size_type start = 0;

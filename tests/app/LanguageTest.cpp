@@ -49,6 +49,7 @@ TEST(Language, MessagesFollowTheCLibrarysOrder) {
         // The list comes first, empty entries skipped...
         {{"", "", "en_GB.UTF-8", "de::ja"}, {"de", "ja", "en_GB.UTF-8"}},
         {{"", "", "de_DE.UTF-8", "ja_JP"}, {"ja_JP", "de_DE.UTF-8"}},
+        {{"", "", "ja_JP.UTF-8", "en"}, {"en", "ja_JP.UTF-8"}},
         // ...but counts for nothing under C, as in gettext.
         {{"", "", "C.UTF-8", "de:en"}, {"C.UTF-8"}},
         {{"", "", "", "de"}, {""}},
