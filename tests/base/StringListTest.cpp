@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -215,7 +216,12 @@ TEST(StringList, AFileLargerThanItsReportedSizeIsRefusedWhileRead) {
             ::waitpid(pid, nullptr, 0);
         }
     } reap{child};
-    const std::string path = "/proc/" + std::to_string(child) + "/environ";
+    // The child shows its own environment once it runs sleep.
+    const std::string proc = "/proc/" + std::to_string(child);
+    for (int i = 0; i < 500 && ReadBytes(proc + "/cmdline").rfind(sleepPath, 0) != 0; ++i)
+        ::usleep(10000);
+    ASSERT_EQ(ReadBytes(proc + "/cmdline").rfind(sleepPath, 0), 0u);
+    const std::string path = proc + "/environ";
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
