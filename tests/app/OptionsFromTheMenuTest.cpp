@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "Modal.h"
+#include "app/Dialogs.h"
 #include "ui/OptionsDialog.h"
 #include "ui/ShadedButton.h"
 
@@ -58,6 +59,28 @@ TEST_F(OptionsFromTheMenu, OkChangesTheWindowAtOnceAndCancelChangesNothing) {
     EXPECT_EQ(ReadIniBytes(), "Qorva=0.3\r\nMoonHeight=40\r\nDispMoonAge=0\r\n");
     Close();
     EXPECT_NE(ReadIniBytes().find(SavedFileBytes({u"MoonHeight=80"}).substr(2)), std::string::npos);
+}
+
+// The options dialog belongs to the shown gadget, so the window manager keeps
+// it above the program's other windows; a box opened from it belongs to it.
+TEST_F(OptionsFromTheMenu, TheDialogBelongsToTheGadgetAndABoxToTheDialog) {
+    Start();
+    EXPECT_EQ(DialogParent(), nullptr) << "nothing to belong to before the gadget shows";
+    window->show();
+    EXPECT_EQ(DialogParent(), window.get());
+    QWidget* parent = nullptr;
+    QWidget* boxParent = nullptr;
+    WhenModal([&](QWidget* modal) {
+        parent = modal->parentWidget();
+        boxParent = DialogParent();
+        EXPECT_EQ(boxParent, modal);
+        dynamic_cast<OptionsDialog*>(modal)->cancelButton->click();
+    });
+    window->Actions().options->trigger();
+    EXPECT_EQ(parent, window.get());
+    EXPECT_NE(boxParent, nullptr);
+    window.reset();
+    EXPECT_EQ(DialogParent(), nullptr) << "the gadget that went is no owner";
 }
 
 } // namespace

@@ -200,25 +200,3 @@ TEST(OptionsDialog, ColourPickerStartsAtTheSwatchWithTheTwoPresetsEveryTime) {
 }
 
 } // namespace
-
-// The options dialog belongs to the shown gadget, so the window manager keeps
-// it above the program's other windows; a box opened from it belongs to it.
-TEST_F(OptionsFromTheMenu, TheDialogBelongsToTheGadgetAndABoxToTheDialog) {
-    Start();
-    EXPECT_EQ(DialogParent(), nullptr) << "nothing to belong to before the gadget shows";
-    window->show();
-    EXPECT_EQ(DialogParent(), window.get());
-    QWidget* parent = nullptr;
-    QWidget* boxParent = nullptr;
-    WhenModal([&](QWidget* modal) {
-        parent = modal->parentWidget();
-        boxParent = DialogParent();
-        EXPECT_EQ(boxParent, modal);
-        dynamic_cast<OptionsDialog*>(modal)->cancelButton->click();
-    });
-    window->Actions().options->trigger();
-    EXPECT_EQ(parent, window.get());
-    EXPECT_NE(boxParent, nullptr);
-    window.reset();
-    EXPECT_EQ(DialogParent(), nullptr) << "the gadget that went is no owner";
-}
