@@ -165,7 +165,9 @@ TEST(SettingsPlaces, AnInstalledProgramAlwaysSavesToTheUsersFolder) {
                                                      Checks({etc}, {"/usr/lib/qorva"}));
     EXPECT_EQ(none.write, "");
     EXPECT_EQ(none.read, etc);
-    EXPECT_THROW(SaveSettingsTo(none, GadgetSettings::Defaults()), std::runtime_error);
+    const Status saved = SaveSettingsTo(none, GadgetSettings::Defaults());
+    EXPECT_FALSE(saved.IsOk());
+    EXPECT_NE(saved.Reason().find("no home folder"), std::string::npos) << saved.Reason();
 }
 
 TEST(SettingsPlaces, APortableCopyReadsTheFileBesideItThenTheSystems) {
