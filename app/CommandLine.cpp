@@ -550,14 +550,14 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             {}};
 }
 
-std::optional<ObserverPlace> SettingsOrTimeZonePlace() {
+std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance, Layout layout) {
     // The file the gadget would read, by the gadget's own rules; one that
     // cannot be read or is not ours gives no place, as it gives the gadget
     // none.
     GadgetSettings settings = GadgetSettings::Defaults();
     try {
         const SettingsPlaces places =
-            ChooseSettingsPlaces(AppPaths::ForExecutable(ExecutablePath()));
+            ChooseSettingsPlaces(AppPaths::ForExecutable(ExecutablePath(), instance), layout);
         if (LoadSettings(places.read, settings) != LoadResult::Loaded)
             settings = GadgetSettings::Defaults();
     } catch (const std::exception&) {
@@ -574,7 +574,8 @@ int MachineOffsetSeconds(std::int64_t unixSeconds) {
     return static_cast<int>(fields.tm_gmtoff);
 }
 
-std::optional<int> RunCommandLine(int argc, char** argv) {
+std::optional<int> RunCommandLine(int argc, char** argv, const std::string& instance,
+                                  Layout layout) {
     std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     if (StartsGadget(args))
         return std::nullopt;
@@ -582,8 +583,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     int appArgc = argc;
     QCoreApplication app(appArgc, argv);
     tzset();
-    const CommandLineContext context{NowInstant(), &MachineOffsetSeconds, UseJapanese(),
-                                     &SettingsOrTimeZonePlace};
+    const CommandLineContext context{
+        NowInstant(), &MachineOffsetSeconds, UseJapanese(),
+        [&instance, layout] { return SettingsOrTimeZonePlace(instance, layout); }};
     const CommandLineResult result = ProcessCommandLine(QCoreApplication::arguments(), context);
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);
     std::fflush(stderr);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppPaths.h"
 #include "app/ObserverPlace.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonPhases.h"
@@ -85,13 +86,17 @@ struct CommandLineResult {
 CommandLineResult ProcessCommandLine(const QStringList& arguments,
                                      const CommandLineContext& context);
 
-// The place --sky uses by default: the settings file the gadget would read
-// (the same places and rules), else the system time zone's.
-std::optional<ObserverPlace> SettingsOrTimeZonePlace();
+// The place --sky uses by default: the settings file the gadget of that
+// instance would read (the same places and rules), else the system time
+// zone's.
+std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance, Layout layout);
 
 // The machine's offset from UTC at an instant, in seconds east.
 int MachineOffsetSeconds(std::int64_t unixSeconds);
 
 // For main, before anything needs a display: prints what the arguments ask
 // for and returns the exit status, or nothing when the gadget is to start.
-std::optional<int> RunCommandLine(int argc, char** argv);
+// The instance is the one --instance named (empty for the default one), the
+// layout the program's own.
+std::optional<int> RunCommandLine(int argc, char** argv, const std::string& instance,
+                                  Layout layout);

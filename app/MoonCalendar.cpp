@@ -15,6 +15,7 @@
 #include "moon/MoonPhases.h"
 #include "platform/qt/ImageView.h"
 #include "sky/Apsides.h"
+#include "sky/RiseTransitSet.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ QRect CalendarGrid::CellRect(int i) const {
     return {(i % 7) * kCellWidth, kHeaderHeight + (i / 7) * kCellHeight, kCellWidth, kCellHeight};
 }
 
-void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings) {
+void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings,
+                        const std::optional<sky::Place>& place) {
     month_ = std::move(month);
     formColor_ = settings.formColor;
     weekdays_.clear();
@@ -150,12 +152,16 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
     pictures_.clear();
     labels_.clear();
     hints_.clear();
+    // Turned as seen from the place, each evening's Moon at its own hour.
     for (const CalendarDay& d : month_.days) {
         // Each picture as the gadget draws its own, on the gadget's colour,
         // seen as the gadget is.
+        std::optional<double> brightLimb;
+        if (place && settings.TurnsAsSeen())
+            brightLimb = sky::MoonPositionAt(double(d.evening), *place).brightLimbFromZenithDegrees;
         Bitmap picture(kPictureSize, kPictureSize);
         DrawPhasePicture(picture, MoonState{d.age, d.principalPhase}, kPictureRadius,
-                         MoonPictureColors(settings), ViewOf(settings));
+                         MoonPictureColors(settings), ViewAsSeen(settings, d.age, brightLimb));
         pictures_.push_back(std::move(picture));
 
         QStringList label;
@@ -361,6 +367,6 @@ void MoonCalendar::Move(int months) {
 void MoonCalendar::Rebuild() {
     const int firstWeekday = static_cast<int>(QLocale().firstDayOfWeek());
     grid_->Show(BuildCalendarMonth(year_, month_, firstWeekday, now_, place_), firstWeekday,
-                settings_);
+                settings_, place_);
     title_->setText(TitleFormat().arg(year_).arg(MonthName(month_)));
 }

@@ -27,7 +27,9 @@ public:
     static constexpr int kHeaderHeight = 18;
 
     explicit CalendarGrid(QWidget* parent);
-    void Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings);
+    // Pictures turn as seen from the place when the settings ask for it.
+    void Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings,
+              const std::optional<sky::Place>& place);
 
     const CalendarMonth& Month() const { return month_; }
     // Cell i counts from the top left, row by row.

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Options print and exit before anything needs a display.
-    if (const auto rc = RunCommandLine(argc, argv))
+    if (const auto rc = RunCommandLine(argc, argv, instance.name, ProgramLayout()))
         return *rc;
     if (!PrepareEnvironment())
         return 1;

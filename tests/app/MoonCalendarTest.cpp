@@ -183,6 +183,37 @@ TEST_F(Calendar, EachDayDrawnAt21InTheGadgetsColoursMirroredInTheSouth) {
     }
 }
 
+// Seen as from the place, each evening's crescent turns its lit side towards
+// the Sun, which is below the western horizon at 21:00: down, not to the
+// right as in the upright picture. 2026-12-13 is four days after new moon.
+TEST_F(Calendar, PicturesTurnAsSeenFromThePlaceWhenAsked) {
+    constexpr int size = CalendarGrid::kPictureSize;
+    const auto litCentroid = [](const Bitmap& b, Color lit) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                if (b.Pixel(x, y) == lit) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        EXPECT_GT(n, 0);
+        return std::pair{sx / n - (size - 1) / 2.0, sy / n - (size - 1) / 2.0};
+    };
+    GadgetSettings settings = GadgetSettings::Defaults();
+    settings.moonColor = 0x00FFFF;
+    const auto upright = Make(0, settings);
+    settings.orientation = 1;
+    const auto turned = Make(0, settings);
+    const int cell = CellOf(*upright, 12, 13);
+    const auto [ux, uy] = litCentroid(upright->Grid()->Picture(cell), settings.moonColor);
+    const auto [tx, ty] = litCentroid(turned->Grid()->Picture(cell), settings.moonColor);
+    EXPECT_GT(ux, 2.0);
+    EXPECT_LT(std::abs(uy), 1.0);
+    EXPECT_GT(ty, 2.0) << tx;
+}
+
 // From 2026-12-17 14:43: the full moon and supermoon of the 24th (seven
 // local days on), the first quarter of 2027-01-25... and the next lunar
 // eclipse, the penumbral one of 2027-02-20 23:12 UTC (the reference's),

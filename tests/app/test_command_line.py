@@ -421,6 +421,15 @@ class Sky(unittest.TestCase):
                           binary=placed)
         self.assertEqual(o["place"], {"latitude": 1.5, "longitude": -2.5, "source": "option"})
 
+        # --instance NAME reads NAME.ini, as that gadget does.
+        folder = os.path.dirname(placed)
+        with open(os.path.join(folder, "two.ini"), "w") as f:
+            f.write("Qorva=0.3\r\nLatitude=64.84\r\nLongitude=-147.72\r\n")
+        o = self.sky_json("--at", "2026-12-17T12:00Z", "--instance", "two", tz="Asia/Tokyo",
+                          binary=placed)
+        self.assertEqual(o["place"], {"latitude": 64.84, "longitude": -147.72,
+                                      "source": "settings"})
+
         # A place out of range in the file is not used.
         wrong = self.copy_of_the_program(["Latitude=95", "Longitude=10"])
         o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Europe/Berlin", binary=wrong)

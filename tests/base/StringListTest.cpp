@@ -216,12 +216,12 @@ TEST(StringList, AFileLargerThanItsReportedSizeIsRefusedWhileRead) {
             ::waitpid(pid, nullptr, 0);
         }
     } reap{child};
-    // The child shows its own environment once it runs sleep.
-    const std::string proc = "/proc/" + std::to_string(child);
-    for (int i = 0; i < 500 && ReadBytes(proc + "/cmdline").rfind(sleepPath, 0) != 0; ++i)
+    // The child shows its own environment once it runs sleep; just after the
+    // exec the kernel may still answer with nothing.
+    const std::string path = "/proc/" + std::to_string(child) + "/environ";
+    for (int i = 0; i < 500 && ReadBytes(path).size() <= (1u << 20); ++i)
         ::usleep(10000);
-    ASSERT_EQ(ReadBytes(proc + "/cmdline").rfind(sleepPath, 0), 0u);
-    const std::string path = proc + "/environ";
+    ASSERT_GT(ReadBytes(path).size(), 1u << 20);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
