@@ -2,36 +2,24 @@
 
 #include <cstdint>
 
+#include "clock/IsoTime.h"
 #include "moon/MoonAge.h"
 
 namespace {
 
-// Days since 1970-01-01 of a Gregorian date (month may run over; the
-// arithmetic is the usual days-from-civil).
-std::int64_t DaysFromCivil(int year, int month, int day) {
+// Days since 1970-01-01 of a Gregorian date whose month may run over.
+std::int64_t DaysOfDate(int year, int month, int day) {
     AddMonths(year, month, 0);
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yoe = year - era * 400;
-    const std::int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return DaysFromCivil(year, month, day);
 }
 
 struct Date {
     int year, month, day;
 };
 
-Date CivilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (month <= 2)), month, day};
+Date DateOfDays(std::int64_t days) {
+    const CivilDate c = CivilFromDays(days);
+    return {static_cast<int>(c.year), c.month, c.day};
 }
 
 // The first instant of a local date: midnight, or the first moment after it
@@ -54,7 +42,7 @@ void AddMonths(int& year, int& month, int delta) {
 
 int Weekday(int year, int month, int day) {
     // 1970-01-01 was a Thursday (4).
-    const std::int64_t days = DaysFromCivil(year, month, day);
+    const std::int64_t days = DaysOfDate(year, month, day);
     return static_cast<int>(((days + 3) % 7 + 7) % 7) + 1;
 }
 
@@ -64,18 +52,18 @@ CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant 
     m.year = year;
     m.month = month;
     const int lead = ((Weekday(year, month, 1) - firstWeekday) % 7 + 7) % 7;
-    const std::int64_t first = DaysFromCivil(year, month, 1) - lead;
+    const std::int64_t first = DaysOfDate(year, month, 1) - lead;
     const WallClockTime today = LocalTime(now);
-    const std::int64_t todayDays = DaysFromCivil(today.year, today.month, today.day);
+    const std::int64_t todayDays = DaysOfDate(today.year, today.month, today.day);
 
     constexpr int kCells = kCalendarWeeks * 7;
-    const Instant from = LocalDayStart(CivilFromDays(first));
-    const Instant to = LocalDayStart(CivilFromDays(first + kCells));
+    const Instant from = LocalDayStart(DateOfDays(first));
+    const Instant to = LocalDayStart(DateOfDays(first + kCells));
     const std::vector<sky::MoonEvent> events = sky::EventsBetween(from, to, place);
 
     m.days.reserve(kCells);
     for (int i = 0; i < kCells; ++i) {
-        const Date d = CivilFromDays(first + i);
+        const Date d = DateOfDays(first + i);
         CalendarDay c;
         c.year = d.year;
         c.month = d.month;
@@ -90,7 +78,7 @@ CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant 
     }
     for (const sky::MoonEvent& e : events) {
         const WallClockTime local = LocalTime(e.unixSeconds);
-        const std::int64_t i = DaysFromCivil(local.year, local.month, local.day) - first;
+        const std::int64_t i = DaysOfDate(local.year, local.month, local.day) - first;
         if (i < 0 || i >= kCells)
             continue;
         CalendarDay& c = m.days[static_cast<std::size_t>(i)];

@@ -41,3 +41,11 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
 // written in UTC, 2026-12-24T05:28:07Z. Nothing when the year to write lies
 // outside 0000 to 9999.
 std::optional<std::string> FormatIsoTime(std::int64_t unixSeconds, int offsetSeconds);
+
+// A proleptic Gregorian date (month 1-12) and its days since 1970-01-01.
+struct CivilDate {
+    std::int64_t year;
+    int month, day;
+};
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
+CivilDate CivilFromDays(std::int64_t daysSince1970);

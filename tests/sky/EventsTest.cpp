@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SkyData.h"
 #include "sky/Apsides.h"
 #include "sky/Ephemeris.h"
 #include "sky/Events.h"
@@ -22,12 +23,9 @@
 
 namespace {
 
-std::int64_t UnixFromIso(const std::string& iso) {
-    std::tm tm{};
-    std::istringstream in(iso);
-    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%SZ");
-    EXPECT_FALSE(in.fail()) << iso;
-    return timegm(&tm);
+// Reference instants are whole seconds.
+std::int64_t IsoSeconds(const std::string& iso) {
+    return static_cast<std::int64_t>(UnixFromIso(iso));
 }
 
 std::string Iso(std::int64_t t) {
@@ -39,25 +37,8 @@ std::string Iso(std::int64_t t) {
     return text;
 }
 
-std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
-    std::ifstream in(std::string(QORVA_SKY_DATA) + "/" + name);
-    EXPECT_TRUE(in) << name;
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    std::getline(in, line); // header
-    while (std::getline(in, line)) {
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, ','))
-            fields.push_back(cell);
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-const std::int64_t kStart = UnixFromIso("2000-01-01T00:00:00Z");
-const std::int64_t kEnd = UnixFromIso("2031-01-01T00:00:00Z");
+const std::int64_t kStart = IsoSeconds("2000-01-01T00:00:00Z");
+const std::int64_t kEnd = IsoSeconds("2031-01-01T00:00:00Z");
 
 std::vector<sky::PrincipalPhase> PhasesOfTheSpan() {
     std::vector<sky::PrincipalPhase> phases;
@@ -76,7 +57,7 @@ TEST(Phases, EveryReferencePhaseWithinAMinuteAndNoneExtra) {
     ASSERT_LE(phases.size(), rows.size() + 10);
     std::size_t j = 0;
     for (const auto& row : rows) {
-        const std::int64_t want = UnixFromIso(row[0]);
+        const std::int64_t want = IsoSeconds(row[0]);
         while (j < phases.size() && phases[j].unixSeconds < want - 60)
             ++j;
         ASSERT_LT(j, phases.size()) << row[0];
@@ -108,7 +89,7 @@ TEST(Phases, TheFullEphemerisAgreesAtTheInstantFound) {
 // One canonical time per phase: from a second before it, the phase with the
 // same time; from that time, the next one; paging never repeats or skips.
 TEST(Phases, AfterIsDecidedOnTheRoundedTime) {
-    const auto phases = sky::NextPhases(UnixFromIso("2026-01-01T00:00:00Z"), 60);
+    const auto phases = sky::NextPhases(IsoSeconds("2026-01-01T00:00:00Z"), 60);
     for (std::size_t i = 0; i + 1 < phases.size(); ++i) {
         const std::int64_t t = phases[i].unixSeconds;
         EXPECT_EQ(sky::NextPhase(t - 1).unixSeconds, t);
@@ -135,7 +116,7 @@ TEST(Apsides, EveryReferenceApsisWithinTenMinutes) {
         found.push_back(a);
     ASSERT_EQ(found.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int64_t want = UnixFromIso(rows[i][0]);
+        const std::int64_t want = IsoSeconds(rows[i][0]);
         EXPECT_LE(std::llabs(found[i].unixSeconds - want), 600)
             << rows[i][0] << " got " << Iso(found[i].unixSeconds);
         EXPECT_EQ(found[i].kind,
@@ -149,7 +130,7 @@ TEST(Apsides, FullMoonDistancesAndSupermoons) {
     const auto rows = ReadCsv("full-moon-distances.csv");
     int supermoons = 0;
     for (const auto& row : rows) {
-        const std::int64_t t = sky::NextPhase(UnixFromIso(row[0]) - 120).unixSeconds;
+        const std::int64_t t = sky::NextPhase(IsoSeconds(row[0]) - 120).unixSeconds;
         const double want = std::stod(row[1]);
         const double got = sky::MoonDistanceKm(static_cast<double>(t));
         EXPECT_NEAR(got, want, kDistanceToleranceKm) << row[0];
@@ -189,7 +170,7 @@ TEST(LunarEclipses, EveryReferenceEclipseAndNoneExtra) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         const sky::LunarEclipse& e = found[i].eclipse;
-        EXPECT_LE(std::llabs(e.greatest - UnixFromIso(row[0])), 120)
+        EXPECT_LE(std::llabs(e.greatest - IsoSeconds(row[0])), 120)
             << row[0] << " got " << Iso(e.greatest);
         EXPECT_STREQ(KindName(e.kind), row[1].c_str()) << row[0];
         // The reference gives half durations. A graze of the penumbra lasts
@@ -206,7 +187,7 @@ TEST(LunarEclipses, EveryReferenceEclipseAndNoneExtra) {
 
 // The merged list: in time order, each series complete, nothing twice.
 TEST(Events, MergedInTimeOrderWithEverySeries) {
-    const std::int64_t from = UnixFromIso("2025-01-01T00:00:00Z");
+    const std::int64_t from = IsoSeconds("2025-01-01T00:00:00Z");
     const auto events = sky::EventsAfter(from, 200);
     ASSERT_EQ(events.size(), 200u);
     EXPECT_GT(events.front().unixSeconds, from);
@@ -239,7 +220,7 @@ TEST(Events, MergedInTimeOrderWithEverySeries) {
 // Tokyo and down at 14:11 in New York. Asked from between the full moon
 // (18:09 UTC) and the greatest eclipse, the eclipse still comes first.
 TEST(Events, EclipseSeenFromAPlaceAndFoundAfterItsFullMoon) {
-    const std::int64_t greatest = UnixFromIso("2025-09-07T18:11:41Z");
+    const std::int64_t greatest = IsoSeconds("2025-09-07T18:11:41Z");
     const struct {
         sky::Place place;
         bool visible;
@@ -255,7 +236,7 @@ TEST(Events, EclipseSeenFromAPlaceAndFoundAfterItsFullMoon) {
         ASSERT_TRUE(eclipse->visible.has_value());
         EXPECT_EQ(*eclipse->visible, c.visible) << c.place.latitudeDegrees;
     }
-    const auto after = sky::EventsAfter(UnixFromIso("2025-09-07T18:10:30Z"), 1);
+    const auto after = sky::EventsAfter(IsoSeconds("2025-09-07T18:10:30Z"), 1);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].kind, sky::EventKind::LunarEclipse);
     EXPECT_FALSE(after[0].visible.has_value());
