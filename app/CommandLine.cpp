@@ -249,56 +249,54 @@ CommandLineResult Usage(const std::string& message) {
     return {kExitUsage, {}, "qorva: " + Printable(message) + "\n" + kTryHelp};
 }
 
-// The one value of an option that must not be given twice.
-std::optional<std::string> SingleValue(const QCommandLineParser& parser, const QString& name,
-                                       std::string* error) {
+// The one value of an option that must not be given twice; nothing when it
+// is not given.
+Parsed<std::optional<std::string>> SingleValue(const QCommandLineParser& parser,
+                                               const QString& name) {
     const QStringList values = parser.values(name);
-    if (values.size() > 1) {
-        *error = "--" + name.toStdString() + " is given more than once";
-        return std::nullopt;
-    }
+    if (values.size() > 1)
+        return Parsed<std::optional<std::string>>::Failure("--" + name.toStdString() +
+                                                           " is given more than once");
     if (values.isEmpty())
-        return std::nullopt;
-    return values.constFirst().toStdString();
+        return Parsed<std::optional<std::string>>::Ok(std::nullopt);
+    return Parsed<std::optional<std::string>>::Ok(values.constFirst().toStdString());
 }
 
 // The place --place gives, else the default one (asked only then: it reads
-// files); an error names a bad value.
-std::optional<ObserverPlace> ChosenPlace(const QCommandLineParser& parser,
-                                         const CommandLineContext& context, std::string* error) {
-    const std::optional<std::string> placeText =
-        SingleValue(parser, QStringLiteral("place"), error);
-    if (!error->empty())
-        return std::nullopt;
-    if (placeText) {
-        const std::optional<sky::Place> given = sky::ParsePlace(*placeText);
-        if (!given) {
-            *error = "--place: \"" + *placeText +
-                     "\" is not LAT,LON: two numbers with a full stop, latitude -90 to 90 "
-                     "and longitude -180 to 180 (north and east positive)";
-            return std::nullopt;
-        }
-        return ObserverPlace{*given, PlaceSource::Option};
+// files); a failure names a bad value.
+Parsed<std::optional<ObserverPlace>> ChosenPlace(const QCommandLineParser& parser,
+                                                 const CommandLineContext& context) {
+    using Result = Parsed<std::optional<ObserverPlace>>;
+    const Parsed<std::optional<std::string>> placeText =
+        SingleValue(parser, QStringLiteral("place"));
+    if (!placeText)
+        return Result::Failure(placeText.Reason());
+    if (placeText.Value()) {
+        const Parsed<sky::Place> given = sky::ParsePlace(*placeText.Value());
+        if (!given)
+            return Result::Failure("--place: " + given.Reason());
+        return Result::Ok(ObserverPlace{given.Value(), PlaceSource::Option});
     }
-    return context.defaultPlace ? context.defaultPlace() : std::nullopt;
+    return Result::Ok(context.defaultPlace ? context.defaultPlace() : std::nullopt);
 }
 
 CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
                              const CommandLineContext& context) {
-    std::string error;
-    const std::optional<std::string> timeText = SingleValue(parser, QStringLiteral("at"), &error);
-    if (!error.empty())
-        return Usage(error);
+    const Parsed<std::optional<std::string>> timeValue = SingleValue(parser, QStringLiteral("at"));
+    if (!timeValue)
+        return Usage(timeValue.Reason());
+    const std::optional<std::string>& timeText = timeValue.Value();
     std::int64_t instant = context.now;
     if (timeText) {
-        const IsoTimeResult parsed = ParseIsoTime(*timeText, context.localOffset);
+        const Parsed<TimeWithOffset> parsed = ParseIsoTime(*timeText, context.localOffset);
         if (!parsed)
-            return Usage("--at: " + parsed.error);
-        instant = parsed.unixSeconds;
+            return Usage("--at: " + parsed.Reason());
+        instant = parsed.Value().unixSeconds;
     }
-    const std::optional<ObserverPlace> observer = ChosenPlace(parser, context, &error);
-    if (!error.empty())
-        return Usage(error);
+    const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
+    if (!chosen)
+        return Usage(chosen.Reason());
+    const std::optional<ObserverPlace>& observer = chosen.Value();
     if (!Writable(instant, context.localOffset))
         return Usage(std::string(timeText ? "--at: \"" + *timeText + "\"" : "--sky: now") +
                      " falls outside the years 0000 to 9999 in the local time zone");
@@ -388,12 +386,11 @@ std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
     return JsonText(QJsonDocument(list));
 }
 
-CountResult ParsePhaseCount(std::string_view text) {
-    CountResult r;
-    const auto bad = [&] {
-        r.error = "--count: \"" + std::string(text) + "\" is not a whole number from " +
-                  std::to_string(kMinPhaseCount) + " to " + std::to_string(kMaxPhaseCount);
-        return r;
+Parsed<int> ParsePhaseCount(std::string_view text) {
+    const auto bad = [text] {
+        return Parsed<int>::Failure("\"" + EscapeControls(text) + "\" is not a whole number from " +
+                                    std::to_string(kMinPhaseCount) + " to " +
+                                    std::to_string(kMaxPhaseCount));
     };
     // Digits only: no sign, no spaces, nothing after.
     if (text.empty() ||
@@ -404,8 +401,7 @@ CountResult ParsePhaseCount(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size() || v < kMinPhaseCount ||
         v > kMaxPhaseCount)
         return bad();
-    r.count = static_cast<int>(v);
-    return r;
+    return Parsed<int>::Ok(static_cast<int>(v));
 }
 
 CommandLineResult ProcessCommandLine(const QStringList& arguments,
@@ -462,22 +458,28 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     if (wantSky)
         return SkyCommand(parser, parser.isSet(json), context);
 
-    std::string error;
-    const std::optional<std::string> timeText =
-        SingleValue(parser, wantAge ? QStringLiteral("at") : QStringLiteral("from"), &error);
-    const std::optional<std::string> countText =
-        error.empty() ? SingleValue(parser, QStringLiteral("count"), &error) : std::nullopt;
-    const std::optional<std::string> formatText =
-        error.empty() ? SingleValue(parser, QStringLiteral("format"), &error) : std::nullopt;
-    if (!error.empty())
-        return Usage(error);
+    const Parsed<std::optional<std::string>> timeValue =
+        SingleValue(parser, wantAge ? QStringLiteral("at") : QStringLiteral("from"));
+    if (!timeValue)
+        return Usage(timeValue.Reason());
+    const Parsed<std::optional<std::string>> countValue =
+        SingleValue(parser, QStringLiteral("count"));
+    if (!countValue)
+        return Usage(countValue.Reason());
+    const Parsed<std::optional<std::string>> formatValue =
+        SingleValue(parser, QStringLiteral("format"));
+    if (!formatValue)
+        return Usage(formatValue.Reason());
+    const std::optional<std::string>& timeText = timeValue.Value();
+    const std::optional<std::string>& countText = countValue.Value();
+    const std::optional<std::string>& formatText = formatValue.Value();
 
     std::int64_t instant = context.now;
     if (timeText) {
-        const IsoTimeResult parsed = ParseIsoTime(*timeText, context.localOffset);
+        const Parsed<TimeWithOffset> parsed = ParseIsoTime(*timeText, context.localOffset);
         if (!parsed)
-            return Usage((wantAge ? "--at: " : "--from: ") + parsed.error);
-        instant = parsed.unixSeconds;
+            return Usage((wantAge ? "--at: " : "--from: ") + parsed.Reason());
+        instant = parsed.Value().unixSeconds;
     }
     if (formatText && *formatText != "waybar")
         return Usage("--format: \"" + *formatText + "\" is not a known format (waybar)");
@@ -489,9 +491,10 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                          " falls outside the years 0000 to 9999 in the local time zone");
         const AgeReport report = AgeReportAt(instant);
         if (formatText) {
-            const std::optional<ObserverPlace> where = ChosenPlace(parser, context, &error);
-            if (!error.empty())
-                return Usage(error);
+            const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
+            if (!chosen)
+                return Usage(chosen.Reason());
+            const std::optional<ObserverPlace>& where = chosen.Value();
             StatusBarFacts facts;
             facts.nextPhase = sky::NextPhase(instant);
             if (where) {
@@ -518,15 +521,16 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 
     int n = wantEvents ? kDefaultEventCount : kDefaultPhaseCount;
     if (countText) {
-        const CountResult c = ParsePhaseCount(*countText);
-        if (!c.error.empty())
-            return Usage(c.error);
-        n = c.count;
+        const Parsed<int> c = ParsePhaseCount(*countText);
+        if (!c)
+            return Usage("--count: " + c.Reason());
+        n = c.Value();
     }
     if (wantEvents) {
-        const std::optional<ObserverPlace> where = ChosenPlace(parser, context, &error);
-        if (!error.empty())
-            return Usage(error);
+        const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
+        if (!chosen)
+            return Usage(chosen.Reason());
+        const std::optional<ObserverPlace>& where = chosen.Value();
         const std::vector<sky::MoonEvent> list = sky::EventsAfter(
             instant, n, where ? std::optional<sky::Place>(where->place) : std::nullopt);
         if (const std::optional<std::string> bad =

@@ -14,6 +14,7 @@
 
 #include "app/AppPaths.h"
 #include "app/ObserverPlace.h"
+#include "base/Parsed.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonPhases.h"
 #include "sky/Phases.h"
@@ -60,12 +61,9 @@ std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
 std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
                              const LocalOffsetFunction& localOffset, bool japanese);
 
-// A --count value: decimal digits only, within the range; otherwise an error.
-struct CountResult {
-    int count = 0;
-    std::string error; // empty on success
-};
-CountResult ParsePhaseCount(std::string_view text);
+// A --count value: decimal digits only, within the range; otherwise refused,
+// quoting the text.
+Parsed<int> ParsePhaseCount(std::string_view text);
 
 struct CommandLineContext {
     std::int64_t now = 0;            // the instant used when none is given

@@ -83,10 +83,8 @@ private:
     std::size_t pos = 0;
 };
 
-IsoTimeResult Failure(std::string_view text, const std::string& reason) {
-    IsoTimeResult r;
-    r.error = Quote(text) + ": " + reason;
-    return r;
+Parsed<TimeWithOffset> Failure(std::string_view text, const std::string& reason) {
+    return Parsed<TimeWithOffset>::Failure(Quote(text) + ": " + reason);
 }
 
 // A day whose midnight the clock skips (it jumps from 23:59:59 to 01:00)
@@ -117,7 +115,7 @@ constexpr const char* kExpected =
 
 } // namespace
 
-IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset) {
+Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset) {
     // Years of five digits or with a sign (ISO 8601's expanded form) need an
     // agreement between the parties; output could not write them either.
     const std::size_t yearDigits = std::min(text.find_first_not_of("0123456789"), text.size());
@@ -203,17 +201,14 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
     // The wall-clock reading as if it were UTC.
     const std::int64_t wall =
         DaysFromCivil(*year, *month, *day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-    IsoTimeResult result;
-    if (offset) {
-        result.unixSeconds = wall - *offset;
-        result.offsetSeconds = *offset;
-        return result;
-    }
+    if (offset)
+        return Parsed<TimeWithOffset>::Ok({wall - *offset, *offset});
     if (!localOffset)
         return Failure(text, "no UTC offset given, and the local one is not known");
     // The offsets in effect a day either side cover any clock change near the
     // reading; keep those that map it back onto itself, the earliest first.
     std::optional<std::int64_t> best;
+    int bestOffset = 0;
     for (const std::int64_t probe : {wall - kSecondsPerDay, wall, wall + kSecondsPerDay}) {
         const int o = localOffset(probe);
         const std::int64_t candidate = wall - o;
@@ -221,15 +216,14 @@ IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& loc
             continue;
         if (!best || candidate < *best) {
             best = candidate;
-            result.offsetSeconds = o;
+            bestOffset = o;
         }
     }
     if (!best && dateOnly)
-        best = FirstInstantFrom(wall, localOffset, &result.offsetSeconds);
+        best = FirstInstantFrom(wall, localOffset, &bestOffset);
     if (!best)
         return Failure(text, "that local time does not exist (the clock skips it)");
-    result.unixSeconds = *best;
-    return result;
+    return Parsed<TimeWithOffset>::Ok({*best, bestOffset});
 }
 
 std::optional<std::string> FormatIsoTime(std::int64_t unixSeconds, int offsetSeconds) {

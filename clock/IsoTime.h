@@ -15,14 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/Parsed.h"
+
 // The local offset in effect at a UTC instant, in seconds east of UTC.
 using LocalOffsetFunction = std::function<int(std::int64_t unixSeconds)>;
 
-struct IsoTimeResult {
+// An instant and the UTC offset it was written with.
+struct TimeWithOffset {
     std::int64_t unixSeconds = 0;
     int offsetSeconds = 0; // as written, or the local offset used
-    std::string error;     // empty on success
-    explicit operator bool() const { return error.empty(); }
 };
 
 // Accepts YYYY-MM-DD, or that followed by T (or a space) and hh:mm or
@@ -33,7 +34,7 @@ struct IsoTimeResult {
 // that local day: its midnight, or where the clock skips midnight, the
 // instant it jumps. Dates that do not exist, fields out of range and
 // anything left over are refused with a message that quotes the text.
-IsoTimeResult ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset);
+Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset);
 
 // The instant as local time at offsetSeconds, with seconds and the offset,
 // e.g. 2026-12-24T14:28:07+09:00 (UTC as +00:00). An offset that is not whole

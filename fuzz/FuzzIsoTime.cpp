@@ -21,18 +21,20 @@ int Zone(std::int64_t u) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const IsoTimeResult r = ParseIsoTime(text, &Zone);
+    const Parsed<TimeWithOffset> r = ParseIsoTime(text, &Zone);
     if (!r) {
-        if (r.error.empty())
+        if (r.Reason().empty())
             std::abort();
         return 0;
     }
     // Written at its own offset, a time that parsed has a year that can be written.
-    const std::optional<std::string> written = FormatIsoTime(r.unixSeconds, r.offsetSeconds);
+    const std::optional<std::string> written =
+        FormatIsoTime(r.Value().unixSeconds, r.Value().offsetSeconds);
     if (!written)
         std::abort();
-    const IsoTimeResult back = ParseIsoTime(*written, nullptr);
-    if (!back || back.unixSeconds != r.unixSeconds || back.offsetSeconds != r.offsetSeconds)
+    const Parsed<TimeWithOffset> back = ParseIsoTime(*written, nullptr);
+    if (!back || back.Value().unixSeconds != r.Value().unixSeconds ||
+        back.Value().offsetSeconds != r.Value().offsetSeconds)
         std::abort();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/Text.h"
+
 namespace sky {
 
 namespace {
@@ -123,18 +125,24 @@ bool IsValidPlace(const Place& place) {
            std::fabs(place.latitudeDegrees) <= 90.0 && std::fabs(place.longitudeDegrees) <= 180.0;
 }
 
-std::optional<Place> ParsePlace(std::string_view text) {
+Parsed<Place> ParsePlace(std::string_view text) {
+    const auto refused = [text] {
+        return Parsed<Place>::Failure(
+            "\"" + EscapeControls(text) +
+            "\" is not LAT,LON: two numbers with a full stop, latitude -90 to 90 and longitude "
+            "-180 to 180 (north and east positive)");
+    };
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos)
-        return std::nullopt;
+        return refused();
     const auto lat = ParseNumber(text.substr(0, comma));
     const auto lon = ParseNumber(text.substr(comma + 1));
     if (!lat || !lon)
-        return std::nullopt;
+        return refused();
     const Place place{*lat, *lon};
     if (!IsValidPlace(place))
-        return std::nullopt;
-    return place;
+        return refused();
+    return Parsed<Place>::Ok(place);
 }
 
 std::string FormatDegrees(double degrees) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Parsed.h"
 #include "sky/Ephemeris.h"
 
 namespace sky {
@@ -17,9 +18,9 @@ namespace sky {
 bool IsValidPlace(const Place& place);
 
 // "LAT,LON" in decimal degrees with a full stop (spaces around either number
-// allowed), north and east positive; nothing when it is not two finite numbers
-// in range.
-std::optional<Place> ParsePlace(std::string_view text);
+// allowed), north and east positive; refused, quoting the text, when it is not
+// two finite numbers in range.
+Parsed<Place> ParsePlace(std::string_view text);
 
 // A number of degrees as the settings file and the command line write it:
 // the shortest text that reads back as the same double, with a full stop.

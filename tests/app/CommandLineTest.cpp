@@ -131,15 +131,16 @@ TEST(StartsGadget, OnlyTheToolkitsOwnOptionsWithTheirValues) {
 // ---- --count ----
 
 TEST(PhaseCount, WholeNumbersFromOneToTenThousand) {
-    EXPECT_EQ(ParsePhaseCount("1").count, 1);
-    EXPECT_EQ(ParsePhaseCount("4").count, 4);
-    EXPECT_EQ(ParsePhaseCount("10000").count, 10000);
-    EXPECT_EQ(ParsePhaseCount("0012").count, 12);
+    EXPECT_EQ(ParsePhaseCount("1").Value(), 1);
+    EXPECT_EQ(ParsePhaseCount("4").Value(), 4);
+    EXPECT_EQ(ParsePhaseCount("10000").Value(), 10000);
+    EXPECT_EQ(ParsePhaseCount("0012").Value(), 12);
     for (const char* bad : {"0", "10001", "abc", "", "-1", "+4", " 4", "4 ", "4x", "4.0", "1e3",
                             "99999999999999999999999"}) {
-        const CountResult r = ParsePhaseCount(bad);
-        EXPECT_FALSE(r.error.empty()) << bad;
-        EXPECT_NE(r.error.find(std::string("\"") + bad + "\""), std::string::npos) << r.error;
+        const Parsed<int> r = ParsePhaseCount(bad);
+        EXPECT_FALSE(r) << bad;
+        EXPECT_FALSE(r.Reason().empty()) << bad;
+        EXPECT_NE(r.Reason().find(std::string("\"") + bad + "\""), std::string::npos) << r.Reason();
     }
 }
 

@@ -60,10 +60,10 @@ TEST(ParseIsoTime, LocalTimesOnClockChangeDays) {
         {"2026-10-25", &RepeatsMidnight, Utc(2026, 10, 24, 23), 60},
     };
     for (const LocalCase& c : cases) {
-        const IsoTimeResult r = ParseIsoTime(c.text, c.zone);
-        ASSERT_TRUE(r) << c.text << ": " << r.error;
-        EXPECT_EQ(r.unixSeconds, c.unixSeconds) << c.text;
-        EXPECT_EQ(r.offsetSeconds, c.offsetMinutes * 60) << c.text;
+        const Parsed<TimeWithOffset> r = ParseIsoTime(c.text, c.zone);
+        ASSERT_TRUE(r) << c.text << ": " << r.Reason();
+        EXPECT_EQ(r.Value().unixSeconds, c.unixSeconds) << c.text;
+        EXPECT_EQ(r.Value().offsetSeconds, c.offsetMinutes * 60) << c.text;
     }
 }
 
@@ -72,9 +72,9 @@ TEST(ParseIsoTime, SkippedTimesOfDayAreStillRefused) {
                                      std::pair{"2026-09-06T00:00", &SkipsMidnightWest},
                                      std::pair{"2026-09-06T00:30:00", &SkipsMidnightWest},
                                      std::pair{"2026-03-29T00:00", &SkipsMidnightEast}}) {
-        const IsoTimeResult r = ParseIsoTime(text, zone);
+        const Parsed<TimeWithOffset> r = ParseIsoTime(text, zone);
         EXPECT_FALSE(r) << text;
-        EXPECT_NE(r.error.find("does not exist"), std::string::npos) << r.error;
+        EXPECT_NE(r.Reason().find("does not exist"), std::string::npos) << r.Reason();
     }
 }
 
@@ -101,9 +101,9 @@ TEST(FormatIsoTime, OffsetsWithoutAnIsoFormAreWrittenInUtc) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormatIsoTime(c.t, c.offsetSeconds).value_or("(none)"), c.text);
         // What is written reads back as the same instant.
-        const IsoTimeResult back = ParseIsoTime(c.text, nullptr);
-        ASSERT_TRUE(back) << back.error;
-        EXPECT_EQ(back.unixSeconds, c.t) << c.text;
+        const Parsed<TimeWithOffset> back = ParseIsoTime(c.text, nullptr);
+        ASSERT_TRUE(back) << back.Reason();
+        EXPECT_EQ(back.Value().unixSeconds, c.t) << c.text;
     }
 }
 
@@ -124,21 +124,22 @@ TEST(FormatIsoTime, YearsOutsideFourDigitsAreNotWritten) {
 
 TEST(ParseIsoTime, OffsetsInSecondsAndYearsOfFourDigits) {
     // Local time in a zone whose offset has seconds.
-    const IsoTimeResult r =
+    const Parsed<TimeWithOffset> r =
         ParseIsoTime("1900-03-01T00:19:32", [](std::int64_t) { return kAmsterdam1900; });
-    ASSERT_TRUE(r) << r.error;
-    EXPECT_EQ(r.unixSeconds, Utc(1900, 3, 1));
-    EXPECT_EQ(r.offsetSeconds, kAmsterdam1900);
+    ASSERT_TRUE(r) << r.Reason();
+    EXPECT_EQ(r.Value().unixSeconds, Utc(1900, 3, 1));
+    EXPECT_EQ(r.Value().offsetSeconds, kAmsterdam1900);
     for (const char* text : {"10000-01-01", "10000-01-01T00:00Z", "+2026-12-24", "-0001-12-31",
                              "+02026-12-24T00:00Z"}) {
-        const IsoTimeResult bad = ParseIsoTime(text, nullptr);
+        const Parsed<TimeWithOffset> bad = ParseIsoTime(text, nullptr);
         EXPECT_FALSE(bad) << text;
-        EXPECT_NE(bad.error.find(std::string("\"") + text + "\": the year is outside 0000 to 9999"),
-                  std::string::npos)
-            << bad.error;
+        EXPECT_NE(
+            bad.Reason().find(std::string("\"") + text + "\": the year is outside 0000 to 9999"),
+            std::string::npos)
+            << bad.Reason();
     }
     // Digits run together are a different mistake.
-    EXPECT_NE(ParseIsoTime("20261224", nullptr).error.find("expected"), std::string::npos);
+    EXPECT_NE(ParseIsoTime("20261224", nullptr).Reason().find("expected"), std::string::npos);
 }
 
 } // namespace

@@ -363,10 +363,10 @@ class ParseIsoTimeTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseIsoTimeTest, GivesTheInstantAndOffset) {
     const ParseCase& c = GetParam();
-    const IsoTimeResult r = ParseIsoTime(c.text, c.local);
-    ASSERT_TRUE(r) << r.error;
-    EXPECT_EQ(r.unixSeconds, c.unixSeconds);
-    EXPECT_EQ(r.offsetSeconds, c.offsetMinutes * 60);
+    const Parsed<TimeWithOffset> r = ParseIsoTime(c.text, c.local);
+    ASSERT_TRUE(r) << r.Reason();
+    EXPECT_EQ(r.Value().unixSeconds, c.unixSeconds);
+    EXPECT_EQ(r.Value().offsetSeconds, c.offsetMinutes * 60);
 }
 
 // 2026-12-24T05:28:07Z: 20454 days from 1970 to 2026 (56 years, 14 of them
@@ -411,10 +411,10 @@ class ParseIsoTimeBadTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ParseIsoTimeBadTest, IsRefusedWithAReason) {
     const BadCase& c = GetParam();
-    const IsoTimeResult r = ParseIsoTime(c.text, &Europe);
+    const Parsed<TimeWithOffset> r = ParseIsoTime(c.text, &Europe);
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find(std::string("\"") + c.text + "\""), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_NE(r.Reason().find(std::string("\"") + c.text + "\""), std::string::npos) << r.Reason();
+    EXPECT_NE(r.Reason().find(c.reason), std::string::npos) << r.Reason();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -443,17 +443,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseIsoTime, LocalTimeWithoutAnOffsetFunctionIsRefused) {
-    const IsoTimeResult r = ParseIsoTime("2026-12-24T14:28:07", nullptr);
+    const Parsed<TimeWithOffset> r = ParseIsoTime("2026-12-24T14:28:07", nullptr);
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("no UTC offset"), std::string::npos) << r.error;
+    EXPECT_NE(r.Reason().find("no UTC offset"), std::string::npos) << r.Reason();
     EXPECT_TRUE(ParseIsoTime("2026-12-24T14:28:07Z", nullptr));
 }
 
 TEST(ParseIsoTime, ControlCharactersAreEscapedInTheMessage) {
-    const IsoTimeResult r = ParseIsoTime("2026\x1b[2J", &Japan);
+    const Parsed<TimeWithOffset> r = ParseIsoTime("2026\x1b[2J", &Japan);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error.find('\x1b'), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("\\x1B[2J"), std::string::npos) << r.error;
+    EXPECT_EQ(r.Reason().find('\x1b'), std::string::npos) << r.Reason();
+    EXPECT_NE(r.Reason().find("\\x1B[2J"), std::string::npos) << r.Reason();
 }
 
 struct FormatCase {
@@ -490,10 +490,10 @@ TEST(IsoTime, FormattedTextParsesBackToTheSameInstant) {
          {std::int64_t{-2203891200}, std::int64_t{0}, kXmasEve, std::int64_t{253402214399}}) {
         for (const int offset : {-720, -330, 0, 345, 540, 840}) {
             const std::string text = FormatIsoTime(u, offset * 60).value_or("");
-            const IsoTimeResult r = ParseIsoTime(text, nullptr);
-            ASSERT_TRUE(r) << r.error;
-            EXPECT_EQ(r.unixSeconds, u) << text;
-            EXPECT_EQ(r.offsetSeconds, offset * 60) << text;
+            const Parsed<TimeWithOffset> r = ParseIsoTime(text, nullptr);
+            ASSERT_TRUE(r) << r.Reason();
+            EXPECT_EQ(r.Value().unixSeconds, u) << text;
+            EXPECT_EQ(r.Value().offsetSeconds, offset * 60) << text;
         }
     }
 }

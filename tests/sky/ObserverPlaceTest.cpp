@@ -153,12 +153,22 @@ TEST(PlaceText, TwoFiniteNumbersInRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto place = sky::ParsePlace(c.text);
-        ASSERT_EQ(place.has_value(), c.ok);
+        ASSERT_EQ(place.IsOk(), c.ok) << place.Reason();
         if (c.ok) {
-            EXPECT_EQ(place->latitudeDegrees, c.lat);
-            EXPECT_EQ(place->longitudeDegrees, c.lon);
+            EXPECT_EQ(place.Value().latitudeDegrees, c.lat);
+            EXPECT_EQ(place.Value().longitudeDegrees, c.lon);
+        } else {
+            EXPECT_EQ(place.Reason().rfind(std::string("\"") + c.text + "\" is not LAT,LON", 0), 0u)
+                << place.Reason();
         }
     }
+}
+
+TEST(PlaceText, TheReasonShowsControlCharactersEscaped) {
+    const auto place = sky::ParsePlace("35\x1b[2J,139");
+    ASSERT_FALSE(place);
+    EXPECT_EQ(place.Reason().find('\x1b'), std::string::npos) << place.Reason();
+    EXPECT_NE(place.Reason().find("\"35\\x1B[2J,139\""), std::string::npos) << place.Reason();
 }
 
 } // namespace
