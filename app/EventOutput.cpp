@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 
+#include "app/EventTexts.h"
 #include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 
@@ -18,10 +19,6 @@ QString Q(std::string_view s) {
 std::string JsonLine(const QJsonDocument& doc) {
     const QByteArray bytes = doc.toJson(QJsonDocument::Compact);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "\n";
-}
-
-MoonPhase PhaseOfEvent(sky::EventKind kind) {
-    return PhaseOfQuarter(static_cast<int>(kind) - static_cast<int>(sky::EventKind::NewMoon));
 }
 
 bool HasDistance(sky::EventKind kind) {
@@ -91,49 +88,20 @@ std::string_view EclipseKindKey(sky::EclipseKind kind) {
 }
 
 std::string EventName(const sky::MoonEvent& event, bool japanese) {
-    switch (event.kind) {
-    case sky::EventKind::Perigee:
-        return japanese ? "近地点" : "Perigee";
-    case sky::EventKind::Apogee:
-        return japanese ? "遠地点" : "Apogee";
-    case sky::EventKind::LunarEclipse:
-        switch (event.eclipse.kind) {
-        case sky::EclipseKind::Penumbral:
-            return japanese ? "半影月食" : "Penumbral lunar eclipse";
-        case sky::EclipseKind::Partial:
-            return japanese ? "部分月食" : "Partial lunar eclipse";
-        case sky::EclipseKind::Total:
-            return japanese ? "皆既月食" : "Total lunar eclipse";
-        }
-        return {};
-    default: {
-        const MoonPhase phase = PhaseOfEvent(event.kind);
-        return std::string(japanese ? PhaseJapaneseName(phase) : PhaseEnglishName(phase));
-    }
-    }
+    const EventTexts texts = EventNameTexts(event);
+    return std::string(japanese ? texts.japanese : texts.english);
 }
 
 std::string Countdown(std::int64_t now, std::int64_t then, const LocalOffsetFunction& localOffset,
                       bool japanese) {
-    const std::int64_t days = LocalDay(then, localOffset) - LocalDay(now, localOffset);
-    std::int64_t n = days;
-    const char* jaUnit = "日後";
-    const char* enUnit = "day";
-    if (days <= 0) {
-        const std::int64_t seconds = std::max<std::int64_t>(then - now, 0);
-        if (seconds >= 3600) {
-            n = seconds / 3600;
-            jaUnit = "時間後";
-            enUnit = "hour";
-        } else {
-            n = (seconds + 59) / 60;
-            jaUnit = "分後";
-            enUnit = "minute";
-        }
+    const CountdownTexts c =
+        CountdownTo(now, then, LocalDay(then, localOffset) - LocalDay(now, localOffset));
+    const std::string n = std::to_string(c.count);
+    if (japanese) {
+        std::string text(c.japanese);
+        return text.replace(text.find("%n"), 2, n);
     }
-    if (japanese)
-        return std::to_string(n) + jaUnit;
-    return "in " + std::to_string(n) + " " + enUnit + (n == 1 ? "" : "s");
+    return "in " + n + " " + std::string(c.english) + (c.count == 1 ? "" : "s");
 }
 
 std::string FormatEventLines(const std::vector<sky::MoonEvent>& events,

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/EventTexts.h"
 #include "app/MoonLayout.h"
+#include "clock/IsoTime.h"
 #include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 #include "platform/qt/ImageView.h"
@@ -62,28 +64,9 @@ QString LocalDateTime(Instant t) {
 }
 
 QString EventName(const sky::MoonEvent& e) {
-    switch (e.kind) {
-    case sky::EventKind::Perigee:
-        return Tr("近地点");
-    case sky::EventKind::Apogee:
-        return Tr("遠地点");
-    case sky::EventKind::LunarEclipse:
-        switch (e.eclipse.kind) {
-        case sky::EclipseKind::Penumbral:
-            return Tr("半影月食");
-        case sky::EclipseKind::Partial:
-            return Tr("部分月食");
-        case sky::EclipseKind::Total:
-            return Tr("皆既月食");
-        }
-        return {};
-    default: {
-        const MoonPhase phase =
-            PhaseOfQuarter(static_cast<int>(e.kind) - static_cast<int>(sky::EventKind::NewMoon));
-        return QCoreApplication::translate("MoonPhase",
-                                           std::string(PhaseJapaneseName(phase)).c_str());
-    }
-    }
+    const EventTexts texts = EventNameTexts(e);
+    return QCoreApplication::translate(std::string(texts.context).c_str(),
+                                       std::string(texts.japanese).c_str());
 }
 
 bool IsPhase(sky::EventKind k) {
@@ -101,22 +84,14 @@ QString VisibleText(const std::optional<bool>& visible) {
     return *visible ? Tr("見える") : Tr("見えない");
 }
 
-// "6日後", "in 6 days": local days when it falls on a later date, else
-// hours, else minutes.
+// "6日後", "in 6 days".
 QString Countdown(Instant now, Instant then) {
-    const WallClockTime a = LocalTime(now);
-    const WallClockTime b = LocalTime(then);
-    const auto dayNumber = [](const WallClockTime& f) {
-        return static_cast<std::int64_t>(FromTimeAtOffset({f.year, f.month, f.day, 12, 0, 0}, 0) /
-                                         86400);
+    const auto dayNumber = [](Instant t) {
+        const WallClockTime f = LocalTime(t);
+        return DaysFromCivil(f.year, f.month, f.day);
     };
-    const std::int64_t days = dayNumber(b) - dayNumber(a);
-    if (days > 0)
-        return Tr("%n日後", nullptr, static_cast<int>(days));
-    const Instant seconds = std::max<Instant>(then - now, 0);
-    if (seconds >= 3600)
-        return Tr("%n時間後", nullptr, static_cast<int>(seconds / 3600));
-    return Tr("%n分後", nullptr, static_cast<int>((seconds + 59) / 60));
+    const CountdownTexts c = CountdownTo(now, then, dayNumber(then) - dayNumber(now));
+    return Tr(std::string(c.japanese).c_str(), nullptr, static_cast<int>(c.count));
 }
 
 constexpr Color kEclipseColor = 0x2020C0;   // red (0x00BBGGRR)

@@ -1,5 +1,6 @@
 #include "sky/Ephemeris.h"
 
+#include "sky/GeocentricMotion.h"
 #include "sky/TimeScales.h"
 
 #include <cmath>
@@ -8,9 +9,6 @@
 
 namespace sky {
 namespace {
-
-// Speed of light in au per day.
-constexpr double kLightAuPerDay = ERFA_CMPS * ERFA_DAYSEC / ERFA_DAU;
 
 struct Vector {
     double v[3] = {};
@@ -25,19 +23,14 @@ Vector ToTrueOfDate(const JulianDate& tt, Vector gcrs) {
     return out;
 }
 
-// Apparent geocentric vector (au, GCRS axes) of a body whose geometric
-// position p and velocity v relative to the Earth's centre are known: the
-// body is seen where it was one light time ago, relative to the Earth now.
-Vector Retarded(double p[3], const double v[3]) {
-    const double lightTimeDays = eraPm(p) / kLightAuPerDay;
-    Vector out;
+// A body of this geometric motion relative to the Earth's centre, as seen
+// from there.
+Geocentric Describe(const JulianDate& tt, Motion geometric) {
+    Vector apparentGcrs; // km, GCRS axes
+    const Motion apparent = SeenFromEarthCentre(geometric);
     for (int i = 0; i < 3; ++i) {
-        out.v[i] = p[i] - v[i] * lightTimeDays;
+        apparentGcrs.v[i] = apparent.position[i];
     }
-    return out;
-}
-
-Geocentric Describe(const JulianDate& tt, const Vector& apparentGcrs, double geometricAu) {
     Vector ofDate = ToTrueOfDate(tt, apparentGcrs);
     Geocentric g;
     double r = 0.0;
@@ -57,7 +50,7 @@ Geocentric Describe(const JulianDate& tt, const Vector& apparentGcrs, double geo
     eraRxp(toEcliptic, g.direction, ecliptic);
     eraC2s(ecliptic, &g.eclipticLongitude, &g.eclipticLatitude);
     g.eclipticLongitude = eraAnp(g.eclipticLongitude);
-    g.distanceKm = geometricAu * kKmPerAu;
+    g.distanceKm = eraPm(geometric.position);
     return g;
 }
 
@@ -115,23 +108,12 @@ double ApparentSiderealTime(double unixSeconds) {
 
 Geocentric MoonGeocentric(double unixSeconds) {
     const JulianDate tt = TerrestrialTime(unixSeconds);
-    double pv[2][3];
-    eraMoon98(tt.jd1, tt.jd2, pv); // GCRS, au and au/day
-    return Describe(tt, Retarded(pv[0], pv[1]), eraPm(pv[0]));
+    return Describe(tt, MoonGeometric(tt));
 }
 
 Geocentric SunGeocentric(double unixSeconds) {
     const JulianDate tt = TerrestrialTime(unixSeconds);
-    double heliocentric[2][3]; // the Earth around the Sun, BCRS axes, au and au/day
-    double barycentric[2][3];
-    eraEpv00(tt.jd1, tt.jd2, heliocentric, barycentric);
-    double p[3];
-    double v[3];
-    for (int i = 0; i < 3; ++i) {
-        p[i] = -heliocentric[0][i];
-        v[i] = -heliocentric[1][i];
-    }
-    return Describe(tt, Retarded(p, v), eraPm(p));
+    return Describe(tt, SunGeometric(tt));
 }
 
 Topocentric MoonTopocentric(double unixSeconds, const Place& place) {
@@ -156,18 +138,17 @@ FrameOfDate FrameAt(double unixSeconds) {
 Topocentric MoonTopocentric(double unixSeconds, const Place& place, const FrameOfDate& frame) {
     const JulianDate ut1 = UniversalTime1(unixSeconds);
     const JulianDate tt = TerrestrialTime(unixSeconds);
-    double pv[2][3];
-    eraMoon98(tt.jd1, tt.jd2, pv); // GCRS, au and au/day
-    Vector apparent = Retarded(pv[0], pv[1]);
+    Motion geometric = MoonGeometric(tt);
+    Motion apparent = SeenFromEarthCentre(geometric);
     double npb[3][3]; // ERFA takes its arguments as non-const
     eraCr(const_cast<double(*)[3]>(frame.npb), npb);
     double ofDate[3];
-    eraRxp(npb, apparent.v, ofDate);
+    eraRxp(npb, apparent.position, ofDate);
     // Light time changes the direction, not the geometric distance.
     double unit[3];
-    double au = 0.0;
-    eraPn(ofDate, &au, unit);
-    const double distanceKm = eraPm(pv[0]) * kKmPerAu;
+    double km = 0.0;
+    eraPn(ofDate, &km, unit);
+    const double distanceKm = eraPm(geometric.position);
     double bodyKm[3];
     for (int i = 0; i < 3; ++i) {
         bodyKm[i] = unit[i] * distanceKm;

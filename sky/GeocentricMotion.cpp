@@ -25,11 +25,6 @@ double Length(const double v[3]) {
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
-// Seen one light time back along the path relative to the Earth's centre.
-Motion Retarded(const Motion& m) {
-    return Carried(m, -Length(m.position) / kLightKmPerDay);
-}
-
 void Turn(const double matrix[3][3], const double v[3], double out[3]) {
     for (int i = 0; i < 3; ++i)
         out[i] = matrix[i][0] * v[0] + matrix[i][1] * v[1] + matrix[i][2] * v[2];
@@ -44,6 +39,10 @@ Motion Carried(const Motion& m, double days) {
     return out;
 }
 
+Motion SeenFromEarthCentre(const Motion& m) {
+    return Carried(m, -Length(m.position) / kLightKmPerDay);
+}
+
 Motion MoonGeometric(const JulianDate& tt) {
     double pv[2][3]; // GCRS, au and au/day
     eraMoon98(tt.jd1, tt.jd2, pv);
@@ -51,14 +50,18 @@ Motion MoonGeometric(const JulianDate& tt) {
 }
 
 Motion MoonApparent(const JulianDate& tt) {
-    return Retarded(MoonGeometric(tt));
+    return SeenFromEarthCentre(MoonGeometric(tt));
 }
 
-Motion SunApparent(const JulianDate& tt) {
+Motion SunGeometric(const JulianDate& tt) {
     double heliocentric[2][3]; // the Earth around the Sun, au and au/day
     double barycentric[2][3];
     eraEpv00(tt.jd1, tt.jd2, heliocentric, barycentric);
-    return Retarded(FromAu(heliocentric, -1.0));
+    return FromAu(heliocentric, -1.0);
+}
+
+Motion SunApparent(const JulianDate& tt) {
+    return SeenFromEarthCentre(SunGeometric(tt));
 }
 
 void GcrsToTrueEcliptic(const JulianDate& tt, double matrix[3][3]) {

@@ -12,13 +12,21 @@ struct Motion {
     double velocity[3] = {}; // km per day (TT), GCRS axes
 };
 
+// Where a body whose geometric motion relative to the Earth's centre is m is
+// seen from there: one light time back along that relative path. For the Sun
+// this is light time and annual aberration together.
+Motion SeenFromEarthCentre(const Motion& m);
+
 // The Moon's geometric position (eraMoon98), centre to centre.
 Motion MoonGeometric(const JulianDate& tt);
 // Where the Moon is seen: one light time (about 1.3 s) back along its path.
 Motion MoonApparent(const JulianDate& tt);
-// Where the Sun is seen (eraEpv00): light time and annual aberration, which
-// from the Earth's centre amount to going back one light time along the
-// Earth's path. The Earth's shadow points straight away from this place.
+// The Sun's geometric position (eraEpv00, the Earth around the Sun turned
+// round), centre to centre.
+Motion SunGeometric(const JulianDate& tt);
+// Where the Sun is seen: light time and annual aberration, which from the
+// Earth's centre amount to going back one light time along the Earth's path.
+// The Earth's shadow points straight away from this place.
 Motion SunApparent(const JulianDate& tt);
 
 // The motion carried on by days at its velocity: good to a fraction of an
