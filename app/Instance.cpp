@@ -1,6 +1,7 @@
 #include "app/Instance.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Text.h"
 
@@ -21,8 +22,8 @@ bool IsInstanceName(std::string_view name) {
            std::all_of(name.begin(), name.end(), NameCharacter);
 }
 
-InstanceOption TakeInstanceOption(int& argc, char** argv) {
-    InstanceOption result;
+Parsed<std::string> TakeInstanceOption(int& argc, char** argv) {
+    std::string name, error;
     bool seen = false;
     int out = std::min(argc, 1);
     for (int i = out; i < argc; ++i) {
@@ -30,7 +31,7 @@ InstanceOption TakeInstanceOption(int& argc, char** argv) {
         std::string_view value;
         if (arg == kOption) {
             if (i + 1 >= argc) {
-                result.error = "--instance: a name is needed (letters, digits, - and _)";
+                error = "--instance: a name is needed (letters, digits, - and _)";
                 continue;
             }
             value = argv[++i];
@@ -40,18 +41,20 @@ InstanceOption TakeInstanceOption(int& argc, char** argv) {
             argv[out++] = argv[i];
             continue;
         }
-        if (!result.error.empty())
+        if (!error.empty())
             continue;
         if (seen)
-            result.error = "--instance: given twice";
+            error = "--instance: given twice";
         else if (!IsInstanceName(value))
-            result.error = "--instance: \"" + EscapeControls(std::string(value)) +
-                           "\" is not a plain name: letters, digits, - and _, at most 64";
+            error = "--instance: \"" + EscapeControls(std::string(value)) +
+                    "\" is not a plain name: letters, digits, - and _, at most 64";
         else
-            result.name = std::string(value);
+            name = std::string(value);
         seen = true;
     }
     argv[out] = nullptr;
     argc = out;
-    return result;
+    if (!error.empty())
+        return Parsed<std::string>::Failure(std::move(error));
+    return Parsed<std::string>::Ok(std::move(name));
 }

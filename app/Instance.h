@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Parsed.h"
+
 constexpr std::size_t kMaxInstanceNameLength = 64;
 
 // Letters, digits, '-' and '_' (ASCII), 1 to 64 of them, not starting with
@@ -12,12 +14,8 @@ constexpr std::size_t kMaxInstanceNameLength = 64;
 // entry and never reads as an option.
 bool IsInstanceName(std::string_view name);
 
-struct InstanceOption {
-    std::string name;  // empty: the default instance
-    std::string error; // empty when the arguments were fine
-};
-
 // Takes "--instance NAME" and "--instance=NAME" out of argv (argc shrinks,
-// argv[argc] stays null), leaving the rest in order for the other options.
-// A missing, empty, repeated or invalid name is an error naming it.
-InstanceOption TakeInstanceOption(int& argc, char** argv);
+// argv[argc] stays null), leaving the rest in order for the other options,
+// and answers the name: empty for the default instance. A missing, empty,
+// repeated or invalid name is refused with a reason naming it.
+Parsed<std::string> TakeInstanceOption(int& argc, char** argv);

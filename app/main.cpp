@@ -169,13 +169,14 @@ int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
     // A file size limit fails a save like a full disk, not the process.
     LetFileSizeLimitFailWrites();
-    const InstanceOption instance = TakeInstanceOption(argc, argv);
-    if (!instance.error.empty()) {
-        std::fprintf(stderr, "qorva: %s\n", instance.error.c_str());
+    const Parsed<std::string> instanceOption = TakeInstanceOption(argc, argv);
+    if (!instanceOption) {
+        std::fprintf(stderr, "qorva: %s\n", instanceOption.Reason().c_str());
         return 2;
     }
+    const std::string& instance = instanceOption.Value();
     // Options print and exit before anything needs a display.
-    if (const auto rc = RunCommandLine(argc, argv, instance.name, ProgramLayout()))
+    if (const auto rc = RunCommandLine(argc, argv, instance, ProgramLayout()))
         return *rc;
     if (!PrepareEnvironment())
         return 1;
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
     // One gadget per settings file: a second start brings the first forward.
     const Layout layout = ProgramLayout();
     const std::string executable = ExecutablePath();
-    const AppPaths paths = AppPaths::ForExecutable(executable, instance.name);
+    const AppPaths paths = AppPaths::ForExecutable(executable, instance);
     const SettingsPlaces places = ChooseSettingsPlaces(paths, layout);
     const std::string settingsFile = places.write.empty() ? paths.settingsFile : places.write;
     InstanceLock lock(InstanceLock::LockPathFor(settingsFile, RuntimeDir()));
@@ -240,7 +241,7 @@ int main(int argc, char** argv) {
     InstallTranslations(app, translationFolders);
 
     try {
-        MoonWindow window(executable, layout, instance.name);
+        MoonWindow window(executable, layout, instance);
         if (window.StartFailed())
             return 0;
         InstallSignalHandlers([&window] { window.CloseQuietly(); });

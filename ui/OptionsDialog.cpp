@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "base/Product.h"
 #include "platform/qt/ImageView.h"
@@ -95,25 +96,27 @@ QString DegreesText(double degrees) {
     return QString::fromLatin1(digits, ec == std::errc() ? int(end - digits) : 0);
 }
 
-enum class FieldState { Empty, Number, Bad };
+bool IsBlank(const QString& typed) {
+    return typed.trimmed().isEmpty();
+}
 
 // A number of degrees as typed: a full stop or a decimal comma, spaces
-// around it allowed; nothing else.
-FieldState ReadDegrees(const QString& typed, double& value) {
+// around it allowed; nothing for anything else. The dialog's message names
+// the field, so no reason is needed.
+std::optional<double> ReadDegrees(const QString& typed) {
     QString text = typed.trimmed();
-    if (text.isEmpty())
-        return FieldState::Empty;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     const QByteArray bytes = text.toLatin1();
     const char* begin = bytes.constData();
     const char* end = begin + bytes.size();
     if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-')
         ++begin;
+    double value = 0.0;
     const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || stop != end || !std::isfinite(value) ||
+    if (begin == end || ec != std::errc() || stop != end || !std::isfinite(value) ||
         QString::fromLatin1(bytes) != text)
-        return FieldState::Bad;
-    return FieldState::Number;
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -288,20 +291,20 @@ void OptionsDialog::BuildPlace() {
 }
 
 bool OptionsDialog::ReadPlace(GadgetSettings& s) {
-    double lat = 0.0, lon = 0.0;
-    const FieldState latState = ReadDegrees(latitudeEdit->text(), lat);
-    const FieldState lonState = ReadDegrees(longitudeEdit->text(), lon);
-    QString error;
-    QLineEdit* wrong = nullptr;
-    if (latState == FieldState::Empty && lonState == FieldState::Empty) {
+    if (IsBlank(latitudeEdit->text()) && IsBlank(longitudeEdit->text())) {
         s.latitude.reset();
         s.longitude.reset();
         return true;
     }
-    if (latState != FieldState::Number || std::fabs(lat) > 90.0) {
+    // Both or neither: one field left empty is refused like a bad number.
+    const std::optional<double> lat = ReadDegrees(latitudeEdit->text());
+    const std::optional<double> lon = ReadDegrees(longitudeEdit->text());
+    QString error;
+    QLineEdit* wrong = nullptr;
+    if (!lat || std::fabs(*lat) > 90.0) {
         error = Tr("緯度は -90〜90 の数です");
         wrong = latitudeEdit;
-    } else if (lonState != FieldState::Number || std::fabs(lon) > 180.0) {
+    } else if (!lon || std::fabs(*lon) > 180.0) {
         error = Tr("経度は -180〜180 の数です");
         wrong = longitudeEdit;
     }

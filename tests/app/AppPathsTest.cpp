@@ -235,16 +235,18 @@ TEST(InstanceOption, NamesAreTakenOutOfTheArguments) {
         argv.push_back(nullptr);
         int argc = int(storage.size());
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const InstanceOption o = TakeInstanceOption(argc, argv.data());
+        const Parsed<std::string> o = TakeInstanceOption(argc, argv.data());
         if (c.error.empty()) {
-            EXPECT_EQ(o.error, "");
-            EXPECT_EQ(o.name, c.name);
+            EXPECT_EQ(o.Reason(), "");
+            ASSERT_TRUE(o);
+            EXPECT_EQ(o.Value(), c.name);
             std::vector<std::string> rest(argv.begin() + 1, argv.begin() + argc);
             EXPECT_EQ(rest, c.rest);
             EXPECT_EQ(argv[argc], nullptr);
         } else {
-            EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
-            EXPECT_EQ(o.error.rfind("--instance: ", 0), 0u) << o.error;
+            EXPECT_FALSE(o);
+            EXPECT_NE(o.Reason().find(c.error), std::string::npos) << o.Reason();
+            EXPECT_EQ(o.Reason().rfind("--instance: ", 0), 0u) << o.Reason();
         }
     }
 }
