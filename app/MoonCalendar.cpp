@@ -46,12 +46,6 @@ QString TwoDigits(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// To the nearest minute, as the list of phases above shows them.
-Instant NearestMinute(Instant t) {
-    const Instant shifted = t + 30;
-    return (shifted >= 0 ? shifted / 60 : -((-shifted + 59) / 60)) * 60;
-}
-
 QString LocalHourMinute(Instant t) {
     const WallClockTime f = LocalTime(NearestMinute(t));
     return TwoDigits(f.hour) + QLatin1Char(':') + TwoDigits(f.minute);

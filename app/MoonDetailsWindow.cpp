@@ -54,10 +54,7 @@ QString TwoDigits(int n) {
 
 // The local date and time of an instant, to the nearest minute.
 QString FormatLocalMinute(Instant t) {
-    Instant minutes = (t + 30) / 60;
-    if ((t + 30) % 60 < 0)
-        --minutes; // floor for instants before 1970
-    const WallClockTime f = LocalTime(minutes * 60);
+    const WallClockTime f = LocalTime(NearestMinute(t));
     return DateTimeFormat().arg(f.year).arg(TwoDigits(f.month), TwoDigits(f.day), TwoDigits(f.hour),
                                             TwoDigits(f.minute));
 }

@@ -65,3 +65,9 @@ Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds) {
 WallClockTime Now() {
     return LocalTime(NowInstant());
 }
+
+Instant NearestMinute(Instant t) {
+    const Instant shifted = t + 30;
+    const Instant minutes = shifted / 60 - (shifted % 60 < 0 ? 1 : 0); // floor before 1970 too
+    return minutes * 60;
+}

@@ -28,6 +28,9 @@ WallClockTime LocalTime(Instant t);
 Instant FromLocalTime(const WallClockTime& fields);
 // The instant whose fields at offsetSeconds east of UTC are these.
 Instant FromTimeAtOffset(const WallClockTime& fields, int offsetSeconds);
+// The instant rounded to the nearest whole minute (half a minute up), for
+// times shown to the minute.
+Instant NearestMinute(Instant t);
 
 // The local date and time now: LocalTime(NowInstant()).
 WallClockTime Now();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "Pictures.h"
 #include "app/MoonCalendar.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
@@ -147,14 +148,6 @@ TEST_F(Calendar, AMonthWithALunarEclipseInJapaneseAndEnglish) {
             eclipses += d.eclipse && d.inMonth;
         EXPECT_EQ(eclipses, 1);
     }
-}
-
-Bitmap Mirrored(const Bitmap& b) {
-    Bitmap m(b.Width(), b.Height());
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
-    return m;
 }
 
 // Each day's Moon is that date at 21:00 local time, drawn as the gadget draws

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "Pictures.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
 #include "clock/MinuteClock.h"
@@ -66,14 +67,6 @@ std::time_t ParseLocalMinute(const QString& text) {
     tm.tm_mon -= 1;
     tm.tm_isdst = -1;
     return std::mktime(&tm);
-}
-
-Bitmap Mirrored(const Bitmap& b) {
-    Bitmap m(b.Width(), b.Height());
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
-    return m;
 }
 
 const char* const kPrincipalNames[] = {"新月", "上弦の月", "満月", "下弦の月"};

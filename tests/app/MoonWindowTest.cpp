@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "AppFixture.h"
+#include "Pictures.h"
 #include "app/AppPaths.h"
 #include "base/Text.h"
 #include "clock/MinuteClock.h"
@@ -593,14 +594,6 @@ TEST_F(AppWindow, HemisphereIsWrittenLastAndOnlyWhenNotZero) {
             lines.push_back(c.saved);
         EXPECT_EQ(ReadIniBytes(), SavedFileBytes(lines));
     }
-}
-
-Bitmap Mirrored(const Bitmap& b) {
-    Bitmap m(b.Width(), b.Height());
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
-    return m;
 }
 
 // The item switches the setting both ways; in the south the window's picture

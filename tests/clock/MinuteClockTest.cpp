@@ -198,3 +198,25 @@ TEST(ClockLifetime, DestroyingTheClockStopsItsTimer) {
 }
 
 } // namespace
+
+// Half a minute rounds up, also before 1970, where plain division would
+// round towards 1970 instead.
+TEST(NearestMinute, HalfAMinuteRoundsUpOnBothSidesOf1970) {
+    const struct {
+        Instant t, minute;
+    } cases[] = {{0, 0},
+                 {29, 0},
+                 {30, 60},
+                 {89, 60},
+                 {90, 120},
+                 {-1, 0},
+                 {-30, 0},
+                 {-31, -60},
+                 {-89, -60},
+                 {-90, -60},
+                 {-91, -120},
+                 {1798761629, 1798761600},
+                 {1798761630, 1798761660}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestMinute(c.t), c.minute) << c.t;
+}

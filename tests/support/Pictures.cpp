@@ -10,6 +10,14 @@ Rings Plain(Color colour) {
     return Framed(colour, colour);
 }
 
+Bitmap Mirrored(const Bitmap& b) {
+    Bitmap m(b.Width(), b.Height());
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            m.SetPixel(b.Width() - 1 - x, y, b.Pixel(x, y));
+    return m;
+}
+
 Bitmap RingPicture(int w, int h, const Rings& r) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y) {

@@ -29,6 +29,8 @@ Rings Plain(Color colour);
 
 Bitmap RingPicture(int w, int h, const Rings& r);
 Bitmap PlainPicture(int w, int h, Color colour);
+// The picture mirrored left to right.
+Bitmap Mirrored(const Bitmap& b);
 // Fills the rectangle x, y, w, h (clipped) with colour.
 void PaintRect(Bitmap& b, int x, int y, int w, int h, Color colour);
 
