@@ -44,7 +44,7 @@ install: deps
 	@cmake -S . -B build/install $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORVA_TESTS=OFF \
 	  -DQORVA_INSTALLED=ON >/dev/null
 	@cmake --build build/install -j $(JOBS)
-	cmake --install build/install --prefix $(PREFIX)
+	cmake --install build/install --prefix '$(PREFIX)'
 
 # The package names its maintainer, as Debian requires, and the project's home
 # page when one is given: make deb MAINTAINER="Name <address>" HOMEPAGE=https://...
@@ -66,7 +66,7 @@ deb: deps
 	@cd build/deb && cpack --config CPackConfig.cmake
 
 uninstall:
-	@if [ -f build/install/install_manifest.txt ]; then xargs rm -fv < build/install/install_manifest.txt; fi
+	@scripts/uninstall build/install/install_manifest.txt
 
 clean:
 	rm -rf build

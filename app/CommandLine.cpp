@@ -98,7 +98,8 @@ options below print their answer and exit; they need no display.
   --instance NAME
                 Start a gadget with a settings file (NAME.ini), an autostart
                 entry and a lock of its own; NAME is 1 to 64 letters, digits,
-                - and _. The options above take no notice of it.
+                - and _, not starting with -. With the options above it picks
+                the settings file whose place they take.
   -h, --help    Show this text.
   -v, --version Show the version.
 
@@ -214,9 +215,12 @@ bool Writable(std::int64_t t, const LocalOffsetFunction& localOffset) {
 std::optional<std::string> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
                                           const char* what, const std::string& givenTime,
                                           bool timeGiven, const LocalOffsetFunction& localOffset) {
+    // The first may leave the years either way: before 0000 only in the
+    // local time west of UTC, after 9999 when --from is late in 9999.
     if (!Writable(first, localOffset))
         return (timeGiven ? std::string("--from:") : "--" + std::string(what) + ":") + " the " +
-               what + " after" + givenTime + " fall before the year 0000";
+               what + " after" + givenTime +
+               (first < 0 ? " fall before the year 0000" : " fall after the year 9999");
     if (!Writable(last, localOffset))
         return "--count: " + std::to_string(count) + " " + what + " after" + givenTime +
                " run past the year 9999";

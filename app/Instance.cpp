@@ -47,7 +47,8 @@ Parsed<std::string> TakeInstanceOption(int& argc, char** argv) {
             error = "--instance: given twice";
         else if (!IsInstanceName(value))
             error = "--instance: \"" + EscapeControls(std::string(value)) +
-                    "\" is not a plain name: letters, digits, - and _, at most 64";
+                    "\" is not a plain name: letters, digits, - and _, not starting with -, at "
+                    "most 64";
         else
             name = std::string(value);
         seen = true;

@@ -223,8 +223,10 @@ bool MoonWindow::LoadSettingsAndPlace() {
     };
     try {
         if (LoadSettingsFromPlaces(places_, loaded, skipped) == LoadResult::Foreign) {
+            // Named, so the user knows which file to mend or move away.
             ShowMessage(
-                QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません"));
+                QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません") +
+                u'\n' + DisplayPath(places_.read));
             return false;
         }
     } catch (const FileRefused& e) {

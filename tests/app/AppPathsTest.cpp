@@ -222,6 +222,11 @@ TEST(InstanceOption, NamesAreTakenOutOfTheArguments) {
         {{"--instance", "../x"}, "", "\"../x\" is not a plain name", {}},
         {{"--instance", "a b"}, "", "is not a plain name", {}},
         {{"--instance", "--age"}, "", "\"--age\" is not a plain name", {}},
+        {{"--instance", "-x"},
+         "",
+         "\"-x\" is not a plain name: letters, digits, - and _, not "
+         "starting with -",
+         {}},
         {{"--instance", "caf\xc3\xa9"}, "", "is not a plain name", {}},
         {{"--instance", "a\nb"}, "", "\"a\\x0Ab\"", {}},
         {{"--instance", "a", "--instance", "b"}, "", "given twice", {}},

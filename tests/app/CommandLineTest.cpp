@@ -588,6 +588,13 @@ TEST(Usage, TimesOutsideTheYearsFourDigitsWriteExitTwo) {
         {{"--phases", "--from", "9999-12-01T00:00Z", "--count", "10"},
          9 * 3600,
          "--count: 10 phases after \"9999-12-01T00:00Z\" run past the year 9999"},
+        // Whatever comes after the last second of 9999 lies in the year 10000.
+        {{"--phases", "--from", "9999-12-31T23:59:59Z"},
+         0,
+         "--from: the phases after \"9999-12-31T23:59:59Z\" fall after the year 9999"},
+        {{"--events", "--from", "9999-12-31T23:59:59Z"},
+         0,
+         "--from: the events after \"9999-12-31T23:59:59Z\" fall after the year 9999"},
         // 23:00 UTC on the last day is the year 10000 in Tokyo, not in UTC.
         {{"--age", "--at", "9999-12-31T23:00:00Z"}, 0, nullptr},
         {{"--age", "--at", "9999-12-31T23:00:00Z"},

@@ -95,7 +95,8 @@ TEST_F(AppWindow, ForeignFilesEndTheProgramUntouched) {
         Start();
         EXPECT_TRUE(window->StartFailed());
         ASSERT_EQ(messages.size(), 2u);
-        EXPECT_EQ(messages[0].second, QStringLiteral("Qorva のデータファイルではありません"));
+        EXPECT_EQ(messages[0].second, QStringLiteral("Qorva のデータファイルではありません\n") +
+                                          QString::fromStdString(iniPath));
         EXPECT_EQ(messages[1].second, QStringLiteral("Qorva を終了します"));
         EXPECT_TRUE(window->HelpersReleased());
         window.reset();

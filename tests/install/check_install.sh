@@ -43,4 +43,19 @@ grep -qx 'Icon=qorva' "$entry" || fail "the entry names no icon"
 expected="Exec=\"$tmp/my \\\\\$home/.local/lib/qorva/qorva\""
 line=$(grep '^Exec=' "$entry")
 [ "$line" = "$expected" ] || fail "Exec line is [$line], expected [$expected]"
+
+# make uninstall: every installed path goes, spaces and all, and so do the
+# program's own folders; a file whose name is the prefix cut at its space
+# stays, as do the shared folders and what else they hold.
+find "$prefix" ! -type d >"$tmp/manifest"
+touch "$tmp/my" "$prefix/share/applications/other.desktop"
+(cd "$tmp" && bash "$(dirname "$0")/../../scripts/uninstall" "$tmp/manifest" >/dev/null) ||
+  fail "uninstall failed"
+left=$(cd "$prefix" && find . ! -type d | sort)
+[ "$left" = "./share/applications/other.desktop" ] || fail "uninstall left [$left]"
+for dir in lib/qorva share/qorva; do
+  [ ! -e "$prefix/$dir" ] || fail "uninstall left the folder $dir"
+done
+[ -d "$prefix/share/applications" ] || fail "uninstall removed the shared folder share/applications"
+[ -e "$tmp/my" ] || fail "uninstall removed $tmp/my, the prefix cut at its space"
 echo "install layout ok"
