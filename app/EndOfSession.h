@@ -10,7 +10,8 @@
 #include "app/AppPaths.h"
 #include "settings/GadgetSettings.h"
 
-// Where a save that failed is reported.
+// Where a save that failed is reported. There is no silent mode: every save
+// carries settings that are lost if it fails.
 enum class SaveReport {
     Box,    // an error box naming the reason: a close the user asked for
     Stderr, // "qorva: <reason>" on stderr: signals, session end, process exit
