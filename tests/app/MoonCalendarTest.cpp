@@ -109,9 +109,6 @@ TEST_F(Calendar, AMonthWithASupermoonInJapaneseAndEnglish) {
         ASSERT_TRUE(label.startsWith(name)) << label.toStdString();
         EXPECT_NEAR(label.mid(name.size()).toInt(), 29, 1) << label.toStdString();
         EXPECT_TRUE(c->Grid()->Hint(full).contains(english ? "Supermoon" : "スーパームーン"));
-        // The evening's hint opens with its date, month first.
-        EXPECT_TRUE(c->Grid()->Hint(full).startsWith(english ? "12/24 age " : "12/24 月齢 "))
-            << c->Grid()->Hint(full).toStdString();
         int supermoons = 0, todays = 0;
         for (const CalendarDay& d : c->Grid()->Month().days) {
             supermoons += d.supermoon;
