@@ -69,6 +69,17 @@ std::time_t ParseLocalMinute(const QString& text) {
     return std::mktime(&tm);
 }
 
+// 21:00 local time on the calendar's day, read by the C library.
+std::time_t EveningOf(const CalendarDay& d) {
+    std::tm evening{};
+    evening.tm_year = d.year - 1900;
+    evening.tm_mon = d.month - 1;
+    evening.tm_mday = d.day;
+    evening.tm_hour = 21;
+    evening.tm_isdst = -1;
+    return std::mktime(&evening);
+}
+
 const char* const kPrincipalNames[] = {"新月", "上弦の月", "満月", "下弦の月"};
 
 TEST_F(Details, NotMadeAtStartAndOpenedByTheMenuOnTheGadgetsScreen) {
@@ -178,13 +189,7 @@ TEST_F(Details, CalendarDaysDrawnInTheGadgetsColoursMirroredInTheSouth) {
             if (!(days[i].today || days[i].day == 1 || days[i].day == 28 || i == 0 || i == 41))
                 continue;
             SCOPED_TRACE(i);
-            std::tm evening{};
-            evening.tm_year = days[i].year - 1900;
-            evening.tm_mon = days[i].month - 1;
-            evening.tm_mday = days[i].day;
-            evening.tm_hour = 21;
-            evening.tm_isdst = -1;
-            const MoonState state = MoonStateAtInstant(std::mktime(&evening));
+            const MoonState state = MoonStateAtInstant(EveningOf(days[i]));
             const MoonColors colors = ColorsForAge(state.age, state.principalPhase, moon, shadow);
             Bitmap expected(size, size);
             Canvas c(expected);
@@ -253,17 +258,11 @@ TEST_F(Details, CalendarHintsGiveMonthThenDayAndTheAge) {
         if (!(days[i].today || days[i].day == 29 || i == days.size() - 1))
             continue;
         SCOPED_TRACE(i);
-        std::tm evening{};
-        evening.tm_year = days[i].year - 1900;
-        evening.tm_mon = days[i].month - 1;
-        evening.tm_mday = days[i].day;
-        evening.tm_hour = 21;
-        evening.tm_isdst = -1;
-        const std::time_t t = std::mktime(&evening);
         const std::string age =
-            QString::fromStdU16String(FormatAge(MoonStateAtInstant(t).age)).toStdString();
-        const std::string expected = std::to_string(evening.tm_mon + 1) + "/" +
-                                     std::to_string(evening.tm_mday) + " 月齢 " + age;
+            QString::fromStdU16String(FormatAge(MoonStateAtInstant(EveningOf(days[i])).age))
+                .toStdString();
+        const std::string expected =
+            std::to_string(days[i].month) + "/" + std::to_string(days[i].day) + " 月齢 " + age;
         EXPECT_EQ(grid->Hint(static_cast<int>(i)).split('\n').first().toStdString(), expected);
         ++checked;
     }
