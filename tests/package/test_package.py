@@ -132,8 +132,10 @@ class PackageTest(unittest.TestCase):
         self.assertIn("fonts-dejavu-core", plain)
         for font in ("fonts-ipafont-gothic", "fonts-liberation2"):
             self.assertTrue(any(font in g for g in groups), f"Depends lacks {font}: {groups}")
-        self.assertIn("qt6-translations-l10n",
-                      [n for g in depends_groups(self.field("Recommends")) for n in g])
+        recommends = [n for g in depends_groups(self.field("Recommends")) for n in g]
+        self.assertIn("qt6-translations-l10n", recommends)
+        # The help item opens its page through xdg-open.
+        self.assertIn("xdg-utils", recommends)
 
     def test_lintian_reports_no_errors(self):
         r = run(["lintian", "--fail-on", "error", self.deb], timeout=300)
