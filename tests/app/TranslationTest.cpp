@@ -145,7 +145,8 @@ TEST_F(Translated, ForeignSettingsFile) {
     Start();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].second,
-              Text("Qorva のデータファイルではありません", "This is not a Qorva data file."));
+              Text("Qorva のデータファイルではありません\n", "This is not a Qorva data file.\n") +
+                  QString::fromStdString(iniPath));
     EXPECT_EQ(messages[1].second, Text("Qorva を終了します", "Qorva will close."));
     window.reset();
 }
