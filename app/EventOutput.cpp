@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/EventTexts.h"
+#include "clock/WallClock.h"
 #include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 
@@ -46,17 +47,17 @@ std::string LocalReading(std::int64_t t, const LocalOffsetFunction& localOffset)
     return FormatIsoTime(t + localOffset(t), 0).value_or("0000-01-01T00:00:00+00:00");
 }
 
-// "12/24 10:28", the local month, day and time to the minute (seconds dropped:
-// the time a clock shows then).
+// "12/24 10:28", the local month, day and time to the nearest minute, as the
+// details window and --sky show them.
 std::string LocalMonthDayMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = LocalReading(t, localOffset);
+    const std::string iso = LocalReading(NearestMinute(t), localOffset);
     const std::size_t date = iso.find('-') + 1;
     return std::to_string(std::stoi(iso.substr(date, 2))) + "/" +
            std::to_string(std::stoi(iso.substr(date + 3, 2))) + " " + iso.substr(date + 6, 5);
 }
 
 std::string LocalMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = LocalReading(t, localOffset);
+    const std::string iso = LocalReading(NearestMinute(t), localOffset);
     return iso.substr(iso.find('T') + 1, 5);
 }
 

@@ -470,6 +470,25 @@ TEST(Waybar, MoonriseAndMoonsetWhenAPlaceIsKnown) {
     EXPECT_EQ(tooltip.count('\n'), 2);
 }
 
+TEST(Waybar, TimesToTheNearestMinuteAsTheDetailsWindowShowsThem) {
+    const auto tokyo = [](std::int64_t) { return kTokyo * 60; }; // seconds east
+    StatusBarFacts facts;
+    facts.nextPhase.quarter = 2;
+    facts.nextPhase.unixSeconds = Utc(2026, 12, 24, 1, 28) + 30; // 10:28:30 in Tokyo
+    facts.placeKnown = true;
+    facts.rise = Utc(2026, 12, 17, 14, 59) + 48; // 23:59:48
+    facts.set = Utc(2026, 12, 17, 20, 0) + 29;   // 05:00:29 the next day
+    const AgeReport report = AgeReportAt(Utc(2026, 12, 17, 5, 43));
+    const QString ja =
+        Json(FormatWaybar(report, facts, tokyo, true)).object()["tooltip"].toString();
+    EXPECT_TRUE(ja.contains("満月 12/24 10:29（")) << ja.toStdString();
+    EXPECT_TRUE(ja.endsWith("\n月の出 00:00　月の入り 05:00")) << ja.toStdString();
+    const QString en =
+        Json(FormatWaybar(report, facts, tokyo, false)).object()["tooltip"].toString();
+    EXPECT_TRUE(en.contains("Full moon 12/24 10:29 (")) << en.toStdString();
+    EXPECT_TRUE(en.endsWith("\nMoonrise 00:00, moonset 05:00")) << en.toStdString();
+}
+
 TEST(Countdown, LocalDaysThenHoursThenMinutes) {
     const auto tokyo = [](std::int64_t) { return kTokyo * 60; }; // seconds east
     const std::int64_t now = Utc(2026, 12, 17, 5, 43);           // 14:43 in Tokyo
