@@ -129,15 +129,17 @@ SkySection::SkySection(QWidget* parent) : QWidget(parent) {
 void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     const std::optional<ObserverPlace> observer =
         ChooseObserverPlace(settings, &SystemTimeZonePlace);
-    const std::optional<sky::MoonPosition> position =
-        observer ? std::optional(sky::MoonPositionAt(double(now), observer->place)) : std::nullopt;
+    // A plain value, read only when there is a place: an optional here made
+    // optimised builds warn of a read they could not see was guarded.
+    const sky::MoonPosition p =
+        observer ? sky::MoonPositionAt(double(now), observer->place) : sky::MoonPosition{};
     const MoonState moon = MoonStateAtInstant(now);
     constexpr int size = 2 * kPictureRadius + 2;
     picture_.SetSize(size, size);
     DrawPhasePicture(
         picture_, moon, kPictureRadius, MoonPictureColors(settings),
         ViewAsSeen(settings, moon.age,
-                   position ? std::optional(position->brightLimbFromZenithDegrees) : std::nullopt));
+                   observer ? std::optional(p.brightLimbFromZenithDegrees) : std::nullopt));
     pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
     if (!observer) {
         place_->setText(Tr("不明（オプションの「場所」で設定できます）"));
@@ -156,7 +158,6 @@ void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     today_->setText(DayLine(midnight, nextMidnight, observer->place));
     tomorrow_->setText(DayLine(nextMidnight, afterThat, observer->place));
 
-    const sky::MoonPosition& p = *position;
     if (p.up)
         now_->setText(Tr("出ている、高度%1° %2")
                           .arg(std::max(0L, std::lround(p.altitudeDegrees)))
