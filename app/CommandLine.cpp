@@ -111,8 +111,9 @@ Each phase has one time to the second: --from that time lists the next one.
 Where the local offset is not whole minutes or lies beyond +-23:59, times are
 printed in UTC with Z.
 
-Names are Japanese under a Japanese or the C locale, English under any other
-(LC_ALL, LC_MESSAGES, LANG). Output is UTF-8.
+Names are in the gadget's language: Japanese under a Japanese or the C locale,
+English under any other (LC_ALL, LC_MESSAGES, LANG; the list in LANGUAGE first
+unless the locale is C). Output is UTF-8.
 
 Exit status: 0 done, 1 the output could not be written, 2 a bad option or value.
 )";
