@@ -97,6 +97,33 @@ QColor QtColor(Color c) {
 
 } // namespace
 
+QStringList CellLines(const std::vector<CellEvent>& events, const QFontMetrics& metrics, int width,
+                      int maxLines) {
+    const auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= width; };
+    int spare = maxLines - static_cast<int>(events.size());
+    QStringList lines;
+    for (const CellEvent& e : events) {
+        const QString whole = e.name + QLatin1Char(' ') + e.time;
+        if (fits(whole)) {
+            lines << whole;
+        } else if (spare > 0) {
+            --spare;
+            lines << metrics.elidedText(e.name, Qt::ElideRight, width) << e.time;
+        } else {
+            // Kerning may make the joined line a pixel wider than its parts.
+            const QString tail = QLatin1Char(' ') + e.time;
+            QString line = tail;
+            for (int room = width - metrics.horizontalAdvance(tail); room > 0; --room) {
+                line = metrics.elidedText(e.name, Qt::ElideRight, room) + tail;
+                if (fits(line))
+                    break;
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
+
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(sizeHint());
@@ -110,6 +137,30 @@ QRect CalendarGrid::CellRect(int i) const {
     return {(i % 7) * kCellWidth, kHeaderHeight + (i / 7) * kCellHeight, kCellWidth, kCellHeight};
 }
 
+QFont CalendarGrid::LabelFont() const {
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    return small;
+}
+
+// Under the picture, inside the cell's one-pixel border.
+QRect CalendarGrid::LabelRect(int i) const {
+    return CellRect(i).adjusted(2, 1 + kPictureTop + kPictureSize, -2, -1);
+}
+
+QStringList CalendarGrid::DrawnLines(int i) const {
+    if (i < 0 || i >= static_cast<int>(cellEvents_.size()))
+        return {};
+    const QFontMetrics metrics(LabelFont());
+    const QRect r = LabelRect(i);
+    const auto& events = cellEvents_[static_cast<std::size_t>(i)];
+    // Lines a line spacing apart, as drawText sets them; the last needs only
+    // its height. Never fewer lines than events: one runs below the cell
+    // rather than vanish.
+    const int fit = (r.height() - metrics.height()) / metrics.lineSpacing() + 1;
+    return CellLines(events, metrics, r.width(), std::max(fit, static_cast<int>(events.size())));
+}
+
 void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings,
                         const std::optional<sky::Place>& place) {
     month_ = std::move(month);
@@ -120,6 +171,7 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
 
     pictures_.clear();
     labels_.clear();
+    cellEvents_.clear();
     hints_.clear();
     // Turned as seen from the place, each evening's Moon at its own hour.
     for (const CalendarDay& d : month_.days) {
@@ -134,14 +186,18 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
         pictures_.push_back(std::move(picture));
 
         QStringList label;
+        std::vector<CellEvent> shown;
         QStringList hint{Tr("%1/%2 月齢 %3")
                              .arg(d.month)
                              .arg(d.day)
                              .arg(QString::fromStdU16String(FormatAge(d.age)))};
         for (const sky::MoonEvent& e : d.events) {
-            const QString line = EventName(e) + QLatin1Char(' ') + LocalHourMinute(e.unixSeconds);
-            if (IsPhase(e.kind) || e.kind == sky::EventKind::LunarEclipse)
+            const CellEvent text{EventName(e), LocalHourMinute(e.unixSeconds)};
+            const QString line = text.name + QLatin1Char(' ') + text.time;
+            if (IsPhase(e.kind) || e.kind == sky::EventKind::LunarEclipse) {
                 label << line;
+                shown.push_back(text);
+            }
             QString full = line;
             if (e.kind == sky::EventKind::FullMoon && e.supermoon)
                 full += QLatin1Char(' ') + SupermoonText();
@@ -150,6 +206,7 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
             hint << full;
         }
         labels_ << label.join(QLatin1Char('\n'));
+        cellEvents_.push_back(std::move(shown));
         hints_ << hint.join(QLatin1Char('\n'));
     }
     update();
@@ -173,8 +230,8 @@ bool CalendarGrid::event(QEvent* e) {
 void CalendarGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+    const QFont small = LabelFont();
+    const QFontMetrics metrics(small);
     for (int c = 0; c < weekdays_.size(); ++c)
         p.drawText(QRect(c * kCellWidth, 0, kCellWidth, kHeaderHeight), Qt::AlignCenter,
                    weekdays_[c]);
@@ -195,12 +252,16 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
                        QString(d.eclipse ? QStringLiteral("◐") : QString()) +
                            (d.supermoon ? QStringLiteral("★") : QString()));
         }
-        p.drawImage(cell.center().x() - kPictureSize / 2, cell.top() + 16,
+        p.drawImage(cell.center().x() - kPictureSize / 2, cell.top() + kPictureTop,
                     ImageView(pictures_[static_cast<std::size_t>(i)]));
         p.setFont(small);
         p.setPen(d.today ? palette().highlightedText().color() : palette().text().color());
-        p.drawText(cell.adjusted(1, 16 + kPictureSize, -1, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   labels_.value(i));
+        const QRect label = LabelRect(i);
+        const QStringList lines = DrawnLines(i);
+        for (int k = 0; k < lines.size(); ++k)
+            p.drawText(QRect(label.left(), label.top() + k * metrics.lineSpacing(), label.width(),
+                             metrics.height()),
+                       Qt::AlignHCenter | Qt::AlignTop, lines[k]);
     }
 }
 

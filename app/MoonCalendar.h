@@ -6,6 +6,8 @@
 // Page Down, Home in the window) move between months. Beside it, the coming
 // events with how long until each.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -18,10 +20,24 @@
 #include "settings/GadgetSettings.h"
 #include "sky/Ephemeris.h"
 
+// One event under a day's picture: its name and local hour:minute.
+struct CellEvent {
+    QString name;
+    QString time;
+};
+
+// The lines drawn under a day's picture, none wider than width in the
+// metrics' font: each event on one line when it fits, else its name over its
+// time while fewer than maxLines are used, else its name cut short with an
+// ellipsis before the whole time. The time is never cut.
+QStringList CellLines(const std::vector<CellEvent>& events, const QFontMetrics& metrics, int width,
+                      int maxLines);
+
 class CalendarGrid : public QWidget {
 public:
     static constexpr int kPictureRadius = 10;
     static constexpr int kPictureSize = 2 * kPictureRadius + 2;
+    static constexpr int kPictureTop = 16; // below the date, from the cell's top
     static constexpr int kCellWidth = 76;
     static constexpr int kCellHeight = 64;
     static constexpr int kHeaderHeight = 18;
@@ -34,7 +50,12 @@ public:
     const CalendarMonth& Month() const { return month_; }
     // Cell i counts from the top left, row by row.
     const Bitmap& Picture(int i) const { return pictures_[static_cast<std::size_t>(i)]; }
+    // The events' full texts, one a line, as the tooltip also has them.
     QString Label(int i) const { return labels_.value(i); }
+    // As drawn under the picture, in LabelFont within LabelRect(i).
+    QStringList DrawnLines(int i) const;
+    QFont LabelFont() const;
+    QRect LabelRect(int i) const;
     QString Hint(int i) const { return hints_.value(i); }
     QString WeekdayText(int column) const { return weekdays_.value(column); }
     QRect CellRect(int i) const;
@@ -48,6 +69,7 @@ private:
     CalendarMonth month_;
     std::vector<Bitmap> pictures_;
     QStringList labels_;
+    std::vector<std::vector<CellEvent>> cellEvents_;
     QStringList hints_;
     QStringList weekdays_;
     Color formColor_ = 0;

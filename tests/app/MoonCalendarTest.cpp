@@ -4,10 +4,14 @@
 // pictures, today, the coming events and the keys.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "AppFixture.h"
 #include "Pictures.h"
@@ -238,6 +242,180 @@ TEST_F(Calendar, TheComingEventsWithCountdowns) {
     EXPECT_TRUE(english[0].startsWith("Full moon Supermoon  12/24 10:"))
         << english[0].toStdString();
     EXPECT_TRUE(english[0].endsWith("  in 7 days")) << english[0].toStdString();
+}
+
+// The rules of the lines under a day's picture, in the calendar's own font,
+// at widths measured from the texts themselves: a line that fits stays
+// whole, one that does not puts its time on a line of its own while lines
+// remain, and otherwise keeps its time whole after a shortened name.
+TEST_F(Calendar, CellLinesSplitThenShortenTheNameButNeverTheTime) {
+    const CalendarGrid grid(nullptr);
+    const QFontMetrics m(grid.LabelFont());
+    const CellEvent full{"Full moon", "18:30"};
+    const CellEvent eclipse{"Penumbral lunar eclipse", "18:43"};
+    const int fullWidth = m.horizontalAdvance("Full moon 18:30");
+    const int eclipseWidth = m.horizontalAdvance("Penumbral lunar eclipse 18:43");
+    const int shortWidth = m.horizontalAdvance("Penumbral");
+    ASSERT_LT(shortWidth, m.horizontalAdvance("Penumbral lunar eclipse"));
+    ASSERT_GT(shortWidth, m.horizontalAdvance("18:43"));
+    const struct {
+        const char* what;
+        std::vector<CellEvent> events;
+        int width, maxLines;
+        // "…" marks a name cut short there or sooner; the time after it
+        // keeps its space.
+        std::vector<const char*> expected;
+    } cases[] = {
+        {"fits", {full}, fullWidth, 2, {"Full moon 18:30"}},
+        {"fits in one line of one", {full}, fullWidth, 1, {"Full moon 18:30"}},
+        {"split", {full}, fullWidth - 1, 2, {"Full moon", "18:30"}},
+        {"shortened on its line", {full}, fullWidth - 1, 1, {"Full moon…18:30"}},
+        {"split, the name shortened", {eclipse}, shortWidth, 3, {"Penumbral…", "18:43"}},
+        {"both fit",
+         {full, eclipse},
+         eclipseWidth,
+         2,
+         {"Full moon 18:30", "Penumbral lunar eclipse 18:43"}},
+        {"the first split, the second shortened",
+         {full, eclipse},
+         fullWidth - 1,
+         3,
+         {"Full moon", "18:30", "Penumbral lunar eclipse…18:43"}},
+        {"both shortened",
+         {full, eclipse},
+         fullWidth - 1,
+         2,
+         {"Full moon…18:30", "Penumbral lunar eclipse…18:43"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = CellLines(c.events, m, c.width, c.maxLines);
+        ASSERT_EQ(lines.size(), static_cast<int>(c.expected.size()))
+            << lines.join('|').toStdString();
+        for (std::size_t k = 0; k < c.expected.size(); ++k) {
+            const QString line = lines[static_cast<int>(k)];
+            const QString expected = QString::fromUtf8(c.expected[k]);
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_LE(m.horizontalAdvance(line), c.width);
+            const int cut = expected.indexOf(QStringLiteral("…"));
+            if (cut < 0) {
+                EXPECT_EQ(line, expected);
+                continue;
+            }
+            // A shortened name: some of its start, the ellipsis, the rest whole.
+            const int ellipsis = line.indexOf(QStringLiteral("…"));
+            ASSERT_GT(ellipsis, 0);
+            EXPECT_TRUE(expected.startsWith(line.left(ellipsis)));
+            const QString rest = expected.mid(cut + 1);
+            EXPECT_EQ(line.mid(ellipsis + 1), rest.isEmpty() ? QString() : " " + rest);
+        }
+    }
+}
+
+// Every event a cell names, on a day of its own and a full moon with an
+// eclipse on one day, in Japanese and English: each line drawn fits the
+// cell's width in the calendar's font, the lines fit under the picture, the
+// time is whole on a line, and the tooltip has the whole text. Japanese fits
+// as it always did, one line an event. Perigee and apogee are only in the
+// tooltip.
+TEST_F(Calendar, EveryEventsTextFitsItsCellInJapaneseAndEnglish) {
+    using sky::EclipseKind;
+    using sky::EventKind;
+    const struct {
+        EventKind kind;
+        EclipseKind eclipse;
+        bool supermoon;
+        const char* japanese;
+        const char* english;
+    } kinds[] = {
+        {EventKind::NewMoon, {}, false, "新月", "New moon"},
+        {EventKind::FirstQuarter, {}, false, "上弦の月", "First quarter"},
+        {EventKind::FullMoon, {}, false, "満月", "Full moon"},
+        {EventKind::FullMoon, {}, true, "満月", "Full moon"},
+        {EventKind::LastQuarter, {}, false, "下弦の月", "Last quarter"},
+        {EventKind::LunarEclipse, EclipseKind::Penumbral, false, "半影月食",
+         "Penumbral lunar eclipse"},
+        {EventKind::LunarEclipse, EclipseKind::Partial, false, "部分月食", "Partial lunar eclipse"},
+        {EventKind::LunarEclipse, EclipseKind::Total, false, "皆既月食", "Total lunar eclipse"},
+        {EventKind::Perigee, {}, false, "近地点", "Perigee"},
+        {EventKind::Apogee, {}, false, "遠地点", "Apogee"},
+    };
+    constexpr int kKinds = static_cast<int>(std::size(kinds));
+    // Day k+1 of 2020-12 holds kinds[k] at 18:3k Tokyo time, the last day the
+    // full moon at 18:30 and the total eclipse at 18:48.
+    const auto at = [](int day, int minute) {
+        return FromTimeAtOffset({2020, 12, day, 18, minute, 0}, 9 * 3600);
+    };
+    const auto event = [&](int k, int day, int minute) {
+        sky::MoonEvent e;
+        e.kind = kinds[k].kind;
+        e.eclipse.kind = kinds[k].eclipse;
+        e.supermoon = kinds[k].supermoon;
+        e.unixSeconds = at(day, minute);
+        return e;
+    };
+    CalendarMonth month{2020, 12, {}};
+    for (int i = 0; i < 42; ++i) {
+        CalendarDay d;
+        d.year = 2020;
+        d.month = 12;
+        d.day = i + 1;
+        d.inMonth = true;
+        d.evening = at(i + 1, 0);
+        if (i < kKinds)
+            d.events = {event(i, i + 1, 30 + i)};
+        month.days.push_back(d);
+    }
+    const int both = kKinds;
+    month.days[both].events = {event(2, both + 1, 30), event(7, both + 1, 48)};
+
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        CalendarGrid grid(nullptr);
+        grid.Show(month, 7, GadgetSettings::Defaults(), std::nullopt);
+        const QFontMetrics m(grid.LabelFont());
+        // Two lines under the picture are what a name over its time needs.
+        ASSERT_GE(grid.LabelRect(0).height(), m.lineSpacing() + m.height());
+        const auto name = [&](int k) {
+            return QString::fromUtf8(english ? kinds[k].english : kinds[k].japanese);
+        };
+        const auto check = [&](int cell, std::vector<std::pair<int, int>> shown,
+                               std::vector<std::pair<int, int>> hinted) {
+            SCOPED_TRACE(cell);
+            const QStringList lines = grid.DrawnLines(cell);
+            const QRect r = grid.LabelRect(cell);
+            SCOPED_TRACE(lines.join('|').toStdString());
+            EXPECT_EQ(lines.isEmpty(), shown.empty());
+            for (const QString& line : lines)
+                EXPECT_LE(m.horizontalAdvance(line), r.width());
+            EXPECT_LE((lines.size() - 1) * m.lineSpacing() + m.height(), r.height());
+            QStringList whole;
+            for (auto [k, minute] : shown) {
+                const QString time = QStringLiteral("18:%1").arg(minute);
+                whole << name(k) + ' ' + time;
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l == time || l.endsWith(' ' + time);
+                })) << time.toStdString();
+            }
+            for (auto [k, minute] : hinted)
+                EXPECT_TRUE(
+                    grid.Hint(cell).contains(name(k) + QStringLiteral(" 18:%1").arg(minute)))
+                    << grid.Hint(cell).toStdString();
+            if (!english) {
+                EXPECT_EQ(lines, whole);
+            }
+        };
+        for (int k = 0; k < kKinds; ++k) {
+            const bool shown =
+                kinds[k].kind != EventKind::Perigee && kinds[k].kind != EventKind::Apogee;
+            check(k, shown ? std::vector{std::pair{k, 30 + k}} : std::vector<std::pair<int, int>>{},
+                  {{k, 30 + k}});
+        }
+        check(both, {{2, 30}, {7, 48}}, {{2, 30}, {7, 48}});
+    }
 }
 
 class DetailsKeys : public AppFixture {};
