@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +128,6 @@ MoonWindow::MoonWindow(const std::string& executablePath, Layout layout,
     picture_->setGeometry(0, 0, 40, 40);
     label_ = new AgeLabel(this);
     label_->setGeometry(20, 99, 51, 13);
-    CreateMenu();
     SetDialogOwner(this);
 
     Start();
@@ -139,7 +139,9 @@ MoonWindow::~MoonWindow() {
         SaveAndRelease();
 }
 
-void MoonWindow::CreateMenu() {
+void MoonWindow::EnsureMenu() {
+    if (menu_)
+        return;
     menu_ = new QMenu(this);
     auto add = [this](const char* caption, void (MoonWindow::*command)()) {
         QAction* a = menu_->addAction(QCoreApplication::translate("MoonWindow", caption));
@@ -169,13 +171,27 @@ void MoonWindow::CreateMenu() {
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_, &QMenu::aboutToShow, this, &MoonWindow::UpdateMenu);
+    UpdateMenu();
+    if (tray_)
+        tray_->setContextMenu(menu_);
+}
 
+void MoonWindow::CreateTrayIcon() {
     tray_ = new QSystemTrayIcon(this);
-    tray_->setContextMenu(menu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::Trigger)
+        if (r == QSystemTrayIcon::Trigger) {
             OpenDetails();
+        } else if (r == QSystemTrayIcon::Context && !tray_->contextMenu()) {
+            // A tray that came after the start: the menu is made now and
+            // given to the tray for the next time.
+            EnsureMenu();
+            menu_->popup(QCursor::pos());
+        }
     });
+    // A tray that shows its menus itself (over D-Bus) must have the menu
+    // from the start; with no tray yet, nobody can ask for it.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        EnsureMenu();
 }
 
 void MoonWindow::Start() {
@@ -191,6 +207,7 @@ void MoonWindow::Start() {
             paths_.executable, "/proc/self/exe",
             paths_.instance == paths_.baseName ? std::string() : paths_.instance);
         docking_ = std::make_unique<Docking>(*windows_);
+        CreateTrayIcon();
         if (LoadSettingsAndPlace()) {
             Relayout();
             // Placed once its size is known: the monitor rules need it.
@@ -237,8 +254,8 @@ bool MoonWindow::LoadSettingsAndPlace() {
         return false;
     }
     settings_ = loaded;
-    actions_.southernView->setChecked(settings_.SouthernView());
-    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
+    if (menu_)
+        UpdateMenu();
     ApplyTopMost();
     return true;
 }
@@ -504,6 +521,7 @@ void MoonWindow::moveEvent(QMoveEvent* e) {
 }
 
 void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
+    EnsureMenu();
     menu_->popup(e->globalPos());
 }
 
@@ -643,7 +661,8 @@ void MoonWindow::ToggleSouthernView() {
     // From the setting, not the item's state: a hand-edited value other than
     // 1 reads as north, and the item follows.
     settings_.hemisphere = settings_.SouthernView() ? 0 : 1;
-    actions_.southernView->setChecked(settings_.SouthernView());
+    if (menu_)
+        actions_.southernView->setChecked(settings_.SouthernView());
     Refresh();
     UpdateExitSave();
 }
@@ -653,7 +672,8 @@ void MoonWindow::ToggleAsSeen() {
         return;
     // As the southern view: from the setting, a hand-edited value reads as off.
     settings_.orientation = settings_.TurnsAsSeen() ? 0 : 1;
-    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
+    if (menu_)
+        actions_.asSeen->setChecked(settings_.TurnsAsSeen());
     Refresh();
     UpdateExitSave();
 }

@@ -92,8 +92,15 @@ public:
     MinuteClock& Clock() { return *clock_; }
     MoonPicture* Picture() const { return picture_; }
     AgeLabel* Label() const { return label_; }
-    QMenu* Menu() const { return menu_; }
-    const MenuActions& Actions() const { return actions_; }
+    // The menu and its actions are made when first needed.
+    QMenu* Menu() {
+        EnsureMenu();
+        return menu_;
+    }
+    const MenuActions& Actions() {
+        EnsureMenu();
+        return actions_;
+    }
     QSystemTrayIcon* Tray() const { return tray_; }
     // Null until first opened.
     MoonDetailsWindow* Details() const { return details_; }
@@ -137,7 +144,8 @@ private:
     void PlaceFromSettings();
     void SaveAndRelease();
     void ReleaseHelpers();
-    void CreateMenu();
+    void EnsureMenu();
+    void CreateTrayIcon();
     void RunOptionsDialog();
     void OpenDetails();
     void ToggleSouthernView();

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,12 +39,17 @@ const std::string& CheckedPath(const std::string& path, const char* action) {
 constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
 
 // Only a regular file is read: a device could never end, a FIFO never come.
-// Links to regular files are followed as usual.
-std::string ReadWholeFile(const std::string& path) {
+// Links to regular files are followed as usual. Nothing for a file that is not
+// there when missingIsNothing: a first start has no settings yet, and that is
+// no error worth unwinding for.
+std::optional<std::string> ReadWholeFile(const std::string& path, bool missingIsNothing) {
     // Non-blocking, so a FIFO of that name cannot hang the program.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.Get() < 0)
+    if (fd.Get() < 0) {
+        if (missingIsNothing && (errno == ENOENT || errno == ENOTDIR))
+            return std::nullopt;
         throw FileError("Cannot open file", path, errno);
+    }
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0)
         throw FileError("Cannot open file", path, errno);
@@ -152,7 +158,16 @@ std::string StringList::FileBytes() const {
 }
 
 void StringList::LoadFromFile(const std::string& path) {
-    SetText(DecodeFileBytes(ReadWholeFile(CheckedPath(path, "Cannot open file"))));
+    SetText(DecodeFileBytes(*ReadWholeFile(CheckedPath(path, "Cannot open file"), false)));
+}
+
+bool StringList::LoadFromFileIfPresent(const std::string& path) {
+    const std::optional<std::string> bytes =
+        ReadWholeFile(CheckedPath(path, "Cannot open file"), true);
+    if (!bytes)
+        return false;
+    SetText(DecodeFileBytes(*bytes));
+    return true;
 }
 
 void StringList::LoadFromFile(std::u16string_view fileName) {

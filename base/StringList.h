@@ -39,6 +39,9 @@ public:
     // when the file cannot be opened or read (Errno() tells which, ENOENT for
     // a missing file); the lines are then unchanged.
     void LoadFromFile(const std::string& path);
+    // The same, but false for a file that is not there (ENOENT, ENOTDIR),
+    // the lines then unchanged; any other failure still throws.
+    bool LoadFromFileIfPresent(const std::string& path);
     // fileName is converted to UTF-8 for the file system.
     void LoadFromFile(std::u16string_view fileName);
 

@@ -1,8 +1,8 @@
 // Starts a program and waits until its window is on the screen and painted:
 // mapped, and its on-screen pixels mostly the expected fill colour with none of
-// the desktop's marker colour left. Prints "<pid> <ms> <w>x<h> <mapped-ms>"
-// (the time to the painted window, its size, the time it was first seen
-// mapped), then stays with the program (passing on SIGTERM and SIGINT) until
+// the desktop's marker colour left. Prints "<pid> <ms> <w>x<h> <mapped-ms>
+// <cpu-ms>" (the time to the painted window, its size, the time it was first
+// seen mapped, the CPU time all its threads had used by then), then stays with the program (passing on SIGTERM and SIGINT) until
 // it ends, so the caller can measure it further and stop it through us.
 //
 //   qorva_first_paint [--color RRGGBB] [--timeout-ms N] -- program [args...]
@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -27,6 +29,27 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of all the threads of a process so far, in milliseconds: the sum
+// of the first schedstat field (nanoseconds on the CPU) of every task, finer
+// than the clock ticks of /proc/<pid>/stat.
+double CpuMilliseconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double ns = 0;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + e->d_name + "/schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            ns += onCpu;
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
 
 // The desktop is painted with this colour first; a window still showing it
 // has not drawn itself yet.
@@ -204,9 +227,10 @@ int main(int argc, char** argv) {
         if (found && Painted(d, f, fill)) {
             const double ms =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double cpuMs = CpuMilliseconds(pid);
             XCloseDisplay(d);
-            std::printf("%d %.1f %dx%d %.1f\n", static_cast<int>(pid), ms, f.width, f.height,
-                        mappedMs);
+            std::printf("%d %.1f %dx%d %.1f %.1f\n", static_cast<int>(pid), ms, f.width, f.height,
+                        mappedMs, cpuMs);
             std::fflush(stdout);
             return WaitForChild(pid);
         }

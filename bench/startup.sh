@@ -7,8 +7,9 @@
 #   bench/startup.sh [build-dir [runs]]     (default: build/bench, 10 runs)
 #
 # Start-up is the time from launch until the window is mapped and its pixels on
-# the screen are painted (bin/qorva_first_paint polls the screen). Memory is
-# VmRSS, Pss and RssAnon (heap and stacks) a few seconds after start; Pss
+# the screen are painted (bin/qorva_first_paint polls the screen), and the CPU
+# time all the program's threads used until then. Memory is VmRSS, its peak
+# VmHWM, Pss and RssAnon (heap and stacks) a few seconds after start; Pss
 # shares library pages among every process mapping them, so it moves with
 # whatever else runs on the machine. Each gadget run gets a fresh copy of the
 # executable, its help pages and translations and its own XDG_CONFIG_HOME, so
@@ -89,7 +90,7 @@ start() {
     fi
     sleep 0.05
   done
-  read -r pid ms size mapped <"$run_dir/first-paint"
+  read -r pid ms size mapped cpu <"$run_dir/first-paint"
 }
 
 stop() {
@@ -122,7 +123,7 @@ for i in $(seq "$runs"); do
     start "$kind"
     run_watcher[$kind]=$watcher run_dir_of[$kind]=$run_dir run_pid[$kind]=$pid
     window[$kind]=$size
-    printf '%s\t%s' "$ms" "$mapped" >"$tmp/$kind.ms"
+    printf '%s\t%s\t%s' "$ms" "$mapped" "$cpu" >"$tmp/$kind.ms"
     sleep 1 # what a program does after its first paint must not slow the next
   done
   sleep "$settle"
@@ -131,7 +132,8 @@ for i in $(seq "$runs"); do
     rss=$(kib VmRSS "/proc/$pid/status")
     pss=$(kib Pss "/proc/$pid/smaps_rollup")
     anon=$(kib RssAnon "/proc/$pid/status")
-    printf '%s\t%s\t%s\t%s\n' "${rss:-0}" "${pss:-0}" "${anon:-0}" "$(cat "$tmp/$kind.ms")" \
+    hwm=$(kib VmHWM "/proc/$pid/status")
+    printf '%s\t%s\t%s\t%s\t%s\n' "${rss:-0}" "${pss:-0}" "${anon:-0}" "$(cat "$tmp/$kind.ms")" "${hwm:-0}" \
       >>"$tmp/$kind.tsv"
   done
   for kind in "${kinds[@]}"; do
@@ -196,7 +198,10 @@ row() { # title column format [aggregate]
 row "start-up to first paint (ms)" 4 %9.1f
 row "  until the window is mapped (ms)" 5 %9.1f
 row "  fastest run (ms)" 4 %9.1f fastest
+row "CPU until first paint (ms)" 6 %9.1f
+row "  least CPU of a run (ms)" 6 %9.1f fastest
 row "VmRSS after ${settle} s (KiB)" 1 %9.0f
+row "peak VmHWM after ${settle} s (KiB)" 7 %9.0f
 row "Pss after ${settle} s (KiB)" 2 %9.0f
 row "RssAnon after ${settle} s (KiB)" 3 %9.0f
 [ "$minute0" = "$minute1" ] && minute=no || minute=yes

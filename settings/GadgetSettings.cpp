@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 #include "base/Product.h"
 #include "base/Text.h"
@@ -14,11 +13,6 @@ namespace {
 
 IniValue KeyName(const SettingKey& k) {
     return IniValue(std::u16string(k.name).c_str());
-}
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(path), ec);
 }
 
 // A decimal number and nothing else (a leading '+' allowed), with a full
@@ -76,8 +70,7 @@ void CopyDialogFields(const GadgetSettings& from, GadgetSettings& to) {
 
 LoadResult LoadSettings(const std::string& path, GadgetSettings& settings) {
     IniFile ini;
-    ini.Load(path);
-    if (FileExists(path)) {
+    if (ini.Load(path)) {
         const IniValue marker(std::u16string(kMarkerKey).c_str());
         if (ini.Read(marker, IniValue(0)).ToReal() == 0)
             return LoadResult::Foreign;

@@ -1,22 +1,13 @@
 #include "store/IniFile.h"
 
-#include "base/FileError.h"
 #include "base/Text.h"
 
-#include <cerrno>
 #include <string>
 
 bool IniFile::Load(const std::string& path) {
-    try {
-        lines.LoadFromFile(path);
-    } catch (const FileError& e) {
-        // Only a file that is not there counts as no file; any other failure
-        // must reach the user rather than pass for an empty store.
-        if (e.Errno() == ENOENT || e.Errno() == ENOTDIR)
-            return false;
-        throw;
-    }
-    return true;
+    // Only a file that is not there counts as no file; any other failure
+    // must reach the user rather than pass for an empty store.
+    return lines.LoadFromFileIfPresent(path);
 }
 
 void IniFile::Save(const std::string& path) {
