@@ -82,7 +82,9 @@ std::vector<MonitorRect> Monitors() {
 
 MoonPicture::MoonPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it covers every pixel: an opaque child is cut
+    // out of the panel's paint region, and the panel's image is then copied
+    // span by span, on helper threads, instead of in one block.
 }
 
 void MoonPicture::paintEvent(QPaintEvent*) {
@@ -90,18 +92,21 @@ void MoonPicture::paintEvent(QPaintEvent*) {
     DrawPixelBlocks(p, 0, 0, ImageView(picture_));
 }
 
-AgeLabel::AgeLabel(QWidget* parent) : QLabel(parent) {
+AgeLabel::AgeLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAutoFillBackground(false);
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(0);
-    setIndent(0);
-    setContentsMargins(0, 0, 0, 0);
+}
+
+void AgeLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text_);
 }
 
 void AgeLabel::SetCaption(const QString& text) {
-    setText(text);
+    if (text != text_) {
+        text_ = text;
+        update();
+    }
     const QFontMetrics fm(font());
     resize(fm.horizontalAdvance(text), fm.height());
 }
@@ -176,22 +181,25 @@ void MoonWindow::EnsureMenu() {
         tray_->setContextMenu(menu_);
 }
 
-void MoonWindow::CreateTrayIcon() {
+void MoonWindow::EnsureTrayIcon() {
+    if (tray_)
+        return;
     tray_ = new QSystemTrayIcon(this);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::Trigger) {
+        if (r == QSystemTrayIcon::Trigger)
             OpenDetails();
-        } else if (r == QSystemTrayIcon::Context && !tray_->contextMenu()) {
-            // A tray that came after the start: the menu is made now and
-            // given to the tray for the next time.
-            EnsureMenu();
-            menu_->popup(QCursor::pos());
-        }
     });
-    // A tray that shows its menus itself (over D-Bus) must have the menu
-    // from the start; with no tray yet, nobody can ask for it.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        EnsureMenu();
+    // A tray that draws its menus itself (over D-Bus) takes the menu now.
+    EnsureMenu();
+    if (life_ == WindowLife::Running) {
+        Refresh();
+        tray_->show();
+    }
+}
+
+void MoonWindow::ShowTrayIconIfTrayShows() {
+    if (!tray_ && life_ == WindowLife::Running && QSystemTrayIcon::isSystemTrayAvailable())
+        EnsureTrayIcon();
 }
 
 void MoonWindow::Start() {
@@ -199,6 +207,9 @@ void MoonWindow::Start() {
         clock_ = std::make_unique<MinuteClock>(std::make_unique<QtTimer>());
         clock_->OnMinuteChanged = [this] { Refresh(); };
         clock_->OnClockJumped = [this] { Refresh(); };
+        // A panel with a tray may come after the gadget (at log-in): each
+        // tick looks for it until the icon is there.
+        clock_->OnSecondChanged = [this] { ShowTrayIconIfTrayShows(); };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
         mapWatch_.emplace(this, [this] { AdoptServerPlace(); });
@@ -207,15 +218,14 @@ void MoonWindow::Start() {
             paths_.executable, "/proc/self/exe",
             paths_.instance == paths_.baseName ? std::string() : paths_.instance);
         docking_ = std::make_unique<Docking>(*windows_);
-        CreateTrayIcon();
         if (LoadSettingsAndPlace()) {
             Relayout();
             // Placed once its size is known: the monitor rules need it.
             PlaceFromSettings();
             dragging_ = false;
             ArmExitSave(places_, Snapshot());
-            tray_->show();
             life_ = WindowLife::Running;
+            ShowTrayIconIfTrayShows();
             return;
         }
     } catch (...) {

@@ -5,7 +5,7 @@
 // settings, clock, menu, tray icon and desktop helpers.
 
 #include <QImage>
-#include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -44,12 +44,20 @@ private:
 };
 
 // A label that takes exactly the size of its text in its font, with no
-// background of its own.
-class AgeLabel : public QLabel {
+// background of its own. One line of plain text needs none of a label
+// widget's machinery, which start-up would otherwise load.
+class AgeLabel : public QWidget {
 public:
     explicit AgeLabel(QWidget* parent);
     void SetCaption(const QString& text);
     void SetTextColor(Color color);
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString text_;
 };
 
 // Where the window is in its life. Commands, saves and the exit save act
@@ -101,7 +109,11 @@ public:
         EnsureMenu();
         return actions_;
     }
-    QSystemTrayIcon* Tray() const { return tray_; }
+    // Made when a tray shows it, or when first asked for.
+    QSystemTrayIcon* Tray() {
+        EnsureTrayIcon();
+        return tray_;
+    }
     // Null until first opened.
     MoonDetailsWindow* Details() const { return details_; }
     bool IsDragging() const { return dragging_; }
@@ -145,7 +157,8 @@ private:
     void SaveAndRelease();
     void ReleaseHelpers();
     void EnsureMenu();
-    void CreateTrayIcon();
+    void EnsureTrayIcon();
+    void ShowTrayIconIfTrayShows();
     void RunOptionsDialog();
     void OpenDetails();
     void ToggleSouthernView();
