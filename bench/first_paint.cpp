@@ -2,8 +2,9 @@
 // mapped, and its on-screen pixels mostly the expected fill colour with none of
 // the desktop's marker colour left. Prints "<pid> <ms> <w>x<h> <mapped-ms>
 // <cpu-ms>" (the time to the painted window, its size, the time it was first
-// seen mapped, the CPU time all its threads had used by then), then stays with the program (passing on SIGTERM and SIGINT) until
-// it ends, so the caller can measure it further and stop it through us.
+// seen mapped, the CPU time all its threads had used by then), then stays with the program (passing
+// on SIGTERM and SIGINT) until it ends, so the caller can measure it further and stop it through
+// us.
 //
 //   qorva_first_paint [--color RRGGBB] [--timeout-ms N] -- program [args...]
 

@@ -171,6 +171,22 @@ class MenuTests:
                                         "TopMost"])
         self.assertEqual(values["MoonHeight"], "32")
 
+    def test_tray_icon_comes_when_the_tray_starts_after_the_gadget(self):
+        # At log-in the panel may start after the gadget: the icon and its
+        # menu follow within a tick of the clock.
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        self.assertEqual(self.x.embedded_windows("Qorva"), [])
+        self.s.start_tray()
+        icons = wait_until(lambda: self.x.embedded_windows("Qorva"),
+                           STEP_TIMEOUT + 10, what="the tray icon")
+        self.assertEqual(len(icons), 1)
+        _, left, top, width, height = icons[0]
+        self.x.xdotool("mousemove", left + width // 2, top + height // 2, "click", "3")
+        wait_until(self.x.popup_menus, what="the popup menu")
+        self.x.xdotool("key", "x")
+        self.assertEqual(g.process.wait(), 0)
+        g.assert_clean_stderr(self)
+
     def test_details_window_and_southern_view(self):
         self.s.start_tray()
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
