@@ -209,7 +209,10 @@ void MoonWindow::Start() {
         clock_->OnClockJumped = [this] { Refresh(); };
         // A panel with a tray may come after the gadget (at log-in): each
         // tick looks for it until the icon is there.
-        clock_->OnSecondChanged = [this] { ShowTrayIconIfTrayShows(); };
+        clock_->OnSecondChanged = [this] {
+            if (trayAsked_)
+                ShowTrayIconIfTrayShows();
+        };
         clock_->Start();
         windows_ = MakeGadgetWindows(this);
         mapWatch_.emplace(this, [this] { AdoptServerPlace(); });
@@ -225,7 +228,6 @@ void MoonWindow::Start() {
             dragging_ = false;
             ArmExitSave(places_, Snapshot());
             life_ = WindowLife::Running;
-            ShowTrayIconIfTrayShows();
             return;
         }
     } catch (...) {
@@ -465,6 +467,12 @@ void MoonWindow::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawImage(0, 0, panelImage_);
+    // Asking whether a tray shows takes milliseconds (a D-Bus round trip):
+    // asked once the window is on the screen, not before.
+    if (!trayAsked_ && life_ == WindowLife::Running) {
+        trayAsked_ = true;
+        QTimer::singleShot(0, this, &MoonWindow::ShowTrayIconIfTrayShows);
+    }
 }
 
 void MoonWindow::mousePressEvent(QMouseEvent* e) {

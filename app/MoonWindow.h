@@ -205,6 +205,7 @@ private:
     QImage panelImage_;
     Color panelImageColor_ = 0;
     bool dragging_ = false;
+    bool trayAsked_ = false; // whether a tray shows, first asked after the first paint
     QPoint dragOffset_;
     // Until the user drags the window, a save writes placeAsked_: a window
     // manager or compositor that put it elsewhere did not choose for the

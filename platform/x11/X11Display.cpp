@@ -1,20 +1,30 @@
 #include "platform/x11/X11Display.h"
 
-#include <X11/Xlib.h>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 #include "base/Text.h"
 
-X11DisplayProbe::X11DisplayProbe() : display_(XOpenDisplay(nullptr)) {}
+// The bare protocol connection, as the toolkit makes its own: nothing but the
+// answer matters here, and Xlib's opening asks the server for more.
+X11DisplayProbe::X11DisplayProbe() {
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    if (xcb_connection_has_error(c) == 0 && screen >= 0 &&
+        screen < xcb_setup_roots_length(xcb_get_setup(c)))
+        connection_ = c;
+    else
+        xcb_disconnect(c);
+}
 
 X11DisplayProbe::~X11DisplayProbe() {
     Close();
 }
 
 void X11DisplayProbe::Close() {
-    if (display_)
-        XCloseDisplay(display_);
-    display_ = nullptr;
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 std::string PrintableDisplayName(const std::string& name) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-typedef struct _XDisplay Display;
+struct xcb_connection_t;
 
 // A connection to the display named by DISPLAY, closed when this goes. Keep
 // it until the toolkit has its own: a server that resets when its last client
@@ -17,11 +17,11 @@ public:
     X11DisplayProbe& operator=(const X11DisplayProbe&) = delete;
 
     // The server answers and has the screen asked for.
-    bool Opened() const { return display_ != nullptr; }
+    bool Opened() const { return connection_ != nullptr; }
     void Close();
 
 private:
-    Display* display_;
+    xcb_connection_t* connection_ = nullptr;
 };
 
 // The display name as it may be printed: control bytes appear as \xNN.
