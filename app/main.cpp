@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSettings>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -228,11 +227,6 @@ int main(int argc, char** argv) {
     InstallSystemColors(app.palette());
     InstallFontSubstitutes();
     PreferProportionalJapanese();
-    // The program writes no file but its settings and its autostart entry:
-    // the toolkit's own settings (the colour picker's custom colours) go
-    // nowhere.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     // Our texts, the standard buttons and the colour dialog in one language.
     QStringList translationFolders;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -337,6 +338,11 @@ void OptionsDialog::ChooseColor(ShadedButton* sender) {
     ShadedButton* swatch = sender->Tag == kFormSwatchTag ? formColorSwatch : textColorSwatch;
     if (!swatch)
         return;
+    // The program writes no file but its settings and its autostart entry:
+    // the colour picker's custom colours, the toolkit's only settings, go
+    // nowhere. Set here, where they are first read, not at start-up.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     // Custom colours are set anew at every opening; the user's changes last
     // only as long as this dialog.
     QColorDialog::setCustomColor(0, ToQColor(kDefaultFormColor));
