@@ -1,9 +1,12 @@
 #include "moon/MoonDrawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -229,12 +232,55 @@ MoonColors ColorsForAge(double age, bool principalPhase, std::int32_t moonColor,
     return c;
 }
 
+namespace {
+
+// The hundredths of a non-negative value below 2^32, rounded as "%.2f"
+// rounds: the exact binary value to the nearest, a tie to the even one.
+// Worked out in integers: the value is m * 2^e exactly, and m * 25 * 2^(e+2)
+// is the value times 100 with m * 25 below 2^58.
+std::uint64_t Hundredths(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int(bits >> 52) & 0x7FF;
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int exponent = -1074; // of a subnormal's last bit
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    const std::uint64_t scaled = mantissa * 25;
+    const int shift = exponent + 2;
+    if (shift >= 0)
+        return scaled << shift;
+    if (shift <= -64)
+        return 0; // below 2^-6 hundredths
+    const int drop = -shift;
+    std::uint64_t whole = scaled >> drop;
+    const std::uint64_t rest = scaled & ((std::uint64_t(1) << drop) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (drop - 1);
+    if (rest > half || (rest == half && (whole & 1)))
+        ++whole;
+    return whole;
+}
+
+} // namespace
+
 std::u16string FormatAge(double age) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, age, std::chars_format::fixed, 2);
-    if (r.ec != std::errc())
-        return u"0.00";
-    return std::u16string(buf, r.ptr);
+    // Every age the program shows takes the integer path; the library's
+    // general formatting, which start-up would otherwise load, serves the rest.
+    if (!(age >= 0 && age < 4294967296.0) || std::signbit(age)) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, age, std::chars_format::fixed, 2);
+        if (r.ec != std::errc())
+            return u"0.00";
+        return std::u16string(buf, r.ptr);
+    }
+    const std::uint64_t h = Hundredths(age);
+    const std::string whole = std::to_string(h / 100);
+    std::u16string text(whole.begin(), whole.end());
+    text += u'.';
+    text += char16_t(u'0' + h % 100 / 10);
+    text += char16_t(u'0' + h % 10);
+    return text;
 }
 
 void DrawPhasePicture(Bitmap& picture, const MoonState& state, DiscSize disc,

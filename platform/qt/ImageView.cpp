@@ -29,7 +29,7 @@ Color FromQColor(const QColor& c) {
 }
 
 int WholeScale(const QPaintDevice& device) {
-    return std::max(1, int(std::lround(device.devicePixelRatioF())));
+    return std::max(1, qRound(device.devicePixelRatioF()));
 }
 
 QImage PixelBlocks(const QImage& image, int factor) {

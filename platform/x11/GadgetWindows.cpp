@@ -28,12 +28,14 @@ Scale ScaleOf(const QWidget* self) {
     return {screen->geometry().topLeft(), screen->devicePixelRatio()};
 }
 
+// Rounded as the toolkit rounds its own conversions (qRound), which also
+// keeps the math library's rounding out of start-up.
 int ToDevice(int logical, int origin, double factor) {
-    return origin + int(std::lround((logical - origin) * factor));
+    return origin + qRound((logical - origin) * factor);
 }
 
 int ToLogical(int device, int origin, double factor) {
-    return origin + int(std::lround((device - origin) / factor));
+    return origin + qRound((device - origin) / factor);
 }
 
 } // namespace
@@ -83,8 +85,8 @@ public:
         WindowRect r;
         r.left = ToDevice(g.left(), s.origin.x(), s.factor);
         r.top = ToDevice(g.top(), s.origin.y(), s.factor);
-        r.right = r.left + int(std::lround(g.width() * s.factor));
-        r.bottom = r.top + int(std::lround(g.height() * s.factor));
+        r.right = r.left + qRound(g.width() * s.factor);
+        r.bottom = r.top + qRound(g.height() * s.factor);
         return r;
     }
     void moveFrame(WindowId w, const WindowRect& target) override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -514,6 +515,46 @@ TEST(MoonAgeText, UsesAFullStopInEveryLocale) {
     EXPECT_EQ(FormatAge(1.5), u"1.50");
     EXPECT_EQ(FormatAge(29.8), u"29.80");
     std::setlocale(LC_ALL, "C");
+}
+
+// The text is worked out in integers; the standard library's own fixed
+// formatting, which rounds the exact binary value, is the reference.
+TEST(MoonAgeText, RoundsTheExactValueAsFixedFormattingDoes) {
+    auto reference = [](double v) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+        return std::u16string(buf, r.ptr);
+    };
+    // Exact ties go to the even hundredth; 2.675 is just below its tie.
+    const double cases[] = {0.0,
+                            0.005,
+                            0.015,
+                            0.125,
+                            0.375,
+                            1.125,
+                            2.675,
+                            29.995,
+                            29.53,
+                            1e-300,
+                            5e-324,
+                            0.0049999999999999999,
+                            4294967295.995,
+                            1e9};
+    EXPECT_EQ(FormatAge(0.125), u"0.12");
+    EXPECT_EQ(FormatAge(0.375), u"0.38");
+    EXPECT_EQ(FormatAge(2.675), u"2.67");
+    for (const double v : cases)
+        EXPECT_EQ(FormatAge(v), reference(v)) << v;
+    // Every age a month holds, at steps finer than the hundredths, and every
+    // eighth, which are exact.
+    for (int k = 0; k <= 300000; ++k)
+        ASSERT_EQ(FormatAge(k / 10000.0), reference(k / 10000.0)) << k;
+    for (int k = 0; k <= 30 * 8; ++k)
+        ASSERT_EQ(FormatAge(k / 8.0), reference(k / 8.0)) << k;
+    // Outside the integer path, as before.
+    EXPECT_EQ(FormatAge(-0.0), reference(-0.0));
+    EXPECT_EQ(FormatAge(-1.255), reference(-1.255));
+    EXPECT_EQ(FormatAge(1e300), u"0.00");
 }
 
 } // namespace
