@@ -154,10 +154,10 @@ class MenuTests:
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
 
-    def test_tray_icon_menu_exit(self):
-        self.s.start_tray()
-        g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=32)).start()
-        icons = wait_until(lambda: self.x.embedded_windows("Qorva"), what="the tray icon")
+    def exit_through_the_tray_menu(self, g, timeout=STEP_TIMEOUT):
+        """Waits for the one tray icon, opens its menu and exits from it."""
+        icons = wait_until(lambda: self.x.embedded_windows("Qorva"), timeout,
+                           what="the tray icon")
         self.assertEqual(len(icons), 1)
         _, left, top, width, height = icons[0]
         self.x.xdotool("mousemove", left + width // 2, top + height // 2, "click", "3")
@@ -165,6 +165,11 @@ class MenuTests:
         self.x.xdotool("key", "x")
         self.assertEqual(g.process.wait(), 0)
         g.assert_clean_stderr(self)
+
+    def test_tray_icon_menu_exit(self):
+        self.s.start_tray()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300, MoonHeight=32)).start()
+        self.exit_through_the_tray_menu(g)
         values = saved_values(g)
         self.assertEqual(list(values), ["Qorva", "Top", "Left", "MoonHeight", "DispMoonAge",
                                         "FormColor", "MoonColor", "MoonShadowColor", "TimeColor",
@@ -177,15 +182,7 @@ class MenuTests:
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
         self.assertEqual(self.x.embedded_windows("Qorva"), [])
         self.s.start_tray()
-        icons = wait_until(lambda: self.x.embedded_windows("Qorva"),
-                           STEP_TIMEOUT + 10, what="the tray icon")
-        self.assertEqual(len(icons), 1)
-        _, left, top, width, height = icons[0]
-        self.x.xdotool("mousemove", left + width // 2, top + height // 2, "click", "3")
-        wait_until(self.x.popup_menus, what="the popup menu")
-        self.x.xdotool("key", "x")
-        self.assertEqual(g.process.wait(), 0)
-        g.assert_clean_stderr(self)
+        self.exit_through_the_tray_menu(g, STEP_TIMEOUT + 10)
 
     def test_details_window_and_southern_view(self):
         self.s.start_tray()
