@@ -266,8 +266,6 @@ bool MoonWindow::LoadSettingsAndPlace() {
         return false;
     }
     settings_ = loaded;
-    if (menu_)
-        UpdateMenu();
     ApplyTopMost();
     return true;
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/Xlib.h>
-#include <cmath>
 #include <xcb/xcb.h>
 
 #include "platform/x11/X11Windows.h"
