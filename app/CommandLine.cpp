@@ -26,8 +26,8 @@
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
 #include "sky/Events.h"
-#include "sky/ObserverPlace.h"
 #include "sky/RiseTransitSet.h"
+#include "sky/TimeZonePlace.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "sky/ObserverPlace.h"
+#include "sky/TimeZonePlace.h"
 
 std::optional<ObserverPlace> ChooseObserverPlace(const GadgetSettings& settings,
                                                  const TimeZonePlaceFunction& timeZone) {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "sky/ObserverPlace.h"
+#include "sky/TimeZonePlace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "sky/ObserverPlace.h"
+#include "sky/TimeZonePlace.h"
 
 namespace {
 

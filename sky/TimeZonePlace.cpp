@@ -1,4 +1,4 @@
-#include "sky/ObserverPlace.h"
+#include "sky/TimeZonePlace.h"
 
 #include <cctype>
 #include <charconv>
