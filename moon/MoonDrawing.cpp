@@ -94,19 +94,59 @@ double NormalDegrees(double degrees) {
     return d < 0.0 ? d + 360.0 : d;
 }
 
-// The upright picture of DrawMoon turned counter-clockwise by degrees about
-// the point halfway across the bitmap at the disc's centre row, so that 180
-// is the bitmap mirrored left to right. Each pixel takes what the upright
-// spans put at the point it turns from (nearest pixel, no smoothing); pixels
-// that come from outside the disc are left alone.
+// The columns [from, to) of a row, as offsets from the centre column, that
+// the upright spans paint: the whole disc row, and for a waning Moon the one
+// column its terminator may reach left of it.
+struct Covered {
+    long long from = 0;
+    long long to = 0;
+};
+Covered CoveredColumns(const RowSpans& s, Phase phase) {
+    if (phase == Phase::Waning)
+        return {std::min(-s.X, -s.W - 1), s.X};
+    return {-s.X, s.X};
+}
+
+// What the upright picture shows at (u, v), pixels from the disc's centre
+// (u to the right, measured to a pixel's middle; v down, whole on the centres
+// of rows). On the upright pixel grid it is the pixel DrawMoon paints there;
+// between pixels the terminator is taken where the spans round it from, so
+// the lit part keeps the upright one's width: a waxing pixel is lit when its
+// middle lies beyond the terminator, a waning one when it lies a pixel
+// beyond (the waning shadow takes one more column).
+Paint PaintBetweenPixels(double u, double v, long long radius, Phase phase, double cosTheta) {
+    if (phase == Phase::Dark)
+        return Paint::Shadow;
+    const double du = u - 0.5;
+    if (du == std::floor(du) && v == std::floor(v) && std::fabs(v) <= static_cast<double>(radius)) {
+        const long long row = static_cast<long long>(std::fabs(v));
+        const Paint p =
+            PaintAt(static_cast<long long>(du), SpansOfRow(-row, radius, phase, cosTheta), phase);
+        if (p != Paint::None)
+            return p;
+    }
+    const double r = static_cast<double>(radius);
+    const double halfWidth = std::sqrt(std::max(0.0, r * r - v * v));
+    const double terminator = cosTheta * halfWidth;
+    if (phase == Phase::Waxing)
+        return u > terminator ? Paint::Lit : Paint::Shadow;
+    return u < -terminator - 1.0 ? Paint::Lit : Paint::Shadow;
+}
+
+// The picture turned counter-clockwise by degrees about the disc's centre.
+// The pixels covered are exactly those of the picture unturned (mirrored
+// when asked), so the outline stays as clean as the upright one; only what
+// lies on it turns: each pixel shows what the unturned picture has at the
+// point it turns from. No smoothing.
 void DrawTurnedMoon(Bitmap& picture, double age, int r, Color litColor, Color shadowColor,
-                    double degrees) {
+                    double degrees, bool mirrored) {
     if (r <= 0)
         return;
     const Phase phase = PhaseOf(age);
     const double cosTheta = TerminatorCos(age);
     const long long radius = r;
     const long long cx = radius + 1, cy = radius + 1;
+    const long long width = picture.Width(), height = picture.Height();
     // Quarter turns exactly, so that they are pixel for pixel.
     double c = 0.0, s = 0.0;
     if (degrees == 90.0)
@@ -119,37 +159,29 @@ void DrawTurnedMoon(Bitmap& picture, double age, int r, Color litColor, Color sh
         c = std::cos(degrees * std::numbers::pi / 180.0);
         s = std::sin(degrees * std::numbers::pi / 180.0);
     }
-    const double ax = (picture.Width() - 1) / 2.0, ay = static_cast<double>(cy);
-    // Only pixels near the turned disc can come from it.
-    const double ux = (cx - 0.5) - ax, uy = 0.0;
-    const double centreX = ax + ux * c + uy * s, centreY = ay - ux * s + uy * c;
-    const double reach = static_cast<double>(radius) + 3.0;
-    const long long left = std::max(0LL, static_cast<long long>(std::floor(centreX - reach)));
-    const long long right = std::min<long long>(picture.Width() - 1,
-                                                static_cast<long long>(std::ceil(centreX + reach)));
-    const long long top = std::max(0LL, static_cast<long long>(std::floor(centreY - reach)));
-    const long long bottom = std::min<long long>(
-        picture.Height() - 1, static_cast<long long>(std::ceil(centreY + reach)));
-
-    long long cachedRow = -1;
-    RowSpans spans;
+    // Rows and columns outside the picture are never visited, so a huge
+    // radius costs only the picture. The mirror maps the picture's columns
+    // onto themselves, so the same offsets serve both.
+    const long long top = std::max(0LL, cy - radius);
+    const long long bottom = std::min(height - 1, cy + radius);
     for (long long y = top; y <= bottom; ++y) {
-        for (long long x = left; x <= right; ++x) {
-            const double dx = static_cast<double>(x) - ax, dy = static_cast<double>(y) - ay;
-            const double u = dx * c - dy * s, v = dx * s + dy * c;
-            const long long sx = static_cast<long long>(std::floor(ax + u + 0.5));
-            const long long sy = static_cast<long long>(std::floor(ay + v + 0.5));
-            const long long row = sy > cy ? sy - cy : cy - sy;
-            if (row > radius)
-                continue;
-            if (row != cachedRow) {
-                spans = SpansOfRow(-row, radius, phase, cosTheta);
-                cachedRow = row;
-            }
-            const Paint paint = PaintAt(sx - cx, spans, phase);
-            if (paint != Paint::None)
-                picture.SetPixel(static_cast<int>(x), static_cast<int>(y),
-                                 paint == Paint::Lit ? litColor : shadowColor);
+        const long long i = y - cy;
+        const RowSpans spans = SpansOfRow(-(i < 0 ? -i : i), radius, phase, cosTheta);
+        const Covered covered = CoveredColumns(spans, phase);
+        const long long from = std::max(covered.from, -cx);
+        const long long to = std::min(covered.to, width - cx);
+        for (long long dx = from; dx < to; ++dx) {
+            // Mirrored, the pixel painted lies at the mirrored column, where
+            // the mirrored picture has its offset -(dx + 0.5) from the centre.
+            const long long x = mirrored ? width - 1 - (cx + dx) : cx + dx;
+            const double sx = (static_cast<double>(dx) + 0.5) * (mirrored ? -1.0 : 1.0);
+            const double sy = static_cast<double>(i);
+            // The point it turns from, mirrored back into the upright picture.
+            const double u = (sx * c - sy * s) * (mirrored ? -1.0 : 1.0);
+            const double v = sx * s + sy * c;
+            const Paint paint = PaintBetweenPixels(u, v, radius, phase, cosTheta);
+            picture.SetPixel(static_cast<int>(x), static_cast<int>(y),
+                             paint == Paint::Lit ? litColor : shadowColor);
         }
     }
 }
@@ -296,9 +328,7 @@ void DrawPhasePicture(Bitmap& picture, const MoonState& state, DiscSize disc,
             MirrorHorizontally(picture);
         return;
     }
-    // Mirrored is the upright picture turned half a turn.
-    DrawTurnedMoon(picture, age, disc.radius, c.lit, c.shadow,
-                   NormalDegrees(angle + (view.mirrored ? 180.0 : 0.0)));
+    DrawTurnedMoon(picture, age, disc.radius, c.lit, c.shadow, angle, view.mirrored);
 }
 
 bool DrawnLitOnTheRight(double age) {

@@ -37,11 +37,13 @@ std::u16string FormatAge(double age);
 // - mirrored swaps left and right across the bitmap's middle column, as seen
 //   from the southern hemisphere (the whole bitmap, so a picture of odd size
 //   keeps its disc where it has always been drawn);
-// - angleDegrees turns the drawing counter-clockwise on screen, about the
-//   point halfway across the bitmap on the disc's centre row: each pixel
-//   takes what the upright spans put at the point it turns from (no
-//   smoothing). 0 gives the upright pixels, 180 those of the mirrored
-//   picture; with mirrored set the turn starts from the mirrored picture.
+// - angleDegrees turns what lies on the disc counter-clockwise on screen,
+//   about the disc's centre, starting from the mirrored picture when mirrored
+//   is set. The pixels covered stay exactly those of the unturned picture, so
+//   the outline is the same at every angle; each covered pixel shows what the
+//   unturned picture has at the point it turns from (no smoothing). 0 gives
+//   the unturned pixels, 180 the colours of the picture mirrored about the
+//   disc's centre.
 struct MoonView {
     bool mirrored = false;
     double angleDegrees = 0.0;

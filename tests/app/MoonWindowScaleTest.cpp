@@ -1,9 +1,11 @@
 // The window at twice the desktop's scale (QT_SCALE_FACTOR=2 for this test):
 // every pixel drawn at 1x becomes an exact 2 x 2 block.
+#include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <string>
 
 #include "AppFixture.h"
 #include "gfx/Canvas.h"
@@ -80,6 +82,37 @@ TEST_F(ScaledWindow, TheTrayIconHasItsPictureInTwoByTwoBlocks) {
     EXPECT_EQ(wrong, 0);
     // Not one colour, so a smoothed edge would show.
     EXPECT_NE(one.pixel(8, 8), one.pixel(0, 0));
+}
+
+// Which device pixels of the picture are not its background, one character
+// each.
+std::string DiscPixels(MoonWindow& w) {
+    const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = w.devicePixelRatio();
+    const QRect r(w.Picture()->geometry().topLeft() * scale, w.Picture()->size() * scale);
+    const QRgb background = ToQColor(w.Settings().formColor).rgb();
+    std::string s;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            s += grab.pixel(x, y) == background ? '.' : 'x';
+        s += '\n';
+    }
+    return s;
+}
+
+// Turned as seen from the equator at dusk (the crescent's lit side points
+// down, at no quarter turn), the disc covers at twice the scale exactly the
+// device pixels of the upright one: only the lit part turns.
+TEST_F(ScaledWindow, TheTurnedDiscCoversTheUprightPixels) {
+    SetClock(2026, 12, 12, 3, 30, 0); // Japan time: 18:30 UTC the day before
+    WriteIni("Qorva=0.3\r\nDispMoonAge=0\r\nLatitude=0\r\nLongitude=0\r\n");
+    Start();
+    ASSERT_EQ(window->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    const QImage upright = window->grab().toImage();
+    const std::string uprightDisc = DiscPixels(*window);
+    window->Actions().asSeen->trigger();
+    EXPECT_NE(window->grab().toImage(), upright);
+    EXPECT_EQ(DiscPixels(*window), uprightDisc);
 }
 
 TEST(PixelBlocks, EachPixelBecomesABlock) {

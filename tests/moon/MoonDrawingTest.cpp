@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
@@ -378,37 +380,105 @@ TEST(PhasePicture, CrescentRuleOfALargerRadius) {
 
 // ---- The picture turned ----
 
+const double kTurnAges[] = {0.5, 1.2, 4.0, 7.38, 11.0, 14.99, 15.0, 20.0, 25.0, 28.5, 29.3};
+// Discs with room around them, in pictures of odd size, and cut by the edge.
+const struct {
+    int radius, width, height;
+} kTurnSizes[] = {{8, 18, 18}, {8, 19, 18}, {20, 42, 42}, {20, 43, 45}, {7, 16, 16}, {12, 20, 14}};
+
+std::string SizeTrace(double age, int radius, int width, int height) {
+    return std::to_string(age) + " r" + std::to_string(radius) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
+}
+
 // Turned by 0 (or whole turns) the picture keeps its pixels; by half a turn
-// it is the mirrored picture, pixel for pixel, for every kind of age, radius
-// and picture size (odd widths, pictures cut by their edge included).
-TEST(TurnedPicture, NoTurnIsTheUprightPictureAndHalfATurnTheMirroredOne) {
-    const double ages[] = {0.5, 1.2, 4.0, 7.38, 11.0, 14.99, 15.0, 20.0, 25.0, 28.5, 29.3};
-    const struct {
-        int radius, width, height;
-    } sizes[] = {{8, 18, 18}, {8, 19, 18}, {20, 42, 42}, {20, 43, 45}, {7, 16, 16}, {12, 20, 14}};
-    for (const auto& z : sizes)
-        for (double age : ages) {
-            SCOPED_TRACE(std::to_string(age) + " r" + std::to_string(z.radius) + " " +
-                         std::to_string(z.width) + "x" + std::to_string(z.height));
+// it shows the picture mirrored about the disc's centre column (between
+// columns r and r + 1), on the same pixels: a pixel whose mirror image lies
+// off the disc (the column a waning terminator adds left of it) shows the
+// shadow, as the dark side it turns from.
+TEST(TurnedPicture, NoTurnIsTheUprightPictureAndHalfATurnItsMirrorImage) {
+    for (const auto& z : kTurnSizes)
+        for (double age : kTurnAges) {
+            SCOPED_TRACE(SizeTrace(age, z.radius, z.width, z.height));
             const MoonState state{age, false};
             const Bitmap upright = PhasePicture(state, z.radius, kColors, {}, z.width, z.height);
-            const Bitmap mirrored =
-                PhasePicture(state, z.radius, kColors, {.mirrored = true}, z.width, z.height);
             for (double a : {0.0, 360.0, -360.0, 720.0})
                 EXPECT_EQ(
                     PhasePicture(state, z.radius, kColors, {.angleDegrees = a}, z.width, z.height),
                     upright)
                     << a;
+            // The whole disc, to read the mirror images of pixels cut off.
+            const int full = 2 * z.radius + 2;
+            const Bitmap whole = PhasePicture(state, z.radius, kColors, {}, full, full);
+            Bitmap expected = upright;
+            for (int y = 0; y < z.height; ++y)
+                for (int x = 0; x < z.width; ++x) {
+                    if (upright.Pixel(x, y) == kBackground)
+                        continue;
+                    const int mx = 2 * z.radius + 1 - x;
+                    const Color there =
+                        mx >= 0 && mx < full && y < full ? whole.Pixel(mx, y) : kBackground;
+                    expected.SetPixel(x, y, there == kBackground ? kShadow : there);
+                }
             for (double a : {180.0, -180.0, 540.0})
-                EXPECT_EQ(
-                    PhasePicture(state, z.radius, kColors, {.angleDegrees = a}, z.width, z.height),
-                    mirrored)
+                EXPECT_EQ(Picture(PhasePicture(state, z.radius, kColors, {.angleDegrees = a},
+                                               z.width, z.height)),
+                          Picture(expected))
                     << a;
-            // Mirrored and turned half a turn is upright again.
-            EXPECT_EQ(PhasePicture(state, z.radius, kColors,
-                                   {.mirrored = true, .angleDegrees = 180.0}, z.width, z.height),
-                      upright);
         }
+}
+
+// The mirrored picture turned one way is the mirror image of the picture
+// turned the other way (a mirror reverses the sense of a turn), for the
+// turns the drawing makes exactly.
+TEST(TurnedPicture, MirroredAndTurnedIsTheMirrorImageOfTheOppositeTurn) {
+    for (const auto& z : kTurnSizes)
+        for (double age : kTurnAges)
+            for (double a : {90.0, 180.0, 270.0}) {
+                SCOPED_TRACE(SizeTrace(age, z.radius, z.width, z.height) + " at " +
+                             std::to_string(a));
+                const MoonState state{age, false};
+                const Bitmap turned =
+                    PhasePicture(state, z.radius, kColors, {.angleDegrees = -a}, z.width, z.height);
+                EXPECT_EQ(
+                    Picture(PhasePicture(state, z.radius, kColors,
+                                         {.mirrored = true, .angleDegrees = a}, z.width, z.height)),
+                    Mirrored(Picture(turned)));
+            }
+}
+
+// Which pixels are not background, one character each.
+std::string Covered(const Bitmap& b) {
+    std::string s = Picture(b);
+    for (char& c : s)
+        if (c != '.' && c != '\n')
+            c = 'x';
+    return s;
+}
+
+// Turned by any angle, the disc covers exactly the pixels of the unturned
+// one: the outline is as clean as the upright picture's, only what lies on
+// it turns. Also for the mirrored picture, whose unturned pixels are the
+// mirrored ones, and for a disc larger than the gadget's largest (r = 40).
+TEST(TurnedPicture, TheDiscCoversTheUnturnedPixelsAtEveryAngle) {
+    const double angles[] = {0, 37, 90, 180, 271, 1, 45, 135.5, 333.3, -20};
+    auto sizes =
+        std::vector<std::array<int, 3>>{{8, 18, 18}, {8, 19, 18},  {20, 42, 42}, {20, 43, 45},
+                                        {7, 16, 16}, {12, 20, 14}, {40, 82, 82}, {57, 116, 116}};
+    for (const auto& [radius, width, height] : sizes)
+        for (double age : kTurnAges)
+            for (bool mirrored : {false, true}) {
+                const MoonState state{age, false};
+                const std::string unturned = Covered(
+                    PhasePicture(state, radius, kColors, {.mirrored = mirrored}, width, height));
+                for (double a : angles) {
+                    const Bitmap b =
+                        PhasePicture(state, radius, kColors,
+                                     {.mirrored = mirrored, .angleDegrees = a}, width, height);
+                    EXPECT_EQ(Covered(b), unturned) << SizeTrace(age, radius, width, height)
+                                                    << (mirrored ? " mirrored" : "") << " at " << a;
+                }
+            }
 }
 
 // Where the lit part's centroid lies, seen from the drawn disc's centroid
