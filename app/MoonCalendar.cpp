@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/EventTexts.h"
+#include "app/LocalFormats.h"
 #include "app/MoonLayout.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonDrawing.h"
@@ -49,12 +50,6 @@ QString TwoDigits(int n) {
 QString LocalHourMinute(Instant t) {
     const WallClockTime f = LocalTime(NearestMinute(t));
     return TwoDigits(f.hour) + QLatin1Char(':') + TwoDigits(f.minute);
-}
-
-// %1 month, %2 day, %3 hour:minute.
-QString LocalDateTime(Instant t) {
-    const WallClockTime f = LocalTime(NearestMinute(t));
-    return Tr("%1/%2 %3").arg(f.month).arg(f.day).arg(LocalHourMinute(t));
 }
 
 QString EventName(const sky::MoonEvent& e) {
@@ -282,51 +277,68 @@ ComingEvents::ComingEvents(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) {
-    // The coming events: the next four principal phases, perigee and apogee,
-    // and the next supermoon and lunar eclipse however far ahead (two years
-    // of events hold both).
+std::vector<sky::MoonEvent> ComingEventList(Instant now, const std::optional<sky::Place>& place) {
+    // Two years of events hold the next supermoon and lunar eclipse.
+    constexpr int kSearched = 160;
     std::vector<sky::MoonEvent> shown;
-    std::optional<sky::MoonEvent> perigee, apogee, supermoon, eclipse;
     int phases = 0;
-    for (const sky::MoonEvent& e : sky::EventsAfter(now, 160, place)) {
-        if (IsPhase(e.kind) && phases < 4) {
+    bool perigee = false, apogee = false, supermoon = false, eclipse = false;
+    for (const sky::MoonEvent& e : sky::EventsAfter(now, kSearched, place)) {
+        // An event is one row, whatever it is shown for: a supermoon among
+        // the next four phases is that phase's row.
+        bool take = false;
+        if (IsPhase(e.kind) && phases < ComingEvents::kPhases) {
             ++phases;
-            shown.push_back(e);
+            take = true;
         }
         if (e.kind == sky::EventKind::Perigee && !perigee)
-            shown.push_back(*(perigee = e));
+            perigee = take = true;
         if (e.kind == sky::EventKind::Apogee && !apogee)
-            shown.push_back(*(apogee = e));
-        if (e.kind == sky::EventKind::FullMoon && e.supermoon && !supermoon) {
-            supermoon = e;
-            if (phases >= 4 || std::none_of(shown.begin(), shown.end(), [&](const auto& s) {
-                    return s.unixSeconds == e.unixSeconds;
-                }))
-                shown.push_back(e);
-        }
+            apogee = take = true;
+        if (e.kind == sky::EventKind::FullMoon && e.supermoon && !supermoon)
+            supermoon = take = true;
         if (e.kind == sky::EventKind::LunarEclipse && !eclipse)
-            shown.push_back(*(eclipse = e));
-        if (phases >= 4 && perigee && apogee && supermoon && eclipse)
+            eclipse = take = true;
+        if (take)
+            shown.push_back(e);
+        if (phases == ComingEvents::kPhases && perigee && apogee && supermoon && eclipse)
             break;
     }
-    std::sort(shown.begin(), shown.end(),
-              [](const auto& a, const auto& b) { return a.unixSeconds < b.unixSeconds; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.unixSeconds < b.unixSeconds; });
+    return shown;
+}
+
+void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) {
+    // The events change at most when one passes, the date turns or the place
+    // moves; in between only the countdowns follow the minute.
+    const WallClockTime today = LocalTime(now);
+    const bool samePlace = place.has_value() == place_.has_value() &&
+                           (!place || (place->latitudeDegrees == place_->latitudeDegrees &&
+                                       place->longitudeDegrees == place_->longitudeDegrees));
+    const bool passed = !events_.empty() && events_.front().unixSeconds <= now;
+    if (searches_ == 0 || !samePlace || passed || today.year != day_.year ||
+        today.month != day_.month || today.day != day_.day) {
+        events_ = ComingEventList(now, place);
+        place_ = place;
+        day_ = today;
+        ++searches_;
+    }
     for (int i = 0; i < kRows; ++i) {
         QLabel* label = rows_[static_cast<std::size_t>(i)];
-        if (i >= static_cast<int>(shown.size())) {
-            label->clear();
-            continue;
+        QString text;
+        if (i < static_cast<int>(events_.size())) {
+            const sky::MoonEvent& e = events_[static_cast<std::size_t>(i)];
+            text = EventName(e);
+            if (e.kind == sky::EventKind::FullMoon && e.supermoon)
+                text += QLatin1Char(' ') + SupermoonText();
+            if (e.kind == sky::EventKind::LunarEclipse && e.visible)
+                text += QLatin1Char(' ') + VisibleText(e.visible);
+            text += QStringLiteral("  ") + ShortLocalDateTime(e.unixSeconds, now) +
+                    QStringLiteral("  ") + Countdown(now, e.unixSeconds);
         }
-        const sky::MoonEvent& e = shown[static_cast<std::size_t>(i)];
-        QString text = EventName(e);
-        if (e.kind == sky::EventKind::FullMoon && e.supermoon)
-            text += QLatin1Char(' ') + SupermoonText();
-        if (e.kind == sky::EventKind::LunarEclipse && e.visible)
-            text += QLatin1Char(' ') + VisibleText(e.visible);
-        text += QStringLiteral("  ") + LocalDateTime(e.unixSeconds) + QStringLiteral("  ") +
-                Countdown(now, e.unixSeconds);
-        label->setText(text);
+        if (label->text() != text)
+            label->setText(text);
     }
 }
 

@@ -75,20 +75,34 @@ private:
     Color formColor_ = 0;
 };
 
-// The coming events with how long until each: the next four principal
-// phases, perigee and apogee, the next supermoon and lunar eclipse (with
-// whether it is seen from the place).
+// The coming events, each once and in time order: the next four principal
+// phases, the next perigee and apogee, and beyond them the next supermoon and
+// lunar eclipse (with whether it is seen from the place, when one is given).
+std::vector<sky::MoonEvent> ComingEventList(Instant now, const std::optional<sky::Place>& place);
+
+// The coming events with how long until each, one a row.
 class ComingEvents : public QWidget {
 public:
-    static constexpr int kRows = 8;
+    static constexpr int kPhases = 4;
+    // Four phases, perigee, apogee, a supermoon and an eclipse.
+    static constexpr int kRows = kPhases + 4;
 
     explicit ComingEvents(QWidget* parent);
+    // Searches again only when an event shown has passed, the local date
+    // turned or the place moved; otherwise only the countdowns change.
     void Refresh(Instant now, const std::optional<sky::Place>& place);
-    // One a line: name, local date and time, countdown.
+    // One a line: name, local date (with the year outside now's) and time,
+    // countdown.
     QStringList Lines() const;
+    const std::vector<sky::MoonEvent>& Events() const { return events_; }
+    int Searches() const { return searches_; }
 
 private:
     std::vector<QLabel*> rows_;
+    std::vector<sky::MoonEvent> events_;
+    std::optional<sky::Place> place_;
+    WallClockTime day_;
+    int searches_ = 0;
 };
 
 class MoonCalendar : public QWidget {

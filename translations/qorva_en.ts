@@ -241,10 +241,6 @@
         <translation>%2 %1</translation>
     </message>
     <message>
-        <source>%1/%2 %3</source>
-        <translation>%1/%2 %3</translation>
-    </message>
-    <message>
         <source>%1/%2 月齢 %3</source>
         <translation>%1/%2 age %3</translation>
     </message>

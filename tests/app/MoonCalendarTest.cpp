@@ -235,13 +235,170 @@ TEST_F(Calendar, TheComingEventsWithCountdowns) {
     };
     EXPECT_TRUE(has("近地点  12/2", "日後"));
     EXPECT_TRUE(has("遠地点  ", "日後"));
-    EXPECT_TRUE(has("半影月食 見えない  2/21 08:1", "66日後")) << lines.join('\n').toStdString();
+    // In 2027, so with its year, in ja_JP's short format (yyyy/MM/dd, H:mm).
+    EXPECT_TRUE(has("半影月食 見えない  2027/02/21 8:1", "66日後"))
+        << lines.join('\n').toStdString();
     std::unique_ptr<English> texts = std::make_unique<English>();
     const QStringList english = Coming()->Lines();
     ASSERT_FALSE(english.isEmpty());
     EXPECT_TRUE(english[0].startsWith("Full moon Supermoon  12/24 10:"))
         << english[0].toStdString();
     EXPECT_TRUE(english[0].endsWith("  in 7 days")) << english[0].toStdString();
+}
+
+// Sets TZ for one scope.
+class Zone {
+public:
+    explicit Zone(const char* zone) : saved_(getenv("TZ") ? getenv("TZ") : "") {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~Zone() {
+        setenv("TZ", saved_.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string saved_;
+};
+
+// Each event once, in time order, the dates in the locale's short format with
+// the year outside now's. The reference list (the shared sky data, UTC):
+// perigee 2026-12-24 08:32, last quarter 12-30 18:59, apogee 2027-01-07
+// 08:08, new moon 01-07 20:24, first quarter 01-15 20:34, full moon 01-22
+// 12:17 at 357,635 km (a supermoon, and the fourth phase: it was listed
+// twice), the penumbral eclipse 02-20 23:12; after 2027-01-25 the next full
+// moon under 360,000 km is 2028-02-10 15:04 at 356,711 km (2028-01-12's is
+// 360,257 km), 381 days on (365 to 2028-01-25, then 16).
+TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
+    using sky::EventKind;
+    const auto utc = [](int y, int mo, int d, int h, int mi) {
+        return FromTimeAtOffset({y, mo, d, h, mi, 0}, 0);
+    };
+    struct Expected {
+        EventKind kind;
+        Instant at;
+        const char* date; // as ja_JP writes it in that time zone
+    };
+    const struct {
+        const char* what;
+        const char* zone;
+        Instant now;
+        std::optional<sky::Place> place;
+        std::vector<Expected> rows;
+        const char* eclipseSeen;
+    } cases[] = {
+        {"Tokyo, 2026-12-24 12:00",
+         "Asia/Tokyo",
+         utc(2026, 12, 24, 3, 0),
+         kTokyo,
+         {{EventKind::Perigee, utc(2026, 12, 24, 8, 32), "12/24 17:3"},
+          {EventKind::LastQuarter, utc(2026, 12, 30, 18, 59), "12/31 "},
+          {EventKind::Apogee, utc(2027, 1, 7, 8, 8), "2027/01/07 17:"},
+          {EventKind::NewMoon, utc(2027, 1, 7, 20, 24), "2027/01/08 5:"},
+          {EventKind::FirstQuarter, utc(2027, 1, 15, 20, 34), "2027/01/16 5:"},
+          {EventKind::FullMoon, utc(2027, 1, 22, 12, 17), "2027/01/22 21:1"},
+          {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 12), "2027/02/21 8:1"}},
+         // 08:12 in Tokyo: the full Moon has set in the west at sunrise.
+         "見えない"},
+        // In Tromsø (69.65° N, 18.96° E) at local noon the perigee has
+        // passed: the next, 2027-01-21 21:47 UTC, comes before the full moon.
+        {"Tromsø, 2026-12-24 12:00",
+         "Europe/Oslo",
+         utc(2026, 12, 24, 11, 0),
+         sky::Place{69.65, 18.96},
+         {{EventKind::LastQuarter, utc(2026, 12, 30, 18, 59), "12/30 "},
+          {EventKind::Apogee, utc(2027, 1, 7, 8, 8), "2027/01/07 9:"},
+          {EventKind::NewMoon, utc(2027, 1, 7, 20, 24), "2027/01/07 21:"},
+          {EventKind::FirstQuarter, utc(2027, 1, 15, 20, 34), "2027/01/15 21:"},
+          {EventKind::Perigee, utc(2027, 1, 21, 21, 47), "2027/01/21 22:4"},
+          {EventKind::FullMoon, utc(2027, 1, 22, 12, 17), "2027/01/22 13:1"},
+          {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 12), "2027/02/21 0:1"}},
+         // 00:12 local, about local midnight: the full Moon opposite the Sun
+         // (declination about +11°) stands near its highest, about
+         // 90 - 69.65 + 11 = 31° up.
+         "見える"},
+        {"UTC, 2027-01-25",
+         "UTC",
+         utc(2027, 1, 25, 0, 0),
+         std::nullopt,
+         {{EventKind::LastQuarter, utc(2027, 1, 29, 10, 56), "01/29 10:5"},
+          {EventKind::Apogee, utc(2027, 2, 3, 13, 31), "02/03 13:3"},
+          {EventKind::NewMoon, utc(2027, 2, 6, 15, 56), "02/06 15:5"},
+          {EventKind::FirstQuarter, utc(2027, 2, 14, 7, 59), "02/14 7:5"},
+          {EventKind::Perigee, utc(2027, 2, 19, 7, 30), "02/19 7:3"},
+          {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 13), "02/20 23:1"},
+          {EventKind::FullMoon, utc(2027, 2, 20, 23, 24), "02/20 23:2"},
+          {EventKind::FullMoon, utc(2028, 2, 10, 15, 4), "2028/02/10 15:0"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Zone zone(c.zone);
+        ComingEvents coming(nullptr);
+        coming.Refresh(c.now, c.place);
+        const auto& events = coming.Events();
+        const QStringList lines = coming.Lines();
+        SCOPED_TRACE(lines.join('\n').toStdString());
+        ASSERT_EQ(events.size(), c.rows.size());
+        ASSERT_EQ(lines.size(), static_cast<int>(c.rows.size()));
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(events[i].kind, c.rows[i].kind);
+            // Within the references' agreement and the searches' tolerance.
+            EXPECT_NEAR(double(events[i].unixSeconds), double(c.rows[i].at), 600.0);
+            EXPECT_TRUE(
+                lines[static_cast<int>(i)].contains("  " + QString::fromUtf8(c.rows[i].date)));
+            if (i > 0)
+                EXPECT_LT(events[i - 1].unixSeconds, events[i].unixSeconds);
+        }
+        // No row twice, whatever it was chosen for.
+        for (int i = 0; i < lines.size(); ++i)
+            for (int j = i + 1; j < lines.size(); ++j)
+                EXPECT_NE(lines[i], lines[j]);
+        const auto eclipse = std::find_if(lines.begin(), lines.end(),
+                                          [](const QString& l) { return l.contains("月食"); });
+        ASSERT_NE(eclipse, lines.end());
+        if (c.eclipseSeen) {
+            EXPECT_TRUE(eclipse->contains(QString::fromUtf8(c.eclipseSeen)));
+        } else {
+            EXPECT_FALSE(eclipse->contains("見え"));
+        }
+    }
+    const Zone zone("UTC");
+    ComingEvents coming(nullptr);
+    coming.Refresh(utc(2027, 1, 25, 0, 0), std::nullopt);
+    EXPECT_TRUE(coming.Lines().last().startsWith("満月 スーパームーン  2028/02/10 15:0"));
+    EXPECT_TRUE(coming.Lines().last().endsWith("  381日後"));
+}
+
+// The events are searched again only when one has passed, the date turns or
+// the place moves; the countdowns follow every minute.
+TEST_F(Calendar, TheComingEventsAreSearchedOnlyWhenTheyCanChange) {
+    ComingEvents coming(nullptr);
+    coming.Refresh(kNow, kTokyo);
+    EXPECT_EQ(coming.Searches(), 1);
+    // The next event is the full moon of 12-24 10:28 in Tokyo.
+    const Instant next = coming.Events().front().unixSeconds;
+    coming.Refresh(kNow + 60, kTokyo);
+    coming.Refresh(kNow + 3600, kTokyo);
+    EXPECT_EQ(coming.Searches(), 1);
+    coming.Refresh(kNow + 3600, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(coming.Searches(), 2);
+    // 2026-12-18 00:00 in Tokyo: a new date.
+    const Instant midnight = FromTimeAtOffset({2026, 12, 18, 0, 0, 0}, 9 * 3600);
+    coming.Refresh(midnight - 60, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(coming.Searches(), 2);
+    coming.Refresh(midnight, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(coming.Searches(), 3);
+    // Six hours before the full moon the countdown is in hours, a minute
+    // after it the full moon is gone.
+    coming.Refresh(next - 6 * 3600, sky::Place{-33.87, 151.21});
+    const int before = coming.Searches();
+    EXPECT_TRUE(coming.Lines().front().endsWith("6時間後")) << coming.Lines().front().toStdString();
+    coming.Refresh(next + 60, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(coming.Searches(), before + 1);
+    EXPECT_GT(coming.Events().front().unixSeconds, next + 60);
 }
 
 // The rules of the lines under a day's picture, in the calendar's own font,
