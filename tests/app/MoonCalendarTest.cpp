@@ -349,8 +349,9 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
             EXPECT_NEAR(double(events[i].unixSeconds), double(c.rows[i].at), 600.0);
             EXPECT_TRUE(
                 lines[static_cast<int>(i)].contains("  " + QString::fromUtf8(c.rows[i].date)));
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(events[i - 1].unixSeconds, events[i].unixSeconds);
+            }
         }
         // No row twice, whatever it was chosen for.
         for (int i = 0; i < lines.size(); ++i)
