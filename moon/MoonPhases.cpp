@@ -158,16 +158,19 @@ struct PhaseNames {
     std::string_view key, english, japanese;
 };
 
-// In the order of MoonPhase.
+// In the order of MoonPhase. The phases between the principal ones are
+// described by their neighbours: the traditional names (三日月, 十三夜,
+// 寝待月, ...) belong to single days of the lunar month, not to a week of
+// it (see moon/LunarDayNames.h).
 constexpr PhaseNames kNames[] = {
     {"new-moon", "New moon", "新月"},
-    {"waxing-crescent", "Waxing crescent", "三日月"},
+    {"waxing-crescent", "Waxing crescent", "上弦前の月"},
     {"first-quarter", "First quarter", "上弦の月"},
-    {"waxing-gibbous", "Waxing gibbous", "十三夜月"},
+    {"waxing-gibbous", "Waxing gibbous", "満月前の月"},
     {"full-moon", "Full moon", "満月"},
-    {"waning-gibbous", "Waning gibbous", "寝待月"},
+    {"waning-gibbous", "Waning gibbous", "満月後の月"},
     {"last-quarter", "Last quarter", "下弦の月"},
-    {"waning-crescent", "Waning crescent", "有明月"},
+    {"waning-crescent", "Waning crescent", "下弦後の月"},
 };
 
 const PhaseNames& NamesOf(MoonPhase phase) {

@@ -344,7 +344,7 @@
         <translation>New moon</translation>
     </message>
     <message>
-        <source>三日月</source>
+        <source>上弦前の月</source>
         <translation>Waxing crescent</translation>
     </message>
     <message>
@@ -352,7 +352,7 @@
         <translation>First quarter</translation>
     </message>
     <message>
-        <source>十三夜月</source>
+        <source>満月前の月</source>
         <translation>Waxing gibbous</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
         <translation>Full moon</translation>
     </message>
     <message>
-        <source>寝待月</source>
+        <source>満月後の月</source>
         <translation>Waning gibbous</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@
         <translation>Last quarter</translation>
     </message>
     <message>
-        <source>有明月</source>
+        <source>下弦後の月</source>
         <translation>Waning crescent</translation>
     </message>
 </context>

@@ -171,7 +171,7 @@ TEST(Age, LineShowsAgeNameAndPercent) {
     } cases[] = {
         {kNewMoon20261209.t + 3600, 1.0 / 24.0, 0, 0, "新月", "New moon"},
         {kFirstQuarter20261217.t, 8.2019, 50, 50, "上弦の月", "First quarter"},
-        {kFullMoon20261224.t - 2 * 86400, 13.0250, 92, 97, "十三夜月", "Waxing gibbous"},
+        {kFullMoon20261224.t - 2 * 86400, 13.0250, 92, 97, "満月前の月", "Waxing gibbous"},
         {kFullMoon20261224.t, 15.0250, 100, 100, "満月", "Full moon"},
     };
     for (const Case& c : cases) {

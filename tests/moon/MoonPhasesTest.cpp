@@ -301,13 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
     MoonPhases, PhaseNameTest,
     ::testing::Values(
         NameCase{MoonPhase::NewMoon, "new-moon", "New moon", "新月"},
-        NameCase{MoonPhase::WaxingCrescent, "waxing-crescent", "Waxing crescent", "三日月"},
+        NameCase{MoonPhase::WaxingCrescent, "waxing-crescent", "Waxing crescent", "上弦前の月"},
         NameCase{MoonPhase::FirstQuarter, "first-quarter", "First quarter", "上弦の月"},
-        NameCase{MoonPhase::WaxingGibbous, "waxing-gibbous", "Waxing gibbous", "十三夜月"},
+        NameCase{MoonPhase::WaxingGibbous, "waxing-gibbous", "Waxing gibbous", "満月前の月"},
         NameCase{MoonPhase::FullMoon, "full-moon", "Full moon", "満月"},
-        NameCase{MoonPhase::WaningGibbous, "waning-gibbous", "Waning gibbous", "寝待月"},
+        NameCase{MoonPhase::WaningGibbous, "waning-gibbous", "Waning gibbous", "満月後の月"},
         NameCase{MoonPhase::LastQuarter, "last-quarter", "Last quarter", "下弦の月"},
-        NameCase{MoonPhase::WaningCrescent, "waning-crescent", "Waning crescent", "有明月"}));
+        NameCase{MoonPhase::WaningCrescent, "waning-crescent", "Waning crescent", "下弦後の月"}));
 
 TEST(PhaseNames, EmptyForAValueOutsideTheEnumeration) {
     EXPECT_EQ(PhaseKey(static_cast<MoonPhase>(8)), "");
