@@ -11,8 +11,10 @@
 
 #include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
+#include "app/Translations.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonPhases.h"
+#include "sky/LunarMonth.h"
 #include "sky/Phases.h"
 
 namespace {
@@ -46,6 +48,15 @@ QString PhaseName(MoonPhase phase) {
     // The Japanese names are the source texts; other languages translate them.
     const std::string_view name = PhaseJapaneseName(phase);
     return QCoreApplication::translate("MoonPhase", std::string(name).c_str());
+}
+
+// The phase row: in Japanese the Moon's name by the day of the lunar month,
+// as Japanese almanacs give it; other languages have no such names and show
+// the phase by the Moon's shape.
+QString MoonNameNow(Instant now, double mjd) {
+    if (ShownLanguage() == QLatin1String("ja"))
+        return QString::fromUtf8(sky::JapaneseMoonNameAt(now, &sky::MachineLocalDate));
+    return PhaseName(PhaseAt(mjd));
 }
 
 QString TwoDigits(int n) {
@@ -125,7 +136,7 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
     const double mjd = TimeArgumentAt(now);
     const MoonState moon = MoonStateAt(mjd);
     age_->setText(QString::fromStdU16String(FormatAge(moon.age)));
-    phase_->setText(PhaseName(PhaseAt(mjd)));
+    phase_->setText(MoonNameNow(now, mjd));
     lit_->setText(LitFormat().arg(QString::number(100.0 * LitFractionAt(mjd), 'f', 1)));
 
     const std::vector<sky::PrincipalPhase> next = sky::NextPhases(now, kPhaseCount);

@@ -82,6 +82,40 @@ std::time_t EveningOf(const CalendarDay& d) {
 
 const char* const kPrincipalNames[] = {"新月", "上弦の月", "満月", "下弦の月"};
 
+// The day of the lunar month at t in the machine's zone, for the month of
+// the new moon of 2020-12-14 16:17:08 UTC (reference list): day 1 is that
+// instant's local date (12-15 in Japan, 12-14 at UTC and in New York).
+int LunarDayOfDecember2020(std::time_t t) {
+    const auto date = [](std::time_t at) {
+        std::tm f{};
+        localtime_r(&at, &f);
+        std::tm day{};
+        day.tm_year = f.tm_year;
+        day.tm_mon = f.tm_mon;
+        day.tm_mday = f.tm_mday;
+        return timegm(&day) / 86400;
+    };
+    const std::time_t newMoon = 1607962628; // 2020-12-14T16:17:08Z
+    return static_cast<int>(date(t) - date(newMoon)) + 1;
+}
+
+// The almanac's names of the days these tests meet in December 2020 (full
+// moon 12-30 03:28 UTC, the 16th day in all three zones).
+QString DecemberName(int day) {
+    switch (day) {
+    case 3:
+        return QStringLiteral("三日月");
+    case 4:
+        return QStringLiteral("上弦前の月"); // no name of its own: before the first quarter
+    case 17:
+        return QStringLiteral("立待月");
+    case 18:
+        return QStringLiteral("居待月");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
 TEST_F(Details, NotMadeAtStartAndOpenedByTheMenuOnTheGadgetsScreen) {
     Start();
     EXPECT_EQ(window->Details(), nullptr);
@@ -118,7 +152,7 @@ TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
     };
     const Case cases[] = {
         // The gadget's own worked examples.
-        {2020, 12, 17, 12, 0, "2.45", "三日月", nullptr},
+        {2020, 12, 17, 12, 0, "2.45", nullptr, nullptr},
         {2020, 12, 15, 1, 18, "0.00", "新月", "0.0%"},
         // Reference 2020-12-21T23:41:56Z, 2020-12-30T03:28:52Z and
         // 2021-01-06T09:37:48Z, a minute or so later.
@@ -138,7 +172,9 @@ TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
         if (c.age) {
             EXPECT_EQ(d->AgeText(), QString::fromUtf8(c.age));
         }
-        EXPECT_EQ(d->PhaseText(), QString::fromUtf8(c.phase));
+        if (c.phase) {
+            EXPECT_EQ(d->PhaseText(), QString::fromUtf8(c.phase));
+        }
         if (c.lit) {
             EXPECT_EQ(d->LitText(), QString::fromUtf8(c.lit));
         }
@@ -275,6 +311,9 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
     MoonDetailsWindow* d = Open();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->AgeText(), QStringLiteral("2.45"));
+    // 12:00 in Japan is 03:00 UTC and 22:00 the day before in New York: day 3
+    // in Japan and New York, day 4 at UTC.
+    EXPECT_EQ(d->PhaseText(), DecemberName(LunarDayOfDecember2020(NowInstant())));
     const QString before = d->PrincipalTimeText(0);
     // A fortnight later, at the next minute's tick.
     SetClock(2020, 12, 31, 12, 1, 0);
@@ -282,7 +321,8 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
     EXPECT_EQ(d->AgeText(), window->Label()->text());
     EXPECT_NE(d->AgeText(), QStringLiteral("2.45"));
     EXPECT_NE(d->PrincipalTimeText(0), before);
-    EXPECT_EQ(d->PhaseText(), QStringLiteral("寝待月"));
+    // Day 17 in Japan and New York, 18 at UTC, after the full moon's 16th.
+    EXPECT_EQ(d->PhaseText(), DecemberName(LunarDayOfDecember2020(NowInstant())));
 }
 
 TEST_F(Details, OpeningItChangesNoSetting) {
