@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/AppPaths.h"
+#include "app/EventCalendar.h"
 #include "app/EventOutput.h"
 #include "app/Language.h"
 #include "app/SkyReport.h"
@@ -36,7 +37,7 @@ constexpr char kTryHelp[] = "Try 'qorva --help'.\n";
 constexpr char kHelp[] =
     R"(Usage: qorva [--age [--at TIME] [--format waybar] [--place LAT,LON]
               | --phases [--from TIME] [--count N]
-              | --events [--from TIME] [--count N] [--place LAT,LON]
+              | --events [--from TIME] [--count N] [--place LAT,LON] [--format ics]
               | --sky [--at TIME] [--place LAT,LON]] [--json]
 
 Without options Qorva starts the gadget, a small window showing the Moon. The
@@ -67,6 +68,10 @@ options below print their answer and exit; they need no display.
                 its phases (penumbral=, partial=, total=) and visible=true|false
                 (the Moon above the horizon at the place at greatest eclipse,
                 when the place is known).
+  --format ics  With --events: an iCalendar file (RFC 5545) for calendar
+                programs, one event each with its time in UTC, its name and
+                its details, e.g. qorva --events --count 50 --format ics >
+                moon.ics, then import moon.ics in the calendar program.
   --from TIME   The phases or events after TIME instead of after now.
   --count N     How many, 1 to 10000 (default 4 phases, 8 events).
   --json        The same as JSON: for --age one object, for --phases and
@@ -456,8 +461,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         return Usage("--at goes with --age and --sky (for --phases and --events use --from)");
     if ((wantPhases || (wantAge && !parser.isSet(format))) && parser.isSet(place))
         return Usage("--place goes with --sky, --events and --age --format waybar");
-    if (!wantAge && parser.isSet(format))
-        return Usage("--format goes with --age");
+    if (!wantAge && !wantEvents && parser.isSet(format))
+        return Usage("--format goes with --age (waybar) and --events (ics)");
     if (parser.isSet(format) && parser.isSet(json))
         return Usage("--format and --json cannot be used together");
     if (wantSky)
@@ -486,8 +491,10 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             return Usage((wantAge ? "--at: " : "--from: ") + parsed.Reason());
         instant = parsed.Value().unixSeconds;
     }
-    if (formatText && *formatText != "waybar")
-        return Usage("--format: \"" + *formatText + "\" is not a known format (waybar)");
+    const std::string knownFormat = wantEvents ? "ics" : "waybar";
+    if (formatText && *formatText != knownFormat)
+        return Usage("--format: \"" + *formatText + "\" is not a known format (" + knownFormat +
+                     ")");
 
     const std::string givenTime = timeText ? " \"" + *timeText + "\"" : " now";
     if (wantAge) {
@@ -543,6 +550,13 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                                list.empty() ? instant : list.back().unixSeconds, n, "events",
                                givenTime, timeText.has_value(), context.localOffset))
             return Usage(*bad);
+        if (formatText)
+            return {
+                0,
+                FormatCalendar(CalendarEntriesFor(list, CommandLineLanguage(context.japanese,
+                                                                            context.localOffset)),
+                               context.now),
+                {}};
         return {0,
                 parser.isSet(json) ? FormatEventsJson(list, context.localOffset, context.japanese)
                                    : FormatEventLines(list, context.localOffset, context.japanese),
