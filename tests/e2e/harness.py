@@ -424,10 +424,17 @@ class _XConfigureEvent(ctypes.Structure):
                 ("override_redirect", ctypes.c_int)]
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
 class _XEvent(ctypes.Union):
     # Unmap and destroy events share the map event's first fields.
     _fields_ = [("type", ctypes.c_int), ("xmap", _XMapEvent), ("xconfigure", _XConfigureEvent),
-                ("pad", ctypes.c_long * 24)]
+                ("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 class _XClassHint(ctypes.Structure):
@@ -439,6 +446,8 @@ _DESTROY_NOTIFY = 17
 _UNMAP_NOTIFY = 18
 _MAP_NOTIFY = 19
 _CONFIGURE_NOTIFY = 22
+_CLIENT_MESSAGE = 33
+_STRUCTURE_NOTIFY_MASK = 1 << 17
 _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _xlib = None
 _error_handler = None
@@ -475,6 +484,15 @@ def _load_xlib():
         lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                    ctypes.POINTER(ctypes.c_void_p)]
         lib.XFlush.argtypes = [ctypes.c_void_p]
+        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        lib.XCreateSimpleWindow.restype = ctypes.c_ulong
+        lib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                            ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+        lib.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
+        lib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
         handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
         # A window may vanish before we ask for its class: not an error here.
@@ -585,11 +603,20 @@ class WindowWatcher:
         self.dpy = self.lib.XOpenDisplay(x.display.encode())
         if not self.dpy:
             raise AssertionError(f"cannot open {x.display} (server running: {x.alive()})")
+        # Structure notify too: the toolkit answers a ping to the root with
+        # that mask.
         self.lib.XSelectInput(self.dpy, self.lib.XDefaultRootWindow(self.dpy),
-                              _SUBSTRUCTURE_NOTIFY_MASK)
+                              _SUBSTRUCTURE_NOTIFY_MASK | _STRUCTURE_NOTIFY_MASK)
         self.lib.XFlush(self.dpy)
+        # A second connection for requests, so the reader thread has its own.
+        self._sender = self.lib.XOpenDisplay(x.display.encode())
+        if not self._sender:
+            raise AssertionError(f"cannot open {x.display} (server running: {x.alive()})")
+        self._serial = 0
+        self._probe = 0
         # ("map", window, override_redirect, class or None), ("unmap", window),
-        # ("destroy", window), ("configure", window, x, y, width, height)
+        # ("destroy", window), ("configure", window, x, y, width, height),
+        # ("client", window, message type atom, data as five longs)
         self.events = []
         self._lock = threading.Lock()
         self._stop = threading.Event()
@@ -611,6 +638,9 @@ class WindowWatcher:
         if t == _CONFIGURE_NOTIFY:
             c = event.xconfigure
             return ("configure", c.window, c.x, c.y, c.width, c.height)
+        if t == _CLIENT_MESSAGE:
+            c = event.xclient
+            return ("client", c.window, c.message_type, tuple(c.data))
         return None
 
     def _run(self):
@@ -636,9 +666,48 @@ class WindowWatcher:
         """(window, override_redirect, class) of every map seen."""
         return [e[1:] for e in self.log() if e[0] == "map"]
 
+    def sync_with_client(self, window, timeout=STEP_TIMEOUT):
+        """Returns once the client owning window has handled every event
+        sent to it before this call, and what it queued on them: a
+        _NET_WM_PING it answers on the root, twice, since the toolkit may
+        answer the first before its queued work runs."""
+        lib = self.lib
+        wm_protocols = lib.XInternAtom(self._sender, b"WM_PROTOCOLS", 0)
+        ping = lib.XInternAtom(self._sender, b"_NET_WM_PING", 0)
+        for _ in range(2):
+            self._serial += 1
+            serial = self._serial
+            event = _XEvent()
+            c = event.xclient
+            c.type, c.send_event, c.window = _CLIENT_MESSAGE, 1, window
+            c.message_type, c.format = wm_protocols, 32
+            c.data[0], c.data[1], c.data[2] = ping, serial, window
+            lib.XSendEvent(self._sender, window, 0, 0, ctypes.byref(event))
+            lib.XSync(self._sender, 0)
+            wait_until(lambda: any(e[0] == "client" and e[3][0] == ping and e[3][1] == serial
+                                   for e in self.log()), timeout, f"window {window:#x} to answer")
+
+    def sync_with_window_manager(self, timeout=STEP_TIMEOUT):
+        """Returns once the window manager (if any) has handled every request
+        it was handed before this call: a move of an unmapped window of ours,
+        which reaches the window manager as a request after those."""
+        lib = self.lib
+        if not self._probe:
+            root = lib.XDefaultRootWindow(self._sender)
+            self._probe = lib.XCreateSimpleWindow(self._sender, root, -100, -100, 1, 1, 0, 0, 0)
+        self._serial += 1
+        x = -100 - self._serial
+        probe = self._probe
+        lib.XMoveWindow(self._sender, probe, x, -100)
+        lib.XSync(self._sender, 0)
+        wait_until(lambda: any(e[0] == "configure" and e[1] == probe and e[2] == x
+                               for e in self.log()), timeout, "the window manager")
+
     def close(self):
         if self.dpy is None:
             return
+        if self._x.alive():
+            self.lib.XCloseDisplay(self._sender)
         self._stop.set()
         self._thread.join(5)
         # Xlib ends the process on I/O errors: a connection to a server that
@@ -653,8 +722,8 @@ class WindowWatcher:
 class Gadget:
     """One copy of the program in a folder of its own."""
 
-    def __init__(self, session, name="qorva", settings=None, date=None, with_help=True,
-                 wrapper=None, extra_env=None):
+    def __init__(self, session, name="qorva", settings=None, date=None, speed=None,
+                 with_help=True, wrapper=None, extra_env=None):
         self.session = session
         self.folder = os.path.join(session.root, name)
         os.makedirs(self.folder)
@@ -674,7 +743,10 @@ class Gadget:
         if settings is not None:
             with open(self.ini, "wb") as f:
                 f.write(settings if isinstance(settings, bytes) else encode_settings(settings))
+        # The program's clock starts at date and runs speed times as fast as
+        # the real one (libfaketime).
         self.date = date
+        self.speed = speed
         self.wrapper = wrapper or []
         self.extra_env = extra_env or {}
         self.process = None
@@ -691,14 +763,17 @@ class Gadget:
             # The user's language (C: the program's own Japanese, with the
             # toolkit's Japanese standard buttons はい(&Y) / いいえ(&N)).
             "LANG": s.locale, "LC_ALL": s.locale, "TZ": "Asia/Tokyo",
+            "DBUS_SESSION_BUS_ADDRESS": s.bus_address,
             "LSAN_OPTIONS": f"suppressions={supp}:print_suppressions=0",
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
         }
-        if self.date:
+        if self.date or self.speed:
             asan.append("verify_asan_link_order=0")
             env["LD_PRELOAD"] = faketime_library()
-            # "@" starts the clock there and lets it run, so timers fire.
-            env["FAKETIME"] = "@" + self.date
+            # "@" starts the clock there and lets it run, so timers fire;
+            # "+0" keeps the real time.
+            start = "@" + self.date if self.date else "+0"
+            env["FAKETIME"] = start + (f" x{self.speed}" if self.speed else "")
             env["FAKETIME_DONT_RESET"] = "1"
         env["ASAN_OPTIONS"] = ":".join(asan)
         env.update(self.extra_env)
@@ -711,6 +786,14 @@ class Gadget:
         if wait:
             self.wait_window()
         return self
+
+    def wait_program_seconds(self, seconds, since):
+        """Waits until the program's clock, running speed times as fast as
+        the real one, has moved on seconds since the real instant since
+        (time.monotonic())."""
+        speed = self.speed or 1
+        wait_until(lambda: (time.monotonic() - since) * speed >= seconds,
+                   seconds / speed + STEP_TIMEOUT, f"{seconds} s of the program's clock")
 
     def wait_window(self, timeout=START_TIMEOUT):
         """The mapped gadget window of this process (class TFQorva)."""
@@ -794,6 +877,10 @@ class Session:
             os.makedirs(d)
         os.makedirs(self.runtime_dir, mode=0o700)
         test.addCleanup(self.close)
+        # No session bus unless a test starts its own: an address that
+        # refuses every connection. Without one, D-Bus would autolaunch a
+        # daemon that outlives the test and writes into the test's HOME.
+        self.bus_address = "unix:path=" + os.path.join(self.root, "no-session-bus")
         self.x = XServer(self)
 
     def on_close(self, fn):
@@ -818,11 +905,34 @@ class Session:
     def process(self, argv, env=None, name=None):
         full = self.x.env()
         full.update({"HOME": self.home, "XDG_CONFIG_HOME": self.config_home,
-                     "XDG_RUNTIME_DIR": self.runtime_dir})
+                     "XDG_RUNTIME_DIR": self.runtime_dir,
+                     "DBUS_SESSION_BUS_ADDRESS": self.bus_address})
         full.update(env or {})
         p = Process(argv, full, cwd=self.root, name=name)
         self.on_close(p.stop)
         return p
+
+    def start_session_bus(self):
+        """A private session bus for this test, ended with it; gadgets and
+        processes started afterwards use it. Returns its address."""
+        socket = os.path.join(self.root, "session-bus")
+        bus = Process(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--nosyslog",
+                       f"--address=unix:path={socket}", "--print-address=1"],
+                      {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home,
+                       "XDG_RUNTIME_DIR": self.runtime_dir, "DISPLAY": self.x.display},
+                      cwd=self.root, name="dbus-daemon")
+        self.on_close(bus.stop)
+
+        def printed_address():
+            if bus.stdout.endswith("\n"):
+                return bus.stdout.strip()
+            if not bus.alive():
+                raise AssertionError(f"dbus-daemon ended: {bus.stderr}")
+            return None
+        address = wait_until(printed_address, START_TIMEOUT, "the session bus")
+        self.bus_address = address
+        self.bus = bus
+        return address
 
     def start_window_manager(self):
         """A light window manager, which keeps the windows' stacking states."""

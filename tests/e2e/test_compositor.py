@@ -29,7 +29,8 @@ class WestonXServer(harness.XServer):
         self._log = open(self.log_path, "wb")
         session.on_close(self._log.close)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-               "XDG_RUNTIME_DIR": session.runtime_dir, "HOME": session.home}
+               "XDG_RUNTIME_DIR": session.runtime_dir, "HOME": session.home,
+               "DBUS_SESSION_BUS_ADDRESS": session.bus_address}
         self.process = subprocess.Popen(orphan_guard(
             ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=qorva-test",
              f"--width={harness.SCREEN_WIDTH}", f"--height={harness.SCREEN_HEIGHT}",

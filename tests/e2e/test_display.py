@@ -27,10 +27,30 @@ class ServerTest(E2ETest):
         self.assertIn(b'"kept"', self.x.run(["xprop", "-root", "_QORVA_PROBE"]).stdout)
 
 
+class SessionBusTest(E2ETest):
+    def test_a_test_has_no_bus_or_its_own_which_ends_with_it(self):
+        # By default no bus answers, so nothing autolaunches one that would
+        # outlive the test and write into its HOME.
+        ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+               "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"]
+        none = self.s.process(ask, name="dbus-send")
+        self.assertNotEqual(none.wait(), 0)
+        address = self.s.start_session_bus()
+        self.assertTrue(address.startswith("unix:path=" + self.s.root), address)
+        ours = self.s.process(ask, name="dbus-send")
+        self.assertEqual(ours.wait(), 0, ours.stderr)
+        self.assertIn("org.freedesktop.DBus", ours.stdout)
+        bus = self.s.bus
+        self.s.close()
+        self.assertFalse(bus.alive())
+        self.assertEqual(os.listdir(self.s.root) if os.path.exists(self.s.root) else [], [])
+
+
 class UnreachableDisplayTest(E2ETest):
     def run_qorva(self, display):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display,
-               "HOME": self.s.home, "XDG_RUNTIME_DIR": self.s.runtime_dir, "LC_ALL": "C"}
+               "HOME": self.s.home, "XDG_RUNTIME_DIR": self.s.runtime_dir, "LC_ALL": "C",
+               "DBUS_SESSION_BUS_ADDRESS": self.s.bus_address}
         r = subprocess.run([binary_path()], env=env, cwd=self.s.root, capture_output=True,
                            timeout=30, stdin=subprocess.DEVNULL)
         return r.returncode, r.stderr.decode("utf-8", "replace")

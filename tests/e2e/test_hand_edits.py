@@ -6,10 +6,13 @@ import unittest
 
 from harness import DEFAULTS, E2ETest, encode_settings, settings_lines
 
-# Five seconds before a minute boundary: the clock's first tick, ten seconds
-# after start, sees a new minute and redraws.
+# Five seconds before a minute boundary, the program's clock running ten
+# times as fast as the real one. The clock ticks every ten seconds of it, so
+# seventy of its seconds after a window shows, a tick has seen a new minute
+# and redrawn that window.
 BEFORE_MINUTE = "2020-12-30 12:27:55"
-TICK_MARGIN = 15.0
+SPEED = 10
+MINUTE_AND_TICK = 70
 
 # Name, values as written in the file (text), values saved back (numbers).
 # A value that is not a number reads as 0.
@@ -50,11 +53,13 @@ class HandEditTest(E2ETest):
     def test_odd_values_run_tick_and_round_trip(self):
         gadgets = []
         for i, (name, written, _) in enumerate(CASES):
-            g = self.s.gadget(name=name, settings=hand_file(i, written), date=BEFORE_MINUTE)
+            g = self.s.gadget(name=name, settings=hand_file(i, written), date=BEFORE_MINUTE,
+                              speed=SPEED)
             gadgets.append(g.start(wait=False))
+        shown = []
         for g in gadgets:
             g.wait_window()
-        started = time.monotonic()
+            shown.append(time.monotonic())
 
         for i, (name, written, _) in enumerate(CASES):
             with self.subTest(case=name):
@@ -69,7 +74,8 @@ class HandEditTest(E2ETest):
                 else:
                     self.assertIn("_NET_WM_STATE_ABOVE", state)
 
-        time.sleep(max(0.0, TICK_MARGIN - (time.monotonic() - started)))
+        for g, since in zip(gadgets, shown):
+            g.wait_program_seconds(MINUTE_AND_TICK, since)
 
         for i, (name, _, saved) in enumerate(CASES):
             with self.subTest(case=name):

@@ -178,8 +178,9 @@ class MenuTests:
 
     def test_tray_icon_comes_when_the_tray_starts_after_the_gadget(self):
         # At log-in the panel may start after the gadget: the icon and its
-        # menu follow within a tick of the clock.
-        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        # menu follow within a tick of the clock, whose ten seconds pass here
+        # in one.
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300), speed=10).start()
         self.assertEqual(self.x.embedded_windows("Qorva"), [])
         self.s.start_tray()
         self.exit_through_the_tray_menu(g, STEP_TIMEOUT + 10)

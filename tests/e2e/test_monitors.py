@@ -18,6 +18,17 @@ class MonitorChanges:
     def set_monitor(self, name, geometry, output="none"):
         self.x.run(["xrandr", "--setmonitor", name, geometry, output])
 
+    def settled(self, g):
+        """The window's geometry once the program has handled every monitor
+        change made so far, and the window manager the moves it asked for."""
+        self.watcher.sync_with_client(g.window)
+        self.watcher.sync_with_window_manager()
+        return self.x.geometry(g.window)
+
+    def setUp(self):
+        super().setUp()
+        self.watcher = self.s.watcher()
+
     def test_monitor_removed_then_added(self):
         if self.WITH_WM:
             self.s.start_window_manager()
@@ -30,12 +41,12 @@ class MonitorChanges:
         # The right monitor goes: onto the left one, 100 pixels inside its
         # right edge (960 - 100), the top kept.
         self.x.run(["xrandr", "--delmonitor", "RIGHT"])
-        self.x.wait_geometry(g.window, (860, 700, w, h))
+        self.assertEqual(self.settled(g), (860, 700, w, h))
         # A monitor added leaves a window that is on one alone.
         self.set_monitor("RIGHT", RIGHT)
         wait_until(lambda: len(self.x.run(["xrandr", "--listmonitors"]).stdout.splitlines()) == 3,
                    what="two monitors")
-        self.x.wait_geometry(g.window, (860, 700, w, h))
+        self.assertEqual(self.settled(g), (860, 700, w, h))
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), encode_settings(
@@ -54,7 +65,7 @@ class MonitorChanges:
                     "1024", "1025", "1026", "1027"])
         self.x.run(["xrandr", "--addmode", "screen", "qorva1280"])
         self.x.run(["xrandr", "--output", "screen", "--mode", "qorva1280"])
-        self.x.wait_geometry(g.window, (1180, 900, w, h))
+        self.assertEqual(self.settled(g), (1180, 900, w, h))
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), encode_settings(
@@ -74,7 +85,7 @@ class MonitorChanges:
         self.x.run(["xrandr", "--delmonitor", "RIGHT"])
         wait_until(lambda: len(self.x.run(["xrandr", "--listmonitors"]).stdout.splitlines()) == 2,
                    what="one monitor left")
-        self.x.wait_geometry(g.window, (200, 300, w, h))
+        self.assertEqual(self.settled(g), (200, 300, w, h))
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
         self.assertEqual(g.settings_bytes(), encode_settings(lines))

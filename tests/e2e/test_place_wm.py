@@ -1,18 +1,17 @@
 """The saved place under a window manager: where the window really is."""
 
 import os
-import time
 import unittest
 
-from harness import E2ETest, decode_settings, settings_lines, wait_until
+from harness import E2ETest, decode_settings, settings_lines
 
 # Starts checked, and how many run at once. Parallel copies load the machine,
 # which makes the window manager's reparenting race the program's own move
-# more often, not less.
-STARTS = int(os.environ.get("QORVA_WM_STARTS", "60"))
+# more often, not less. A nightly run (QORVA_NIGHTLY=1) makes sixty starts;
+# QORVA_WM_STARTS names any count.
+STARTS = int(os.environ.get("QORVA_WM_STARTS",
+                            "60" if os.environ.get("QORVA_NIGHTLY") == "1" else "12"))
 AT_ONCE = 6
-# The window manager's configure events come within 2 s of the start.
-SETTLE = 2.5
 
 
 def saved_position(gadget):
@@ -23,6 +22,7 @@ def saved_position(gadget):
 class PlaceUnderWindowManagerTest(E2ETest):
     def test_place_saved_is_where_the_window_is(self):
         self.s.start_window_manager()
+        watcher = self.s.watcher()
         wrong = []
         done = 0
         while done < STARTS:
@@ -33,7 +33,12 @@ class PlaceUnderWindowManagerTest(E2ETest):
                 batch.append(g.start(wait=False))
             for g in batch:
                 g.wait_window()
-            time.sleep(SETTLE)
+            # Each program has handled its map and what it asked for then
+            # (a second move when it shows elsewhere); the window manager
+            # has handled those requests: the geometry is the final one.
+            for g in batch:
+                watcher.sync_with_client(g.window)
+            watcher.sync_with_window_manager()
             for n, g in enumerate(batch):
                 shown = g.geometry()[:2]
                 self.assertEqual(g.close_by_signal(), 0)
