@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,6 +214,75 @@ TEST(Events, MergedInTimeOrderWithEverySeries) {
     ASSERT_EQ(window.size(), 10u);
     EXPECT_EQ(window.front().unixSeconds, events[10].unixSeconds);
     EXPECT_TRUE(sky::EventsAfter(from, 0).empty());
+}
+
+// The first instant of a year, 0000 to 9999 (proleptic Gregorian, UTC).
+std::int64_t StartOfYear(int year) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mday = 1;
+    return static_cast<std::int64_t>(timegm(&tm));
+}
+
+bool IsApsis(sky::EventKind k) {
+    return k == sky::EventKind::Perigee || k == sky::EventKind::Apogee;
+}
+
+// Over the whole span the command line accepts, windows every 127 years
+// (and the last months of 9999): events in time order, one at each
+// instant, the quarters in turn, perigee and apogee alternating, each
+// apsis a true minimum or maximum of the distance (three hours either side
+// the Moon is farther from a perigee, nearer than an apogee), and the same
+// events whatever time the list starts from. Far from 2000 the mean apsis
+// drifts from the linear one by up to a quarter of a month.
+TEST(Events, RightOverTheWholeSpanWhateverTheStart) {
+    std::vector<std::int64_t> starts;
+    for (int year = 0; year <= 9999; year += 127)
+        starts.push_back(StartOfYear(year));
+    starts.push_back(IsoSeconds("9999-09-25T00:00:00Z"));
+    for (const std::int64_t start : starts) {
+        const auto events = sky::EventsAfter(start, 40);
+        ASSERT_EQ(events.size(), 40u);
+        int lastQuarter = -1;
+        std::optional<sky::EventKind> lastApsis;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const sky::MoonEvent& e = events[i];
+            if (i) {
+                EXPECT_GT(e.unixSeconds, events[i - 1].unixSeconds) << Iso(e.unixSeconds);
+            }
+            if (IsApsis(e.kind)) {
+                EXPECT_NE(lastApsis, e.kind) << "twice in a row at " << Iso(e.unixSeconds);
+                lastApsis = e.kind;
+                const double t = static_cast<double>(e.unixSeconds);
+                const double sign = e.kind == sky::EventKind::Perigee ? 1.0 : -1.0;
+                EXPECT_GT(sign * (sky::MoonDistanceKm(t - 10800) - e.distanceKm), 0.0)
+                    << Iso(e.unixSeconds);
+                EXPECT_GT(sign * (sky::MoonDistanceKm(t + 10800) - e.distanceKm), 0.0)
+                    << Iso(e.unixSeconds);
+            } else if (e.kind != sky::EventKind::LunarEclipse) {
+                const int quarter = static_cast<int>(e.kind);
+                if (lastQuarter >= 0) {
+                    EXPECT_EQ(quarter, (lastQuarter + 1) % 4) << Iso(e.unixSeconds);
+                }
+                lastQuarter = quarter;
+            }
+        }
+        // Started later, inside the list: its tail again.
+        for (const std::size_t from : {std::size_t(7), std::size_t(19)}) {
+            const auto later = sky::EventsAfter(events[from].unixSeconds - 1, 12);
+            ASSERT_EQ(later.size(), 12u);
+            for (std::size_t i = 0; i < later.size() && from + i < events.size(); ++i) {
+                EXPECT_EQ(later[i].unixSeconds, events[from + i].unixSeconds)
+                    << Iso(events[from + i].unixSeconds);
+                EXPECT_EQ(later[i].kind, events[from + i].kind) << Iso(later[i].unixSeconds);
+            }
+        }
+        // And from halfway between two events.
+        const std::int64_t between = (events[25].unixSeconds + events[26].unixSeconds) / 2;
+        const auto middle = sky::EventsAfter(between, 1);
+        ASSERT_EQ(middle.size(), 1u);
+        EXPECT_EQ(middle[0].unixSeconds, events[26].unixSeconds) << Iso(between);
+    }
 }
 
 // The total eclipse of 2025 September 7 (greatest 18:11:41 UTC by the
