@@ -130,6 +130,8 @@ bool PrepareEnvironment() {
 // (it may itself be starting).
 constexpr int kForwardAttempts = 100;
 constexpr useconds_t kForwardPause = 100'000; // microseconds
+// After this many the holder's text is taken as missing for good.
+constexpr int kUnpublishedAttempts = 5;
 
 // A gadget already runs on this settings file: bring it forward instead of
 // starting another. Always 0: the user's wish is served either way.
@@ -151,6 +153,24 @@ int BringRunningGadgetForward(const std::string& lockPath, const std::string& se
             if (pid > 0 && BringGadgetForward(pid)) {
                 std::fprintf(stderr, "qorva: already running with %s; brought to the front\n",
                              file.c_str());
+                return 0;
+            }
+        } else if (attempt >= kUnpublishedAttempts) {
+            // The holder publishes right after taking the lock: no text by
+            // now means it could not write it (a full disk). The system's
+            // table of locks still names it; its window is on this display
+            // or it is not found.
+            const long pid = InstanceLock::HolderOf(lockPath);
+            if (pid > 0 && BringGadgetForward(pid)) {
+                std::fprintf(stderr, "qorva: already running with %s; brought to the front\n",
+                             file.c_str());
+                return 0;
+            }
+            if (pid <= 0) {
+                std::fprintf(stderr,
+                             "qorva: already running with %s, but %s does not say where, nor "
+                             "does the system's table of locks\n",
+                             file.c_str(), EscapeControls(lockPath).c_str());
                 return 0;
             }
         }
@@ -195,7 +215,7 @@ int main(int argc, char** argv) {
     const AppPaths paths = AppPaths::ForExecutable(executable, instance);
     const SettingsPlaces places = ChooseSettingsPlaces(paths, layout);
     const std::string settingsFile = places.write.empty() ? paths.settingsFile : places.write;
-    InstanceLock lock(InstanceLock::LockPathFor(settingsFile, RuntimeDir()));
+    InstanceLock lock(settingsFile, LockBases());
     if (lock.GetState() == InstanceLock::State::Busy)
         return BringRunningGadgetForward(lock.Path(), settingsFile);
     if (lock.GetState() == InstanceLock::State::Unavailable)
@@ -203,8 +223,15 @@ int main(int argc, char** argv) {
                      "qorva: cannot make sure no other gadget uses %s (no lock: %s); starting "
                      "anyway\n",
                      EscapeControls(settingsFile).c_str(), EscapeControls(lock.Reason()).c_str());
-    lock.Publish(std::to_string(::getpid()) + " " +
-                 PrintableDisplayName(qgetenv("DISPLAY").toStdString()));
+    if (lock.GetState() == InstanceLock::State::Held)
+        if (const Status published =
+                lock.Publish(std::to_string(::getpid()) + " " +
+                             PrintableDisplayName(qgetenv("DISPLAY").toStdString()));
+            !published)
+            std::fprintf(stderr,
+                         "qorva: cannot note where this gadget runs (%s); a second start looks "
+                         "for it in the system's table of locks\n",
+                         EscapeControls(published.Reason()).c_str());
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -18,18 +18,22 @@ std::string StripTrailingSlashes(std::string s) {
     return s;
 }
 
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
+std::string PasswdHome(uid_t uid) {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buf(size > 0 ? std::size_t(size) : 16384);
     passwd pw;
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+    if (getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
         found->pw_dir[0] == '/')
         return found->pw_dir;
     return {};
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    return PasswdHome(getuid());
 }
 
 bool IsFolder(const std::string& path) {
@@ -68,11 +72,30 @@ std::vector<std::string> ConfigDirs() {
     return dirs;
 }
 
-std::string RuntimeDir() {
+std::vector<LockBase> LockBases() {
+    std::vector<LockBase> bases;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/')
-        return StripTrailingSlashes(runtime);
-    return "/tmp/qorva-" + std::to_string(::geteuid());
+        bases.push_back({StripTrailingSlashes(runtime), true});
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    if (state && state[0] == '/')
+        bases.push_back({StripTrailingSlashes(state), false});
+    else if (home && home[0] == '/')
+        bases.push_back({JoinPath(StripTrailingSlashes(home), ".local/state"), false});
+    const std::string own = PasswdHome(::geteuid());
+    if (!own.empty()) {
+        const std::string ownState = JoinPath(StripTrailingSlashes(own), ".local/state");
+        if (bases.empty() || bases.back().path != ownState)
+            bases.push_back({ownState, false});
+    }
+    return bases;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 Status MakeFolders(const std::string& path, unsigned mode) {
