@@ -30,24 +30,42 @@ constexpr const char* EntryExtension = ".desktop";
 // Characters that force quoting of an Exec argument.
 constexpr std::string_view ReservedInExec = " \t\n\r\"'\\><~|&;$*?#()`";
 
+std::string PathHash(const std::string& executable) {
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : executable)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", unsigned(hash));
+    return hex;
+}
+
+// The longest file name (NAME_MAX on Linux file systems), and the part of
+// it kept for a longer executable name: room for two hashes and the
+// extension, not cutting a UTF-8 character in two.
+constexpr std::size_t kMaxFileName = 255;
+constexpr std::size_t kKeptName = kMaxFileName - 2 * 9 - 8;
+
 // The entry's name: the executable's name with its extension (from the last
-// dot on) replaced, and the instance after a hyphen when it has a name.
+// dot on) replaced, and the instance after a hyphen when it has a name. A
+// name too long for a file keeps its start and takes the path's hash.
 std::string EntryName(const std::string& executable, const std::string& instance) {
-    const std::string base =
+    std::string base =
         instance.empty() ? BaseNameOf(executable) : BaseNameOf(executable) + "-" + instance;
+    if (base.size() > kKeptName + 9) {
+        std::size_t end = kKeptName;
+        while (end > 0 && (static_cast<unsigned char>(base[end]) & 0xC0) == 0x80)
+            --end;
+        base = base.substr(0, end) + "-" + PathHash(executable);
+    }
     return base + EntryExtension;
 }
 
 // The name taken when another program holds EntryName: the same with a short
 // hash of the executable's path, so each copy has a name of its own.
 std::string SecondEntryName(const std::string& executable, const std::string& instance) {
-    std::uint32_t hash = 2166136261u; // FNV-1a
-    for (const char c : executable)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", unsigned(hash));
     const std::string name = EntryName(executable, instance);
-    return name.substr(0, name.size() - std::strlen(EntryExtension)) + "-" + hex + EntryExtension;
+    return name.substr(0, name.size() - std::strlen(EntryExtension)) + "-" + PathHash(executable) +
+           EntryExtension;
 }
 
 // Tab, newline and carriage return have string escapes; other control

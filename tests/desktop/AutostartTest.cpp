@@ -298,6 +298,28 @@ TEST_F(AutostartEntry, AnotherProgramsEntryIsNeverReplacedOrDeleted) {
     }
 }
 
+// An executable name of 250 bytes: "<name>.desktop" would pass the 255
+// bytes a file name may have. The entry keeps the name's first 229 bytes
+// (255 less the extension and room for two hashes of 9), then its hash, and
+// is a working entry; so is the second name.
+TEST_F(AutostartEntry, ANameTooLongForAFileIsShortened) {
+    const std::string exe = "/opt/q/" + std::string(250, 'm');
+    Autostart k(exe);
+    ASSERT_TRUE(Ok(k.Register()));
+    const auto names = Listing(autostart_);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].size(), 229u + 9 + 8) << names[0];
+    EXPECT_EQ(names[0].substr(0, 229), std::string(229, 'm'));
+    EXPECT_EQ(ReadEntryGroup(autostart_ + "/" + names[0]).at("Exec"), exe);
+    EXPECT_TRUE(k.IsRegistered());
+    // Another program holds the first name: the second fits too.
+    WriteFile(autostart_ + "/" + names[0], "[Desktop Entry]\nExec=/usr/bin/true\n");
+    ASSERT_TRUE(Ok(k.Register()));
+    EXPECT_EQ(Listing(autostart_).size(), 2u);
+    EXPECT_TRUE(k.IsRegistered());
+    EXPECT_TRUE(Ok(k.Unregister()));
+}
+
 // Two copies in different folders each keep an entry of their own.
 TEST_F(AutostartEntry, TwoCopiesDoNotTouchEachOthersEntry) {
     Autostart a("/a/qorva");
