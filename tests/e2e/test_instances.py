@@ -6,6 +6,7 @@ import os
 import signal
 import subprocess
 import time
+import unittest
 
 from harness import (STEP_TIMEOUT, E2ETest, binary_path, encode_settings, settings_lines,
                      wait_until)
@@ -70,6 +71,29 @@ class OneWriterTest(E2ETest):
     def desktop_of(self, window):
         out = self.x.run(["xprop", "-id", str(window), "_NET_WM_DESKTOP"]).stdout.decode()
         return int(out.split()[-1], 0)
+
+    @unittest.skipUnless(os.geteuid() == 0, "mounting a small file system needs root")
+    def test_a_full_runtime_folder_still_brings_the_first_forward(self):
+        """Room for the lock file but not for its text (a one-page tmpfs,
+        filled): the first gadget says so, and a second start still finds
+        it, through the system's table of locks, and brings it forward."""
+        runtime = self.s.runtime_dir
+        r = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4k,mode=0700", "tmpfs", runtime],
+                           capture_output=True)
+        if r.returncode != 0:
+            self.skipTest("cannot mount a tmpfs: " + r.stderr.decode(errors="replace"))
+        self.s.on_close(lambda: subprocess.run(["umount", "-l", runtime]))
+        with open(os.path.join(runtime, "filler"), "wb") as f:
+            f.write(b"\0" * 4096)
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        wait_until(lambda: "cannot note where" in g.process.stderr,
+                   what="the first gadget to say it could not note where it runs")
+        second = self.s.process([g.exe], env=g.env(), name="second")
+        self.assertEqual(second.wait(SECOND_START_TIMEOUT), 0, second.stderr)
+        self.assertIn("brought to the front", second.stderr)
+        gadgets = [w for w in self.x.top_windows() if w["cls"] == "TFQorva"]
+        self.assertEqual(len(gadgets), 1)
+        self.assertEqual(g.close_by_signal(signal.SIGTERM), 0)
 
     def test_a_killed_gadgets_lock_does_not_block_the_next_start(self):
         g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
