@@ -83,6 +83,34 @@ std::string BelowZoneinfo(const std::string& path) {
     return path.substr(at + marker.size());
 }
 
+// The zone a path to a zone file names: the part below a zoneinfo folder as
+// written, else where its links lead (TZ=:/etc/localtime, a link of the
+// user's own), when that is inside the zoneinfo folder.
+std::string ZoneOfPath(const std::string& path, const ZoneFiles& files) {
+    if (std::string below = BelowZoneinfo(path); !below.empty())
+        return below;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(files.zoneinfo, ec);
+    if (ec)
+        return {};
+    const std::filesystem::path real = std::filesystem::canonical(path, ec);
+    if (ec)
+        return {};
+    const std::string relative = real.lexically_relative(folder).generic_string();
+    if (relative.empty() || relative == "." || relative.starts_with(".."))
+        return BelowZoneinfo(real.string());
+    return relative;
+}
+
+// The zone a name in the "posix/" and "right/" copies of the database
+// stands for: the same place, with or without leap seconds.
+std::string_view WithoutCopyPrefix(std::string_view zone) {
+    for (const std::string_view prefix : {"posix/", "right/"})
+        if (zone.starts_with(prefix))
+            return zone.substr(prefix.size());
+    return zone;
+}
+
 // A zone name made of the table's characters only, so that it cannot lead
 // out of the zoneinfo folder when its link is resolved.
 bool IsPlainZoneName(std::string_view zone) {
@@ -161,13 +189,15 @@ std::string SystemZoneName(const char* tz, const ZoneFiles& files) {
         if (name.empty())
             return {}; // an empty TZ is UTC
         if (name.front() == '/')
-            return BelowZoneinfo(std::string(name));
+            return ZoneOfPath(std::string(name), files);
         return std::string(name);
     }
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::read_symlink(files.localtime, ec);
-    if (!ec)
-        return BelowZoneinfo(target.string());
+    if (!ec) {
+        const std::string zone = BelowZoneinfo(target.string());
+        return zone.empty() ? ZoneOfPath(files.localtime, files) : zone;
+    }
     std::ifstream timezone(files.timezone);
     std::string line;
     if (std::getline(timezone, line))
@@ -176,6 +206,7 @@ std::string SystemZoneName(const char* tz, const ZoneFiles& files) {
 }
 
 std::optional<Place> ZonePlace(std::string_view zone, const ZoneFiles& files) {
+    zone = WithoutCopyPrefix(zone);
     if (!IsPlainZoneName(zone))
         return std::nullopt;
     const std::string table = files.zoneinfo + "/zone1970.tab";

@@ -93,6 +93,15 @@ TEST_F(TimeZonePlaces, TheZoneAndItsPlace) {
          kBerlinLon},
         {"localtime missing, timezone file Etc/UTC", nullptr, nullptr, "Etc/UTC\n", false, 0, 0},
         {"nothing at all", nullptr, nullptr, nullptr, false, 0, 0},
+        // The copies with and without leap seconds name the same places.
+        {"TZ posix/", "posix/Asia/Tokyo", nullptr, nullptr, true, kTokyoLat, kTokyoLon},
+        {"TZ right/", "right/Asia/Tokyo", nullptr, nullptr, true, kTokyoLat, kTokyoLon},
+        {"TZ :right/", ":right/Australia/Sydney", nullptr, nullptr, true, kSydneyLat, kSydneyLon},
+        {"TZ as a path into right/", "/usr/share/zoneinfo/right/Asia/Tokyo", nullptr, nullptr, true,
+         kTokyoLat, kTokyoLon},
+        {"localtime link into posix/", nullptr, "/usr/share/zoneinfo/posix/Europe/Berlin", nullptr,
+         true, kBerlinLat, kBerlinLon},
+        {"TZ posix/ leading out", "posix/../../etc/passwd", nullptr, nullptr, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +118,40 @@ TEST_F(TimeZonePlaces, TheZoneAndItsPlace) {
             EXPECT_NEAR(place->longitudeDegrees, c.lon, 1e-9);
         }
     }
+}
+
+// TZ as a path to a link (the shape of TZ=:/etc/localtime): the links are
+// followed into the zoneinfo folder, however many, however spelt; a link
+// that leads elsewhere gives no place.
+TEST_F(TimeZonePlaces, ATzPathFollowedThroughLinks) {
+    const fs::path zoneinfo = files.zoneinfo;
+    fs::create_symlink(zoneinfo / "Asia/Tokyo", root / "etc/tokyo");
+    fs::create_symlink(root / "etc/tokyo", root / "etc/tokyo-again");
+    fs::create_symlink("../usr/share/zoneinfo/Japan", root / "etc/japan");
+    fs::create_symlink("/etc/passwd", root / "etc/elsewhere");
+    const struct {
+        std::string tz;
+        bool placed;
+    } cases[] = {
+        {":" + (root / "etc/tokyo").string(), true},
+        {(root / "etc/tokyo").string(), true},
+        {":" + (root / "etc/tokyo-again").string(), true},
+        {":" + (root / "etc/japan").string(), true},
+        {":" + (root / "etc/elsewhere").string(), false},
+        {":" + (root / "etc/missing").string(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tz);
+        const auto place = sky::TimeZonePlace(c.tz.c_str(), files);
+        ASSERT_EQ(place.has_value(), c.placed);
+        if (c.placed) {
+            EXPECT_NEAR(place->latitudeDegrees, kTokyoLat, 1e-9);
+            EXPECT_NEAR(place->longitudeDegrees, kTokyoLon, 1e-9);
+        }
+    }
+    // /etc/localtime as a link to such a link.
+    fs::create_symlink(root / "etc/tokyo-again", files.localtime);
+    EXPECT_EQ(sky::SystemZoneName(nullptr, files), "Asia/Tokyo");
 }
 
 // A copied /etc/localtime (a file, not a link) says nothing of the zone's
