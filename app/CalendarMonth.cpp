@@ -22,17 +22,19 @@ Date DateOfDays(std::int64_t days) {
     return {static_cast<int>(c.year), c.month, c.day};
 }
 
-// The first instant of a local date: midnight, or the first moment after it
-// where a clock change skips midnight.
-Instant LocalDayStart(const Date& d) {
-    const Instant t = FromLocalTime({d.year, d.month, d.day, 0, 0, 0});
+} // namespace
+
+Instant LocalDayStart(int year, int month, int day) {
+    const Instant t = FromLocalTime({year, month, day, 0, 0, 0});
     const WallClockTime back = LocalTime(t);
-    if (back.year == d.year && back.month == d.month && back.day == d.day)
+    if (back.year == year && back.month == month && back.day == day)
         return t;
-    return FromLocalTime({d.year, d.month, d.day, 1, 0, 0});
+    return FromLocalTime({year, month, day, 1, 0, 0});
 }
 
-} // namespace
+int DaysInMonth(int year, int month) {
+    return static_cast<int>(DaysOfDate(year, month + 1, 1) - DaysOfDate(year, month, 1));
+}
 
 void AddMonths(int& year, int& month, int delta) {
     const int index = year * 12 + (month - 1) + delta;
@@ -57,8 +59,10 @@ CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant 
     const std::int64_t todayDays = DaysOfDate(today.year, today.month, today.day);
 
     constexpr int kCells = kCalendarWeeks * 7;
-    const Instant from = LocalDayStart(DateOfDays(first));
-    const Instant to = LocalDayStart(DateOfDays(first + kCells));
+    const Date a = DateOfDays(first);
+    const Date b = DateOfDays(first + kCells);
+    const Instant from = LocalDayStart(a.year, a.month, a.day);
+    const Instant to = LocalDayStart(b.year, b.month, b.day);
     const std::vector<sky::MoonEvent> events = sky::EventsBetween(from, to, place);
 
     m.days.reserve(kCells);

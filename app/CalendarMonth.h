@@ -40,6 +40,13 @@ inline constexpr int kCalendarEveningHour = 21;
 CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant now,
                                  const std::optional<sky::Place>& place);
 
+// The first instant of a local date: its midnight, or the first moment after
+// it where a clock change skips midnight.
+Instant LocalDayStart(int year, int month, int day);
+
+// Days in a month of the proleptic Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 // The month moved by delta months (any sign).
 void AddMonths(int& year, int& month, int delta);
 

@@ -1,14 +1,21 @@
 #include "app/MoonCalendar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
 
 #include "app/EventTexts.h"
 #include "app/LocalFormats.h"
@@ -28,28 +35,39 @@ QString Tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
 
 // weekday: 1 Monday ... 7 Sunday, as QLocale numbers them.
 QString WeekdayName(int weekday) {
-    static const char* const kNames[] = {"月", "火", "水", "木", "金", "土", "日"};
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("MoonCalendar", "月"), QT_TRANSLATE_NOOP("MoonCalendar", "火"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "水"), QT_TRANSLATE_NOOP("MoonCalendar", "木"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "金"), QT_TRANSLATE_NOOP("MoonCalendar", "土"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "日")};
+    return Tr(kNames[(weekday + 6) % 7]);
+}
+
+QString WeekdayLongName(int weekday) {
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("MoonCalendar", "月曜日"), QT_TRANSLATE_NOOP("MoonCalendar", "火曜日"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "水曜日"), QT_TRANSLATE_NOOP("MoonCalendar", "木曜日"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "金曜日"), QT_TRANSLATE_NOOP("MoonCalendar", "土曜日"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "日曜日")};
     return Tr(kNames[(weekday + 6) % 7]);
 }
 
 QString MonthName(int month) {
-    static const char* const kNames[] = {"1月", "2月", "3月", "4月",  "5月",  "6月",
-                                         "7月", "8月", "9月", "10月", "11月", "12月"};
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("MoonCalendar", "1月"),  QT_TRANSLATE_NOOP("MoonCalendar", "2月"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "3月"),  QT_TRANSLATE_NOOP("MoonCalendar", "4月"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "5月"),  QT_TRANSLATE_NOOP("MoonCalendar", "6月"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "7月"),  QT_TRANSLATE_NOOP("MoonCalendar", "8月"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "9月"),  QT_TRANSLATE_NOOP("MoonCalendar", "10月"),
+        QT_TRANSLATE_NOOP("MoonCalendar", "11月"), QT_TRANSLATE_NOOP("MoonCalendar", "12月")};
     return Tr(kNames[(month + 11) % 12]);
 }
 
-// %1 the year, %2 the month's name.
-QString TitleFormat() {
-    return Tr("%1年%2");
-}
-
-QString TwoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-QString LocalHourMinute(Instant t) {
-    const WallClockTime f = LocalTime(NearestMinute(t));
-    return TwoDigits(f.hour) + QLatin1Char(':') + TwoDigits(f.minute);
+// "2026年12月", "December 2026": the year always as four digits ("0095").
+QString MonthTitle(int year, int month) {
+    //: %1 the year, %2 the month's name
+    return Tr("%1年%2").arg(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')),
+                            MonthName(month));
 }
 
 QString EventName(const sky::MoonEvent& e) {
@@ -83,6 +101,19 @@ QString Countdown(Instant now, Instant then) {
     return Tr(std::string(c.japanese).c_str(), nullptr, static_cast<int>(c.count));
 }
 
+// An event with what goes with it: "満月 10:28、スーパームーン".
+QString EventText(const sky::MoonEvent& e) {
+    QString text = EventName(e) + QLatin1Char(' ') + ShortLocalTime(e.unixSeconds);
+    if (e.kind == sky::EventKind::FullMoon && e.supermoon)
+        text += Tr("、") + SupermoonText();
+    if (e.kind == sky::EventKind::LunarEclipse && e.visible)
+        text += QLatin1Char(' ') + VisibleText(e.visible);
+    return text;
+}
+
+const QString kSupermoonMark = QStringLiteral("★");
+const QString kEclipseMark = QStringLiteral("◐");
+
 constexpr Color kEclipseColor = 0x2020C0;   // red (0x00BBGGRR)
 constexpr Color kSupermoonColor = 0x0080E0; // orange
 
@@ -90,37 +121,262 @@ QColor QtColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The calendar's days as a table to assistive technology: one cell per day,
+// named with its date and events, the selected day focused.
+class DayCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    DayCellAccessible(CalendarGrid* grid, int cell) : grid_(grid), cell_(cell) {}
+
+    bool isValid() const override { return !grid_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!grid_)
+            return {};
+        if (t == QAccessible::Name)
+            return grid_->CellName(cell_);
+        if (t == QAccessible::Description)
+            return grid_->Hint(cell_);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!grid_)
+            return {};
+        const QRect r = grid_->CellRect(cell_);
+        return {grid_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!grid_)
+            return s;
+        s.readOnly = true;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = isSelected();
+        s.focused = s.selected && grid_->hasFocus();
+        s.invisible = !grid_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return grid_ && grid_->Selected() == cell_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return cell_ % 7; }
+    int rowIndex() const override { return cell_ / 7; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<CalendarGrid> grid_;
+    int cell_;
+};
+
+class CalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit CalendarAccessible(CalendarGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~CalendarAccessible() override {
+        for (QAccessible::Id id : ids_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* Cell(int i) const {
+        if (i < 0 || i >= CalendarGrid::kCells)
+            return nullptr;
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(i)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new DayCellAccessible(Grid(), i));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int childCount() const override { return CalendarGrid::kCells; }
+    QAccessibleInterface* child(int i) const override { return Cell(i); }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == c)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return Cell(Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y))));
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Grid()->hasFocus() ? Cell(Grid()->Selected()) : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= kCalendarWeeks || column < 0 || column >= 7)
+            return nullptr;
+        return Cell(row * 7 + column);
+    }
+    int selectedCellCount() const override { return Grid()->Selected() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (Grid()->Selected() < 0)
+            return {};
+        return {Cell(Grid()->Selected())};
+    }
+    QString columnDescription(int column) const override { return Grid()->WeekdayLongText(column); }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 7; }
+    int rowCount() const override { return kCalendarWeeks; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    CalendarGrid* Grid() const { return static_cast<CalendarGrid*>(widget()); }
+
+    mutable std::array<QAccessible::Id, CalendarGrid::kCells> ids_{};
+};
+
+QAccessibleInterface* CalendarAccessibleFactory(const QString&, QObject* object) {
+    if (auto* grid = dynamic_cast<CalendarGrid*>(object))
+        return new CalendarAccessible(grid);
+    return nullptr;
+}
+
+// Tells assistive technology about one day's cell (when one listens).
+void TellCell(CalendarGrid* grid, int cell, QAccessible::Event what) {
+    if (!QAccessible::isActive() || cell < 0)
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* day = table ? table->child(cell) : nullptr;
+    if (!day)
+        return;
+    QAccessibleEvent event(day, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A choice of lines for one event under a day's picture; a lower rank keeps
+// more of its name.
+struct CellChoice {
+    QStringList lines;
+    int rank; // 0 whole, 1 wrapped, 2 short name, 3 cut over its time, 4 cut on its line
+};
+
+std::vector<CellChoice> CellChoices(const CellEvent& e, const QFontMetrics& metrics, int width) {
+    const auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= width; };
+    std::vector<CellChoice> choices;
+    const QString whole = e.name + QLatin1Char(' ') + e.time;
+    if (fits(whole))
+        choices.push_back({{whole}, 0});
+    // The name's words on as many lines as they need, the time after them.
+    QStringList wrapped;
+    bool wraps = true;
+    for (const QString& word : e.name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!fits(word)) {
+            wraps = false;
+            break;
+        }
+        if (!wrapped.isEmpty() && fits(wrapped.last() + QLatin1Char(' ') + word))
+            wrapped.last() += QLatin1Char(' ') + word;
+        else
+            wrapped << word;
+    }
+    if (wraps && !wrapped.isEmpty()) {
+        if (fits(wrapped.last() + QLatin1Char(' ') + e.time))
+            wrapped.last() += QLatin1Char(' ') + e.time;
+        else
+            wrapped << e.time;
+        if (wrapped.size() > 1)
+            choices.push_back({wrapped, 1});
+    }
+    if (!e.shortName.isEmpty() && fits(e.shortName + QLatin1Char(' ') + e.time))
+        choices.push_back({{e.shortName + QLatin1Char(' ') + e.time}, 2});
+    choices.push_back({{metrics.elidedText(e.name, Qt::ElideRight, width), e.time}, 3});
+    // Kerning may make the joined line a pixel wider than its parts.
+    const QString tail = QLatin1Char(' ') + e.time;
+    QString line = tail;
+    for (int room = width - metrics.horizontalAdvance(tail); room > 0; --room) {
+        line = metrics.elidedText(e.name, Qt::ElideRight, room) + tail;
+        if (fits(line))
+            break;
+    }
+    choices.push_back({{line}, 4});
+    return choices;
+}
+
 } // namespace
 
 QStringList CellLines(const std::vector<CellEvent>& events, const QFontMetrics& metrics, int width,
                       int maxLines) {
-    const auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= width; };
-    int spare = maxLines - static_cast<int>(events.size());
-    QStringList lines;
-    for (const CellEvent& e : events) {
-        const QString whole = e.name + QLatin1Char(' ') + e.time;
-        if (fits(whole)) {
-            lines << whole;
-        } else if (spare > 0) {
-            --spare;
-            lines << metrics.elidedText(e.name, Qt::ElideRight, width) << e.time;
-        } else {
-            // Kerning may make the joined line a pixel wider than its parts.
-            const QString tail = QLatin1Char(' ') + e.time;
-            QString line = tail;
-            for (int room = width - metrics.horizontalAdvance(tail); room > 0; --room) {
-                line = metrics.elidedText(e.name, Qt::ElideRight, room) + tail;
-                if (fits(line))
-                    break;
-            }
-            lines << line;
+    std::vector<std::vector<CellChoice>> choices;
+    for (const CellEvent& e : events)
+        choices.push_back(CellChoices(e, metrics, width));
+    // Every way of setting the events (a day has two at most in practice),
+    // the best that fits: fewest names cut, then fewest short names, then
+    // the earlier events the more whole.
+    const std::size_t n = events.size();
+    std::vector<std::size_t> pick(n, 0), best;
+    std::vector<int> bestScore;
+    const bool tryAll = n <= 4;
+    for (;;) {
+        int lines = 0, cut = 0, shortNames = 0;
+        std::vector<int> score;
+        for (std::size_t k = 0; k < n; ++k) {
+            const CellChoice& c = choices[k][pick[k]];
+            lines += static_cast<int>(c.lines.size());
+            cut += c.rank >= 3;
+            shortNames += c.rank == 2;
         }
+        if (lines <= maxLines) {
+            score = {cut, shortNames};
+            for (std::size_t k = 0; k < n; ++k)
+                score.push_back(choices[k][pick[k]].rank);
+            if (best.empty() || score < bestScore) {
+                best = pick;
+                bestScore = score;
+            }
+        }
+        if (!tryAll)
+            break;
+        std::size_t k = 0;
+        while (k < n && ++pick[k] == choices[k].size())
+            pick[k++] = 0;
+        if (k == n)
+            break;
     }
+    QStringList lines;
+    for (std::size_t k = 0; k < n; ++k)
+        lines << (best.empty() ? choices[k].back().lines : choices[k][best[k]].lines);
     return lines;
 }
 
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(&CalendarAccessibleFactory), true);
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 }
 
@@ -132,15 +388,59 @@ QRect CalendarGrid::CellRect(int i) const {
     return {(i % 7) * kCellWidth, kHeaderHeight + (i / 7) * kCellHeight, kCellWidth, kCellHeight};
 }
 
+int CalendarGrid::CellAt(const QPoint& p) const {
+    for (int i = 0; i < kCells; ++i)
+        if (CellRect(i).contains(p))
+            return i;
+    return -1;
+}
+
 QFont CalendarGrid::LabelFont() const {
     QFont small = font();
     small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
     return small;
 }
 
-// Under the picture, inside the cell's one-pixel border.
+QFont CalendarGrid::MarkFont() const {
+    // The eclipse's half disc needs more than the text's size to be read.
+    QFont marks = font();
+    marks.setPointSizeF(marks.pointSizeF() * 1.2);
+    return marks;
+}
+
+// Top right, inside the cell's one-pixel border.
+QRect CalendarGrid::PictureRect(int i) const {
+    const QRect cell = CellRect(i);
+    return {cell.right() - 1 - kPictureSize, cell.top() + 1, kPictureSize, kPictureSize};
+}
+
+QRect CalendarGrid::DateRect(int i) const {
+    const QRect cell = CellRect(i);
+    return {cell.left() + 3, cell.top() + 1, PictureRect(i).left() - 2 - (cell.left() + 3),
+            kTopRow - 1};
+}
+
+QString CalendarGrid::MarkText(int i) const {
+    if (i < 0 || i >= static_cast<int>(month_.days.size()))
+        return {};
+    const CalendarDay& d = month_.days[static_cast<std::size_t>(i)];
+    return (d.supermoon ? kSupermoonMark : QString()) + (d.eclipse ? kEclipseMark : QString());
+}
+
+QRect CalendarGrid::MarkRect(int i) const {
+    const QString marks = MarkText(i);
+    if (marks.isEmpty())
+        return {};
+    const QRect date = DateRect(i);
+    const int number = QFontMetrics(font()).horizontalAdvance(
+        QString::number(month_.days[static_cast<std::size_t>(i)].day));
+    return {date.left() + number + 2, date.top(), QFontMetrics(MarkFont()).horizontalAdvance(marks),
+            date.height()};
+}
+
+// Under the date and the picture, inside the cell's one-pixel border.
 QRect CalendarGrid::LabelRect(int i) const {
-    return CellRect(i).adjusted(2, 1 + kPictureTop + kPictureSize, -2, -1);
+    return CellRect(i).adjusted(2, kTopRow, -2, -1);
 }
 
 QStringList CalendarGrid::DrawnLines(int i) const {
@@ -156,38 +456,40 @@ QStringList CalendarGrid::DrawnLines(int i) const {
     return CellLines(events, metrics, r.width(), std::max(fit, static_cast<int>(events.size())));
 }
 
-void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings,
-                        const std::optional<sky::Place>& place) {
+void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSettings& settings) {
     month_ = std::move(month);
     formColor_ = settings.formColor;
     weekdays_.clear();
-    for (int c = 0; c < 7; ++c)
+    weekdaysLong_.clear();
+    for (int c = 0; c < 7; ++c) {
         weekdays_ << WeekdayName((firstWeekday - 1 + c) % 7 + 1);
+        weekdaysLong_ << WeekdayLongName((firstWeekday - 1 + c) % 7 + 1);
+    }
 
     pictures_.clear();
     labels_.clear();
     cellEvents_.clear();
     hints_.clear();
-    // Turned as seen from the place, each evening's Moon at its own hour.
+    names_.clear();
+    const MoonView view = ViewOf(settings);
     for (const CalendarDay& d : month_.days) {
         // Each picture as the gadget draws its own, on the gadget's colour,
-        // seen as the gadget is.
-        std::optional<double> brightLimb;
-        if (place && settings.TurnsAsSeen())
-            brightLimb = sky::MoonPositionAt(double(d.evening), *place).brightLimbFromZenithDegrees;
+        // mirrored in the southern view, upright.
         Bitmap picture(kPictureSize, kPictureSize);
         DrawPhasePicture(picture, MoonState{d.age, d.principalPhase}, kPictureRadius,
-                         MoonPictureColors(settings), ViewAsSeen(settings, d.age, brightLimb));
+                         MoonPictureColors(settings), view);
         pictures_.push_back(std::move(picture));
 
         QStringList label;
         std::vector<CellEvent> shown;
-        QStringList hint{Tr("%1/%2 月齢 %3")
-                             .arg(d.month)
-                             .arg(d.day)
-                             .arg(QString::fromStdU16String(FormatAge(d.age)))};
+        //: %1 the date, %2 the Moon's age
+        QStringList hint{
+            Tr("%1 月齢 %2")
+                .arg(ShortMonthDay(d.month, d.day), QString::fromStdU16String(FormatAge(d.age)))};
+        QStringList spoken;
         for (const sky::MoonEvent& e : d.events) {
-            const CellEvent text{EventName(e), LocalHourMinute(e.unixSeconds)};
+            const CellEvent text{EventName(e), ShortLocalTime(e.unixSeconds),
+                                 e.kind == sky::EventKind::LunarEclipse ? kEclipseMark : QString()};
             const QString line = text.name + QLatin1Char(' ') + text.time;
             if (IsPhase(e.kind) || e.kind == sky::EventKind::LunarEclipse) {
                 label << line;
@@ -199,22 +501,44 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
             if (e.kind == sky::EventKind::LunarEclipse && e.visible)
                 full += QLatin1Char(' ') + VisibleText(e.visible);
             hint << full;
+            spoken << EventText(e);
         }
         labels_ << label.join(QLatin1Char('\n'));
         cellEvents_.push_back(std::move(shown));
         hints_ << hint.join(QLatin1Char('\n'));
+        //: %1 the weekday, %2 the month, %3 the day of the month: "Thursday 24 December"
+        const QString date = Tr("%2%3日 %1")
+                                 .arg(WeekdayLongName(Weekday(d.year, d.month, d.day)),
+                                      MonthName(d.month), QString::number(d.day));
+        //: %1 a day, %2 its events
+        names_ << (spoken.isEmpty() ? date : Tr("%1: %2").arg(date, spoken.join(Tr("、"))));
     }
     update();
+    for (int i = 0; i < kCells; ++i)
+        TellCell(this, i, QAccessible::NameChanged);
+}
+
+void CalendarGrid::SetSelected(int cell) {
+    if (cell == selected_)
+        return;
+    selected_ = cell;
+    update();
+    TellCell(this, cell, QAccessible::Selection);
+    if (hasFocus())
+        TellFocus();
+}
+
+void CalendarGrid::TellFocus() {
+    TellCell(this, selected_, QAccessible::Focus);
 }
 
 bool CalendarGrid::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        for (int i = 0; i < hints_.size(); ++i) {
-            if (CellRect(i).contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), hints_[i], this, CellRect(i));
-                return true;
-            }
+        const int i = CellAt(help->pos());
+        if (i >= 0 && i < hints_.size()) {
+            QToolTip::showText(help->globalPos(), hints_[i], this, CellRect(i));
+            return true;
         }
         QToolTip::hideText();
         return true;
@@ -222,11 +546,38 @@ bool CalendarGrid::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void CalendarGrid::keyPressEvent(QKeyEvent* e) {
+    if (onKey && onKey(e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void CalendarGrid::mousePressEvent(QMouseEvent* e) {
+    const int cell = CellAt(e->position().toPoint());
+    if (cell >= 0 && onClick)
+        onClick(cell);
+    setFocus(Qt::MouseFocusReason);
+}
+
+void CalendarGrid::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    TellFocus();
+}
+
+void CalendarGrid::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+}
+
 void CalendarGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
     const QFont small = LabelFont();
     const QFontMetrics metrics(small);
+    p.setPen(palette().text().color());
     for (int c = 0; c < weekdays_.size(); ++c)
         p.drawText(QRect(c * kCellWidth, 0, kCellWidth, kHeaderHeight), Qt::AlignCenter,
                    weekdays_[c]);
@@ -235,20 +586,30 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         const QRect cell = CellRect(i).adjusted(1, 1, -1, -1);
         if (d.today)
             p.fillRect(cell, palette().highlight());
-        p.setPen(d.today     ? palette().highlightedText().color()
-                 : d.inMonth ? palette().text().color()
-                             : palette().placeholderText().color());
+        const QColor text = d.today     ? palette().highlightedText().color()
+                            : d.inMonth ? palette().text().color()
+                                        : palette().placeholderText().color();
+        p.setPen(text);
         p.setFont(font());
-        p.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignLeft | Qt::AlignTop,
-                   QString::number(d.day));
+        p.drawText(DateRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(d.day));
         if (d.supermoon || d.eclipse) {
-            p.setPen(QtColor(d.eclipse ? kEclipseColor : kSupermoonColor));
-            p.drawText(cell.adjusted(3, 1, -3, 0), Qt::AlignRight | Qt::AlignTop,
-                       QString(d.eclipse ? QStringLiteral("◐") : QString()) +
-                           (d.supermoon ? QStringLiteral("★") : QString()));
+            p.setFont(MarkFont());
+            const QRect marks = MarkRect(i);
+            int x = marks.left();
+            const QFontMetrics markMetrics(MarkFont());
+            for (const auto& [on, mark, colour] :
+                 {std::tuple{d.supermoon, kSupermoonMark, kSupermoonColor},
+                  std::tuple{d.eclipse, kEclipseMark, kEclipseColor}}) {
+                if (!on)
+                    continue;
+                p.setPen(QtColor(colour));
+                p.drawText(
+                    QRect(x, marks.top(), markMetrics.horizontalAdvance(mark), marks.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, mark);
+                x += markMetrics.horizontalAdvance(mark);
+            }
         }
-        p.drawImage(cell.center().x() - kPictureSize / 2, cell.top() + kPictureTop,
-                    ImageView(pictures_[static_cast<std::size_t>(i)]));
+        p.drawImage(PictureRect(i).topLeft(), ImageView(pictures_[static_cast<std::size_t>(i)]));
         p.setFont(small);
         p.setPen(d.today ? palette().highlightedText().color() : palette().text().color());
         const QRect label = LabelRect(i);
@@ -257,6 +618,16 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
             p.drawText(QRect(label.left(), label.top() + k * metrics.lineSpacing(), label.width(),
                              metrics.height()),
                        Qt::AlignHCenter | Qt::AlignTop, lines[k]);
+        if (i == selected_) {
+            // The selected day framed; twice as thick while the calendar
+            // has the keyboard.
+            QPen frame(d.today ? palette().highlightedText().color()
+                               : palette().highlight().color());
+            frame.setWidth(hasFocus() ? 2 : 1);
+            p.setPen(frame);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell.adjusted(1, 1, -1, -1));
+        }
     }
 }
 
@@ -353,10 +724,13 @@ QStringList ComingEvents::Lines() const {
 MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     previous_ = new QPushButton(QStringLiteral("◀"), this);
     next_ = new QPushButton(QStringLiteral("▶"), this);
+    previous_->setAccessibleName(Tr("前の月"));
+    next_->setAccessibleName(Tr("次の月"));
     previous_->setToolTip(Tr("前の月 (Page Up)"));
     next_->setToolTip(Tr("次の月 (Page Down)"));
     for (QPushButton* b : {previous_, next_}) {
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(false);
         b->setFixedWidth(32);
     }
     title_ = new QLabel(this);
@@ -365,6 +739,18 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     bold.setBold(true);
     title_->setFont(bold);
     grid_ = new CalendarGrid(this);
+    dayLine_ = new QLabel(this);
+    dayLine_->setTextFormat(Qt::PlainText);
+    dayLine_->setWordWrap(true);
+    dayLine_->setAccessibleName(Tr("選んだ日"));
+    legend_ = new QLabel(this);
+    legend_->setTextFormat(Qt::PlainText);
+    legend_->setWordWrap(true);
+    legend_->setFont(grid_->LabelFont());
+    //: %1 the evening hour the pictures show
+    legend_->setText(Tr("★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、"
+                        "影が灰色なら新月の近く")
+                         .arg(ShortTime(kCalendarEveningHour, 0)));
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous_);
@@ -375,40 +761,168 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(header);
     layout->addWidget(grid_);
+    layout->addWidget(dayLine_);
+    layout->addWidget(legend_);
+    // The labels wrap within the grid's width rather than widen the window.
+    for (QLabel* label : {dayLine_, legend_})
+        label->setMaximumWidth(grid_->width());
 
     connect(previous_, &QPushButton::clicked, this, [this] { PreviousMonth(); });
     connect(next_, &QPushButton::clicked, this, [this] { NextMonth(); });
+    grid_->onKey = [this](QKeyEvent* e) { return KeyPressed(e); };
+    grid_->onClick = [this](int cell) {
+        const auto& days = grid_->Month().days;
+        if (cell >= 0 && cell < static_cast<int>(days.size())) {
+            const CalendarDay& d = days[static_cast<std::size_t>(cell)];
+            SelectDate(d.year, d.month, d.day);
+        }
+    };
 }
 
 void MoonCalendar::Refresh(const GadgetSettings& settings, Instant now,
                            const std::optional<sky::Place>& place) {
-    settings_ = settings;
+    const WallClockTime local = LocalTime(now);
+    const Date today{local.year, local.month, local.day};
+    const bool samePlace = place.has_value() == place_.has_value() &&
+                           (!place || (place->latitudeDegrees == place_->latitudeDegrees &&
+                                       place->longitudeDegrees == place_->longitudeDegrees));
+    const bool newDay = !(today == today_);
+    const bool changed = !shown_ || newDay || !(settings == settings_) || !samePlace;
     now_ = now;
-    place_ = place;
     if (!shown_) {
-        const WallClockTime today = LocalTime(now);
         year_ = today.year;
         month_ = today.month;
+        selected_ = today;
         shown_ = true;
+    } else if (newDay && year_ == today_.year && month_ == today_.month) {
+        // Still on the month of the day before: it follows today, and so does
+        // a selection that was on the day before (or left in the old month).
+        if (selected_ == today_ || today.month != month_ || today.year != year_)
+            selected_ = today;
+        year_ = today.year;
+        month_ = today.month;
     }
-    Rebuild();
+    today_ = today;
+    settings_ = settings;
+    place_ = place;
+    if (changed)
+        Rebuild();
 }
 
 void MoonCalendar::ThisMonth() {
-    const WallClockTime today = LocalTime(now_);
-    year_ = today.year;
-    month_ = today.month;
+    year_ = today_.year;
+    month_ = today_.month;
+    selected_ = today_;
     Rebuild();
 }
 
-void MoonCalendar::Move(int months) {
-    AddMonths(year_, month_, months);
-    Rebuild();
+bool MoonCalendar::Move(int months) {
+    int year = year_, month = month_;
+    AddMonths(year, month, months);
+    if (year < kFirstYear || year > kLastYear)
+        return false;
+    return SelectDate(year, month, std::min(selected_.day, DaysInMonth(year, month)));
+}
+
+bool MoonCalendar::SelectDate(int year, int month, int day) {
+    if (year < kFirstYear || year > kLastYear)
+        return false;
+    selected_ = {year, month, day};
+    if (year != year_ || month != month_) {
+        year_ = year;
+        month_ = month;
+        Rebuild();
+    } else {
+        ShowSelection();
+    }
+    return true;
+}
+
+bool MoonCalendar::KeyPressed(QKeyEvent* e) {
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    int days = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        days = rightToLeft ? 1 : -1;
+        break;
+    case Qt::Key_Right:
+        days = rightToLeft ? -1 : 1;
+        break;
+    case Qt::Key_Up:
+        days = -7;
+        break;
+    case Qt::Key_Down:
+        days = 7;
+        break;
+    case Qt::Key_Home:
+        if (e->modifiers() & Qt::ControlModifier)
+            ThisMonth();
+        else
+            SelectDate(year_, month_, 1);
+        return true;
+    case Qt::Key_End:
+        SelectDate(year_, month_, DaysInMonth(year_, month_));
+        return true;
+    case Qt::Key_PageUp:
+        PreviousMonth();
+        return true;
+    case Qt::Key_PageDown:
+        NextMonth();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        SelectDate(selected_.year, selected_.month, selected_.day);
+        return true;
+    default:
+        return false;
+    }
+    const CivilDate d =
+        CivilFromDays(DaysFromCivil(selected_.year, selected_.month, selected_.day) + days);
+    SelectDate(static_cast<int>(d.year), d.month, d.day);
+    return true;
 }
 
 void MoonCalendar::Rebuild() {
+    ++builds_;
     const int firstWeekday = static_cast<int>(QLocale().firstDayOfWeek());
     grid_->Show(BuildCalendarMonth(year_, month_, firstWeekday, now_, place_), firstWeekday,
-                settings_, place_);
-    title_->setText(TitleFormat().arg(year_).arg(MonthName(month_)));
+                settings_);
+    title_->setText(MonthTitle(year_, month_));
+    grid_->setAccessibleName(title_->text());
+    previous_->setEnabled(!(year_ == kFirstYear && month_ == 1));
+    next_->setEnabled(!(year_ == kLastYear && month_ == 12));
+    ShowSelection();
+}
+
+void MoonCalendar::ShowSelection() {
+    const auto& days = grid_->Month().days;
+    int cell = -1;
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (days[i].year == selected_.year && days[i].month == selected_.month &&
+            days[i].day == selected_.day)
+            cell = static_cast<int>(i);
+    grid_->SetSelected(cell);
+    if (cell < 0) {
+        dayLine_->clear();
+        return;
+    }
+    // The day's events and, with a place, when the Moon rises and sets that
+    // local day.
+    QString text = grid_->CellName(cell);
+    if (place_) {
+        const Instant from = LocalDayStart(selected_.year, selected_.month, selected_.day);
+        const CivilDate next =
+            CivilFromDays(DaysFromCivil(selected_.year, selected_.month, selected_.day) + 1);
+        const Instant to = LocalDayStart(static_cast<int>(next.year), next.month, next.day);
+        const sky::MoonSpan span = sky::MoonEventsBetween(double(from), double(to), *place_);
+        const auto at = [](const std::optional<double>& t) {
+            return ShortLocalTime(static_cast<Instant>(std::llround(*t)));
+        };
+        text += Tr("　") +
+                (span.first.rise ? Tr("月の出 %1").arg(at(span.first.rise)) : Tr("月の出なし"));
+        text += Tr("、") +
+                (span.first.set ? Tr("月の入り %1").arg(at(span.first.set)) : Tr("月の入りなし"));
+    }
+    dayLine_->setText(text);
 }

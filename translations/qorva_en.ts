@@ -241,8 +241,84 @@
         <translation>%2 %1</translation>
     </message>
     <message>
-        <source>%1/%2 月齢 %3</source>
-        <translation>%1/%2 age %3</translation>
+        <source>%1 月齢 %2</source>
+        <translation>%1 age %2</translation>
+    </message>
+    <message>
+        <source>月曜日</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>火曜日</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>水曜日</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>木曜日</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>金曜日</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>土曜日</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>日曜日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%2%3日 %1</source>
+        <translation>%1 %3 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>前の月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>選んだ日</source>
+        <translation>Selected day</translation>
+    </message>
+    <message>
+        <source>★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、影が灰色なら新月の近く</source>
+        <translation>★ supermoon  ◐ lunar eclipse  Moons at %1; white: near a principal phase; grey shadow: near new moon</translation>
+    </message>
+    <message>
+        <source>　</source>
+        <translation>  </translation>
+    </message>
+    <message>
+        <source>月の出 %1</source>
+        <translation>Moonrise %1</translation>
+    </message>
+    <message>
+        <source>月の入り %1</source>
+        <translation>Moonset %1</translation>
+    </message>
+    <message>
+        <source>月の出なし</source>
+        <translation>No moonrise</translation>
+    </message>
+    <message>
+        <source>月の入りなし</source>
+        <translation>No moonset</translation>
     </message>
     <message>
         <source>近地点</source>

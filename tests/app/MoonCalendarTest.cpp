@@ -3,6 +3,7 @@
 // supermoon and one with a lunar eclipse in Japanese and English, the
 // pictures, today, the coming events and the keys.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLocale>
@@ -180,35 +181,17 @@ TEST_F(Calendar, EachDayDrawnAt21InTheGadgetsColoursMirroredInTheSouth) {
     }
 }
 
-// Seen as from the place, each evening's crescent turns its lit side towards
-// the Sun, which is below the western horizon at 21:00: down, not to the
-// right as in the upright picture. 2026-12-13 is four days after new moon.
-TEST_F(Calendar, PicturesTurnAsSeenFromThePlaceWhenAsked) {
-    constexpr int size = CalendarGrid::kPictureSize;
-    const auto litCentroid = [](const Bitmap& b, Color lit) {
-        double sx = 0, sy = 0;
-        int n = 0;
-        for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x)
-                if (b.Pixel(x, y) == lit) {
-                    sx += x;
-                    sy += y;
-                    ++n;
-                }
-        EXPECT_GT(n, 0);
-        return std::pair{sx / n - (size - 1) / 2.0, sy / n - (size - 1) / 2.0};
-    };
+// The turn as seen from the place belongs to the Moon of now: a month of
+// evenings stays upright, also where the Moon is below the horizon at 21:00.
+TEST_F(Calendar, PicturesStayUprightWhenTheGadgetTurnsAsSeen) {
     GadgetSettings settings = GadgetSettings::Defaults();
     settings.moonColor = 0x00FFFF;
     const auto upright = Make(0, settings);
     settings.orientation = 1;
+    ASSERT_TRUE(settings.TurnsAsSeen());
     const auto turned = Make(0, settings);
-    const int cell = CellOf(*upright, 12, 13);
-    const auto [ux, uy] = litCentroid(upright->Grid()->Picture(cell), settings.moonColor);
-    const auto [tx, ty] = litCentroid(turned->Grid()->Picture(cell), settings.moonColor);
-    EXPECT_GT(ux, 2.0);
-    EXPECT_LT(std::abs(uy), 1.0);
-    EXPECT_GT(ty, 2.0) << tx;
+    for (int i = 0; i < CalendarGrid::kCells; ++i)
+        EXPECT_TRUE(turned->Grid()->Picture(i) == upright->Grid()->Picture(i)) << i;
 }
 
 // From 2026-12-17 14:43: the full moon and supermoon of the 24th (seven
@@ -409,8 +392,8 @@ TEST_F(Calendar, TheComingEventsAreSearchedOnlyWhenTheyCanChange) {
 TEST_F(Calendar, CellLinesSplitThenShortenTheNameButNeverTheTime) {
     const CalendarGrid grid(nullptr);
     const QFontMetrics m(grid.LabelFont());
-    const CellEvent full{"Full moon", "18:30"};
-    const CellEvent eclipse{"Penumbral lunar eclipse", "18:43"};
+    const CellEvent full{"Full moon", "18:30", {}};
+    const CellEvent eclipse{"Penumbral lunar eclipse", "18:43", {}};
     const int fullWidth = m.horizontalAdvance("Full moon 18:30");
     const int eclipseWidth = m.horizontalAdvance("Penumbral lunar eclipse 18:43");
     const int shortWidth = m.horizontalAdvance("Penumbral");
@@ -533,7 +516,7 @@ TEST_F(Calendar, EveryEventsTextFitsItsCellInJapaneseAndEnglish) {
         if (english)
             texts = std::make_unique<English>();
         CalendarGrid grid(nullptr);
-        grid.Show(month, 7, GadgetSettings::Defaults(), std::nullopt);
+        grid.Show(month, 7, GadgetSettings::Defaults());
         const QFontMetrics m(grid.LabelFont());
         // Two lines under the picture are what a name over its time needs.
         ASSERT_GE(grid.LabelRect(0).height(), m.lineSpacing() + m.height());
@@ -573,6 +556,384 @@ TEST_F(Calendar, EveryEventsTextFitsItsCellInJapaneseAndEnglish) {
                   {{k, 30 + k}});
         }
         check(both, {{2, 30}, {7, 48}}, {{2, 30}, {7, 48}});
+    }
+}
+
+// Each label drawn in a day's cell, measured against the cell at the default
+// font, in Japanese (ja_JP), English (en_US, the widest times: "10:48 PM") and
+// German (de_DE, the English texts): no line wider than the cell, none below
+// it, no name cut short. The months hold every kind of eclipse, each beside
+// its full moon in one cell (2026-03-03 total, 2026-08-28 partial, 2027-02-21
+// penumbral in Tokyo), and a made-up month holds every kind of event at
+// 22:48, an eclipse and a full moon together. The marks sit in their own
+// cell beside the day's number, clear of the picture, and the eclipse's is
+// big enough to read.
+TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
+    using sky::EclipseKind;
+    using sky::EventKind;
+    CalendarMonth madeUp{2020, 12, {}};
+    const auto event = [](EventKind kind, EclipseKind eclipse, bool supermoon, int day) {
+        sky::MoonEvent e;
+        e.kind = kind;
+        e.eclipse.kind = eclipse;
+        e.supermoon = supermoon;
+        e.visible = true;
+        e.unixSeconds = FromTimeAtOffset({2020, 12, day, 22, 48, 0}, 9 * 3600);
+        return e;
+    };
+    const std::vector<std::vector<sky::MoonEvent>> days = {
+        {event(EventKind::NewMoon, {}, false, 1)},
+        {event(EventKind::FirstQuarter, {}, false, 2)},
+        {event(EventKind::LastQuarter, {}, false, 3)},
+        {event(EventKind::FullMoon, {}, true, 4)},
+        {event(EventKind::LunarEclipse, EclipseKind::Penumbral, false, 5)},
+        {event(EventKind::LunarEclipse, EclipseKind::Partial, false, 6),
+         event(EventKind::FullMoon, {}, true, 6)},
+        {event(EventKind::FullMoon, {}, true, 7),
+         event(EventKind::LunarEclipse, EclipseKind::Penumbral, false, 7)},
+        {event(EventKind::LunarEclipse, EclipseKind::Total, false, 8),
+         event(EventKind::FullMoon, {}, false, 8), event(EventKind::Perigee, {}, false, 8)},
+    };
+    for (int i = 0; i < 42; ++i) {
+        CalendarDay d;
+        d.year = 2020;
+        d.month = 12;
+        d.day = i % 31 + 1;
+        d.inMonth = true;
+        if (i < static_cast<int>(days.size())) {
+            d.events = days[static_cast<std::size_t>(i)];
+            for (const auto& e : d.events) {
+                d.supermoon = d.supermoon || (e.kind == EventKind::FullMoon && e.supermoon);
+                d.eclipse = d.eclipse || e.kind == EventKind::LunarEclipse;
+            }
+        }
+        madeUp.days.push_back(d);
+    }
+    const QString ellipsis = QStringLiteral("…");
+    for (const char* locale : {"ja_JP", "en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        std::unique_ptr<English> texts;
+        if (QString::fromLatin1(locale) != "ja_JP")
+            texts = std::make_unique<English>();
+        std::vector<std::unique_ptr<MoonCalendar>> calendars;
+        calendars.push_back(Make(-9)); // 2026-03
+        calendars.push_back(Make(-4)); // 2026-08
+        calendars.push_back(Make(2));  // 2027-02
+        CalendarGrid grid(nullptr);
+        grid.Show(madeUp, 7, GadgetSettings::Defaults());
+        std::vector<const CalendarGrid*> grids{&grid};
+        for (const auto& c : calendars)
+            grids.push_back(c->Grid());
+        int eclipses = 0, twoEvents = 0;
+        for (const CalendarGrid* g : grids) {
+            SCOPED_TRACE(g->Month().month);
+            const QFontMetrics m(g->LabelFont());
+            for (int i = 0; i < CalendarGrid::kCells; ++i) {
+                SCOPED_TRACE(i);
+                const QStringList lines = g->DrawnLines(i);
+                SCOPED_TRACE(lines.join('|').toStdString());
+                const QRect r = g->LabelRect(i);
+                ASSERT_TRUE(g->CellRect(i).contains(r));
+                for (const QString& line : lines) {
+                    EXPECT_LE(m.horizontalAdvance(line), r.width());
+                    EXPECT_FALSE(line.contains(ellipsis));
+                }
+                if (!lines.isEmpty()) {
+                    EXPECT_LE((lines.size() - 1) * m.lineSpacing() + m.height(), r.height());
+                }
+                const CalendarDay& d = g->Month().days[static_cast<std::size_t>(i)];
+                twoEvents += lines.size() > 1 && d.eclipse;
+                // The day's number and its marks left of the picture.
+                const QRect date = g->DateRect(i);
+                EXPECT_TRUE(g->CellRect(i).contains(date));
+                EXPECT_FALSE(date.intersects(g->PictureRect(i)));
+                EXPECT_TRUE(g->CellRect(i).contains(g->PictureRect(i)));
+                EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(QString::number(d.day)),
+                          date.width());
+                if (!d.supermoon && !d.eclipse) {
+                    EXPECT_TRUE(g->MarkText(i).isEmpty());
+                    continue;
+                }
+                EXPECT_EQ(g->MarkText(i).contains("★"), d.supermoon);
+                EXPECT_EQ(g->MarkText(i).contains("◐"), d.eclipse);
+                EXPECT_TRUE(date.contains(g->MarkRect(i)))
+                    << g->MarkRect(i).x() << "+" << g->MarkRect(i).width();
+                eclipses += d.eclipse;
+            }
+        }
+        EXPECT_GE(eclipses, 3 + 4);
+        EXPECT_GT(twoEvents, 0);
+        // The eclipse's half disc at least 8 pixels across: readable, not a
+        // ring of a few pixels.
+        const QRect glyph = QFontMetrics(grid.MarkFont()).tightBoundingRect("◐");
+        EXPECT_GE(glyph.width(), 8);
+        EXPECT_GE(glyph.height(), 8);
+        // The weekdays' names fit their columns.
+        for (int c = 0; c < 7; ++c)
+            EXPECT_LE(QFontMetrics(grid.font()).horizontalAdvance(grid.WeekdayText(c)),
+                      CalendarGrid::kCellWidth - 2);
+    }
+}
+
+// The cells' times, the tooltips' dates and the coming events' dates in the
+// locale's short formats: the full moon of 2026-12-24 01:28:45 UTC is 10:29
+// in Tokyo (the reference's time; 10:28 or 10:29 by ours).
+TEST_F(Calendar, DatesAndTimesInTheLocalesShortFormats) {
+    const struct {
+        const char* locale;
+        const char *hintDate, *time1, *time2, *comingDate;
+    } cases[] = {
+        {"de_DE", "24.12. ", "10:28", "10:29", "24.12. 10:2"},
+        {"en_GB", "24/12 ", "10:28", "10:29", "24/12 10:2"},
+        {"en_US", "12/24 ", "10:28 AM", "10:29 AM", "12/24 10:2"},
+        {"ja_JP", "12/24 ", "10:28", "10:29", "12/24 10:2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const auto calendar = Make();
+        const int full = CellOf(*calendar, 12, 24);
+        const QString label = calendar->Grid()->Label(full);
+        EXPECT_TRUE(label == QString("満月 ") + c.time1 || label == QString("満月 ") + c.time2)
+            << label.toStdString();
+        EXPECT_TRUE(calendar->Grid()->Hint(full).startsWith(c.hintDate))
+            << calendar->Grid()->Hint(full).toStdString();
+        const QStringList coming = Coming()->Lines();
+        ASSERT_FALSE(coming.isEmpty());
+        EXPECT_TRUE(coming[0].contains(QString("  ") + c.comingDate)) << coming[0].toStdString();
+    }
+}
+
+// A calendar in a window of its own, with the keyboard.
+class ShownCalendar : public Calendar {
+protected:
+    void SetUp() override {
+        Calendar::SetUp();
+        Open();
+    }
+    // Shown in the language installed now, the calendar has the keyboard.
+    void Open() {
+        calendar = Make();
+        calendar->show();
+        QApplication::setActiveWindow(calendar.get());
+        calendar->activateWindow();
+        calendar->Grid()->setFocus();
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(calendar->Grid(), static_cast<Qt::Key>(key), modifiers);
+    }
+    std::string Selected() const {
+        const MoonCalendar::Date d = calendar->SelectedDate();
+        return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+    }
+    std::unique_ptr<MoonCalendar> calendar;
+};
+
+// From today, 2026-12-17 (a Thursday), the keys move the selected day and,
+// past the month's ends, the month; the day's line follows.
+TEST_F(ShownCalendar, KeysSelectADay) {
+    EXPECT_EQ(Selected(), "2026-12-17");
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* selected;
+        const char* title;
+    } steps[] = {
+        {Qt::Key_Right, {}, "2026-12-18", "2026年12月"},
+        {Qt::Key_Left, {}, "2026-12-17", "2026年12月"},
+        {Qt::Key_Down, {}, "2026-12-24", "2026年12月"},
+        {Qt::Key_Down, {}, "2026-12-31", "2026年12月"},
+        {Qt::Key_Right, {}, "2027-1-1", "2027年1月"},
+        {Qt::Key_Up, {}, "2026-12-25", "2026年12月"},
+        {Qt::Key_Home, {}, "2026-12-1", "2026年12月"},
+        {Qt::Key_End, {}, "2026-12-31", "2026年12月"},
+        // February has no 31st: the month's last day.
+        {Qt::Key_PageDown, {}, "2027-1-31", "2027年1月"},
+        {Qt::Key_PageDown, {}, "2027-2-28", "2027年2月"},
+        {Qt::Key_PageUp, {}, "2027-1-28", "2027年1月"},
+        {Qt::Key_Return, {}, "2027-1-28", "2027年1月"},
+        {Qt::Key_Home, Qt::ControlModifier, "2026-12-17", "2026年12月"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.selected);
+        Key(s.key, s.modifiers);
+        EXPECT_EQ(Selected(), s.selected);
+        EXPECT_EQ(calendar->TitleText(), QString::fromUtf8(s.title));
+        const int cell = calendar->Grid()->Selected();
+        ASSERT_GE(cell, 0);
+        const CalendarDay& d = calendar->Grid()->Month().days[static_cast<std::size_t>(cell)];
+        EXPECT_EQ(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
+                      std::to_string(d.day),
+                  s.selected);
+        EXPECT_TRUE(calendar->DayText().startsWith(calendar->Grid()->CellName(cell)));
+    }
+    // A click selects the day under it.
+    const int cell = CellOf(*calendar, 12, 24);
+    QTest::mouseClick(calendar->Grid(), Qt::LeftButton, {},
+                      calendar->Grid()->CellRect(cell).center());
+    EXPECT_EQ(Selected(), "2026-12-24");
+    EXPECT_TRUE(calendar->DayText().contains("満月 10:2")) << calendar->DayText().toStdString();
+    EXPECT_TRUE(calendar->DayText().contains("スーパームーン"));
+}
+
+// The selected day's moonrise and moonset in Tokyo: the reference's rise
+// 2011-01-07 23:52:03 UTC and set 2011-01-08 11:31:57 UTC are 08:52 and
+// 20:32 on the 8th in Tokyo (ja_JP's H:mm; ours within a minute).
+TEST_F(ShownCalendar, TheSelectedDaysLineHoldsMoonriseAndMoonset) {
+    ASSERT_TRUE(calendar->SelectDate(2011, 1, 8));
+    EXPECT_EQ(calendar->TitleText(), "2011年1月");
+    const QString line = calendar->DayText();
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_TRUE(line.startsWith("1月8日 土曜日"));
+    EXPECT_TRUE(line.contains("月の出 8:52") || line.contains("月の出 8:51") ||
+                line.contains("月の出 8:53"));
+    EXPECT_TRUE(line.contains("月の入り 20:32") || line.contains("月の入り 20:31") ||
+                line.contains("月の入り 20:33"));
+    // The legend says what the marks and the discs are.
+    EXPECT_TRUE(calendar->LegendText().contains("★ スーパームーン"));
+    EXPECT_TRUE(calendar->LegendText().contains("◐ 月食"));
+    EXPECT_TRUE(calendar->LegendText().contains("21:00"));
+}
+
+// To assistive technology the calendar is a table of six weeks of seven
+// named days, the selected one focused and moving with the arrow keys; the
+// month buttons are named; Tab reaches the calendar.
+TEST_F(ShownCalendar, TheCalendarIsATableOfNamedDays) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        Open();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar->Grid());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->text(QAccessible::Name), english ? "December 2026" : "2026年12月");
+        ASSERT_GE(table->childCount(), 28);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->rowCount(), 6);
+        EXPECT_EQ(cells->columnCount(), 7);
+        EXPECT_EQ(cells->columnDescription(0), english ? "Sunday" : "日曜日");
+        int named = 0;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* day = table->child(i);
+            ASSERT_NE(day, nullptr);
+            EXPECT_EQ(day->role(), QAccessible::Cell);
+            named += !day->text(QAccessible::Name).isEmpty();
+            EXPECT_EQ(day->parent(), table);
+            EXPECT_EQ(table->indexOfChild(day), i);
+        }
+        EXPECT_EQ(named, table->childCount());
+        // 2026-12-24, a Thursday (the 17th is), in the fifth column of the
+        // fourth week (the 1st is a Tuesday, the third column).
+        QAccessibleInterface* full = cells->cellAt(3, 4);
+        ASSERT_NE(full, nullptr);
+        const QString name = full->text(QAccessible::Name);
+        EXPECT_TRUE(name.startsWith(english ? "Thursday 24 December: Full moon 10:2"
+                                            : "12月24日 木曜日: 満月 10:2"))
+            << name.toStdString();
+        EXPECT_TRUE(name.contains(english ? ", Supermoon" : "、スーパームーン"))
+            << name.toStdString();
+        // Today selected and focused; the arrow keys move the focus.
+        QAccessibleInterface* today = cells->cellAt(2, 4);
+        EXPECT_TRUE(today->state().selected);
+        EXPECT_TRUE(today->state().focused);
+        EXPECT_EQ(table->focusChild(), today);
+        Key(Qt::Key_Down);
+        EXPECT_FALSE(today->state().focused);
+        EXPECT_TRUE(full->state().focused);
+        EXPECT_EQ(table->focusChild(), full);
+        EXPECT_EQ(cells->selectedCells(), QList<QAccessibleInterface*>{full});
+        // The buttons by what they do.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                      const_cast<QPushButton*>(calendar->PreviousButton()))
+                      ->text(QAccessible::Name),
+                  english ? "Previous month" : "前の月");
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(calendar->NextButton()))
+                ->text(QAccessible::Name),
+            english ? "Next month" : "次の月");
+    }
+    // Tab from the first button reaches the calendar.
+    const_cast<QPushButton*>(calendar->PreviousButton())->setFocus();
+    bool reached = false;
+    for (int i = 0; i < 4 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = calendar->Grid()->hasFocus();
+    }
+    EXPECT_TRUE(reached);
+}
+
+// At the change of day the shown month follows today, unless the user paged
+// away; the month is built again only when the date, the month, the settings
+// or the place change.
+TEST_F(Calendar, TheMonthFollowsTheDateUnlessPagedAway) {
+    const Instant lastMinute = FromTimeAtOffset({2026, 12, 31, 23, 59, 0}, 9 * 3600);
+    const Instant newYear = lastMinute + 60;
+    MoonCalendar c(nullptr);
+    c.Refresh(GadgetSettings::Defaults(), lastMinute, kTokyo);
+    EXPECT_EQ(c.TitleText(), "2026年12月");
+    const int builds = c.Builds();
+    c.Refresh(GadgetSettings::Defaults(), lastMinute + 30, kTokyo);
+    EXPECT_EQ(c.Builds(), builds);
+    c.Refresh(GadgetSettings::Defaults(), newYear, kTokyo);
+    EXPECT_EQ(c.Builds(), builds + 1);
+    EXPECT_EQ(c.TitleText(), "2027年1月");
+    EXPECT_EQ(c.SelectedDate(), (MoonCalendar::Date{2027, 1, 1}));
+    EXPECT_TRUE(c.Grid()->Month().days[static_cast<std::size_t>(CellOf(c, 1, 1))].today);
+    c.Refresh(GadgetSettings::Defaults(), newYear + 60, kTokyo);
+    EXPECT_EQ(c.Builds(), builds + 1);
+    GadgetSettings south = GadgetSettings::Defaults();
+    south.hemisphere = 1;
+    c.Refresh(south, newYear + 120, kTokyo);
+    EXPECT_EQ(c.Builds(), builds + 2);
+    c.Refresh(south, newYear + 180, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(c.Builds(), builds + 3);
+
+    // Paged away to March: the next day keeps March, today's mark moves.
+    c.NextMonth();
+    c.NextMonth();
+    EXPECT_EQ(c.TitleText(), "2027年3月");
+    c.Refresh(south, newYear + 86400, sky::Place{-33.87, 151.21});
+    EXPECT_EQ(c.TitleText(), "2027年3月");
+    c.ThisMonth();
+    EXPECT_EQ(c.TitleText(), "2027年1月");
+    EXPECT_TRUE(c.Grid()->Month().days[static_cast<std::size_t>(CellOf(c, 1, 2))].today);
+}
+
+// The calendar pages within the years 0000 to 9999, as the command line
+// reads them, and writes every year with four digits.
+TEST_F(Calendar, PagesOnlyWithinTheYears0000To9999) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        MoonCalendar c(nullptr);
+        c.Refresh(GadgetSettings::Defaults(), kNow, kTokyo);
+        ASSERT_TRUE(c.SelectDate(95, 12, 24));
+        EXPECT_EQ(c.TitleText(), english ? "December 0095" : "0095年12月");
+        ASSERT_TRUE(c.SelectDate(9999, 12, 31));
+        EXPECT_EQ(c.TitleText(), english ? "December 9999" : "9999年12月");
+        EXPECT_FALSE(c.NextMonth());
+        EXPECT_FALSE(c.NextButton()->isEnabled());
+        EXPECT_TRUE(c.PreviousButton()->isEnabled());
+        QTest::keyClick(c.Grid(), Qt::Key_Right);
+        QTest::keyClick(c.Grid(), Qt::Key_PageDown);
+        EXPECT_EQ(c.TitleText(), english ? "December 9999" : "9999年12月");
+        EXPECT_EQ(c.SelectedDate(), (MoonCalendar::Date{9999, 12, 31}));
+        ASSERT_TRUE(c.SelectDate(0, 1, 1));
+        EXPECT_EQ(c.TitleText(), english ? "January 0000" : "0000年1月");
+        EXPECT_FALSE(c.PreviousMonth());
+        EXPECT_FALSE(c.PreviousButton()->isEnabled());
+        QTest::keyClick(c.Grid(), Qt::Key_Left);
+        QTest::keyClick(c.Grid(), Qt::Key_Up);
+        EXPECT_EQ(c.TitleText(), english ? "January 0000" : "0000年1月");
+        EXPECT_FALSE(c.SelectDate(-1, 12, 31));
+        EXPECT_FALSE(c.SelectDate(10000, 1, 1));
+        EXPECT_EQ(c.TitleText(), english ? "January 0000" : "0000年1月");
     }
 }
 
