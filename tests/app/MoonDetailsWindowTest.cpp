@@ -280,7 +280,7 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
     EXPECT_GT(roundedUp, 0);
 }
 
-TEST_F(Details, CalendarHintsGiveMonthThenDayAndTheAge) {
+TEST_F(Details, CalendarHintsGiveTheLocalesShortDateAndTheAge) {
     SetClock(2020, 12, 17, 12, 0, 0);
     Start();
     MoonDetailsWindow* d = Open();
@@ -297,8 +297,13 @@ TEST_F(Details, CalendarHintsGiveMonthThenDayAndTheAge) {
         const std::string age =
             QString::fromStdU16String(FormatAge(MoonStateAtInstant(EveningOf(days[i])).age))
                 .toStdString();
-        const std::string expected =
-            std::to_string(days[i].month) + "/" + std::to_string(days[i].day) + " 月齢 " + age;
+        // The locale's short date without the year: "01/10" under ja_JP and
+        // C, "10.01." under de_DE.
+        const bool german = QLocale().language() == QLocale::German;
+        char date[16];
+        std::snprintf(date, sizeof date, german ? "%02d.%02d." : "%02d/%02d",
+                      german ? days[i].day : days[i].month, german ? days[i].month : days[i].day);
+        const std::string expected = std::string(date) + " 月齢 " + age;
         EXPECT_EQ(grid->Hint(static_cast<int>(i)).split('\n').first().toStdString(), expected);
         ++checked;
     }
