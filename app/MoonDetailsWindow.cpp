@@ -1,48 +1,35 @@
 #include "app/MoonDetailsWindow.h"
 
 #include <QCoreApplication>
-
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "app/MoonLayout.h"
+#include "app/LocalFormats.h"
 #include "app/ObserverPlace.h"
 #include "app/Translations.h"
 #include "moon/MoonAge.h"
+#include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
 #include "sky/LunarMonth.h"
-#include "sky/Phases.h"
 
 namespace {
 
 // The window's texts, each in one place.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MoonDetailsWindow", text);
+}
 QString TitleText() {
-    return QCoreApplication::translate("MoonDetailsWindow", "月の情報");
+    return Tr("月の情報");
 }
-QString AgeCaption() {
-    return QCoreApplication::translate("MoonDetailsWindow", "月齢");
-}
-QString PhaseCaption() {
-    return QCoreApplication::translate("MoonDetailsWindow", "月相");
-}
-QString LitCaption() {
-    return QCoreApplication::translate("MoonDetailsWindow", "輝面比");
-}
-QString PrincipalHeading() {
-    return QCoreApplication::translate("MoonDetailsWindow", "次の主な月相");
-}
-// %1 the percentage.
-QString LitFormat() {
-    return QStringLiteral("%1%");
-}
-// %1 year, %2 month, %3 day, %4 hour, %5 minute.
-QString DateTimeFormat() {
-    return QCoreApplication::translate("MoonDetailsWindow", "%1/%2/%3 %4:%5");
-}
+const char* const kAgeCaption = QT_TRANSLATE_NOOP("MoonDetailsWindow", "月齢");
+const char* const kPhaseCaption = QT_TRANSLATE_NOOP("MoonDetailsWindow", "月相");
+const char* const kLitCaption = QT_TRANSLATE_NOOP("MoonDetailsWindow", "輝面比");
 
 QString PhaseName(MoonPhase phase) {
     // The Japanese names are the source texts; other languages translate them.
@@ -59,91 +46,108 @@ QString MoonNameNow(Instant now, double mjd) {
     return PhaseName(PhaseAt(mjd));
 }
 
-QString TwoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+// The room the window manager's frame takes around the window: measured
+// once the window has been shown, guessed before (a title bar and thin
+// borders, generous rather than short).
+QMargins FrameAllowance(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    if (f != g && f.contains(g))
+        return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                f.bottom() - g.bottom()};
+    return {8, 32, 8, 8};
 }
 
-// The local date and time of an instant, to the nearest minute.
-QString FormatLocalMinute(Instant t) {
-    const WallClockTime f = LocalTime(NearestMinute(t));
-    return DateTimeFormat().arg(f.year).arg(TwoDigits(f.month), TwoDigits(f.day), TwoDigits(f.hour),
-                                            TwoDigits(f.minute));
+int Clamped(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
 }
 
-QLabel* ValueLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+// The scroll area hands every key on to the window: Page Up and Page Down
+// move the calendar's month there rather than scroll. Tab still scrolls the
+// focused part into view.
+class PassKeysScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
 
-QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
+protected:
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+};
 
 } // namespace
 
 MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
     : QWidget(gadget, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), gadget_(gadget) {
     setWindowTitle(TitleText());
+    // The system's palette and font, not the gadget's own colours: a window
+    // does not inherit them from its parent unless asked to.
+    setAttribute(Qt::WA_WindowPropagation, false);
 
+    auto* content = new QWidget;
+    // Made in reading order (caption, then its value), the order assistive
+    // technology reads them in.
     auto* form = new QFormLayout;
-    age_ = ValueLabel(this);
-    phase_ = ValueLabel(this);
-    lit_ = ValueLabel(this);
-    form->addRow(AgeCaption(), age_);
-    form->addRow(PhaseCaption(), phase_);
-    form->addRow(LitCaption(), lit_);
+    const auto row = [&](const char* caption) {
+        auto* label = new QLabel(Tr(caption), content);
+        QLabel* value = NewValueLabel(content);
+        label->setBuddy(value);
+        form->addRow(label, value);
+        return value;
+    };
+    age_ = row(kAgeCaption);
+    phase_ = row(kPhaseCaption);
+    lit_ = row(kLitCaption);
 
-    auto* phases = new QGridLayout;
-    phases->setColumnStretch(2, 1);
-    for (int i = 0; i < kPhaseCount; ++i) {
-        principalNames_[i] = ValueLabel(this);
-        principalTimes_[i] = ValueLabel(this);
-        phases->addWidget(principalNames_[i], i, 0);
-        phases->addWidget(principalTimes_[i], i, 1);
-    }
+    coming_ = new ComingEvents(content);
+    sky_ = new SkySection(content);
+    calendar_ = new MoonCalendar(content);
 
-    calendar_ = new MoonCalendar(this);
-    coming_ = new ComingEvents(this);
-    sky_ = new SkySection(this);
-
-    // The figures of now and the sky on the left, the month on the right:
-    // one column of everything would not fit a laptop's screen.
+    // The figures of now, what comes and the sky on the left, the month on
+    // the right.
     auto* left = new QVBoxLayout;
     left->addLayout(form);
-    left->addSpacing(6);
-    left->addWidget(Heading(PrincipalHeading(), this));
-    left->addLayout(phases);
     left->addSpacing(6);
     left->addWidget(coming_);
     left->addSpacing(6);
     left->addWidget(sky_);
     left->addStretch(1);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(left);
-    layout->addSpacing(12);
-    layout->addWidget(calendar_, 0, Qt::AlignTop);
+    auto* columns = new QHBoxLayout(content);
+    columns->addLayout(left);
+    columns->addSpacing(12);
+    columns->addWidget(calendar_, 0, Qt::AlignTop);
+
+    scroll_ = new PassKeysScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    // Tab goes through the parts as they are read: now, the coming events,
+    // the sky, then the month (made last, so last in the chain).
+    QList<QWidget*> chain{age_, phase_, lit_};
+    chain += sky_->FocusChain();
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    // Escape closes the window wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
     // One time argument for everything shown: the age's.
     const double mjd = TimeArgumentAt(now);
     const MoonState moon = MoonStateAt(mjd);
-    age_->setText(QString::fromStdU16String(FormatAge(moon.age)));
-    phase_->setText(MoonNameNow(now, mjd));
-    lit_->setText(LitFormat().arg(QString::number(100.0 * LitFractionAt(mjd), 'f', 1)));
+    SetCaptionedText(age_, Tr(kAgeCaption), QString::fromStdU16String(FormatAge(moon.age)));
+    SetCaptionedText(phase_, Tr(kPhaseCaption), MoonNameNow(now, mjd));
+    // %1 the lit part in per cent, with one decimal.
+    SetCaptionedText(
+        lit_, Tr(kLitCaption),
+        Tr("%1%").arg(FormatLocale(QLocale()).toString(100.0 * LitFractionAt(mjd), 'f', 1)));
 
-    const std::vector<sky::PrincipalPhase> next = sky::NextPhases(now, kPhaseCount);
-    for (int i = 0; i < kPhaseCount; ++i) {
-        principalNames_[i]->setText(PhaseName(PhaseOfQuarter(next[i].quarter)));
-        principalTimes_[i]->setText(FormatLocalMinute(next[i].unixSeconds));
-    }
     const std::optional<ObserverPlace> place = ChooseObserverPlace(settings, &SystemTimeZonePlace);
     const std::optional<sky::Place> where =
         place ? std::optional<sky::Place>(place->place) : std::nullopt;
@@ -154,11 +158,26 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
 
 void MoonDetailsWindow::Open() {
     if (!isVisible()) {
-        adjustSize();
-        QScreen* screen = gadget_ ? gadget_->screen() : nullptr;
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+        QScreen* screen = gadget_ ? gadget_->screen() : this->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        // The content's own size where the screen has room, else the screen's
+        // less the window manager's frame; the rest scrolls.
+        const QSize content = scroll_->widget()->sizeHint();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSize want(content.width() + bar, content.height() + bar);
+        if (area.isValid()) {
+            const QMargins frame = FrameAllowance(this);
+            want = want.boundedTo(area.size().shrunkBy(frame));
+            resize(want);
+            // Centred, frame and all inside the screen's free area.
+            const int x = area.left() + (area.width() - want.width()) / 2;
+            const int y = area.top() + (area.height() - want.height()) / 2;
+            move(Clamped(x, area.left() + frame.left(),
+                         area.left() + area.width() - frame.right() - want.width()),
+                 Clamped(y, area.top() + frame.top(),
+                         area.top() + area.height() - frame.bottom() - want.height()));
+        } else {
+            resize(want);
         }
     }
     show();
@@ -168,9 +187,6 @@ void MoonDetailsWindow::Open() {
 
 void MoonDetailsWindow::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Escape:
-        close();
-        return;
     case Qt::Key_PageUp:
         calendar_->PreviousMonth();
         return;

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <optional>
 
+#include "app/LocalFormats.h"
 #include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
+#include "moon/MoonPhases.h"
 #include "platform/qt/ImageView.h"
 #include "sky/RiseTransitSet.h"
 
@@ -38,8 +40,13 @@ QString Compass(double azimuthDegrees) {
     return Tr(kCompass[sky::CompassIndex(azimuthDegrees)]);
 }
 
+// Numbers in the formats the dates follow (Japan's under C).
+QLocale Numbers() {
+    return FormatLocale(QLocale());
+}
+
 QString Degrees(double value) {
-    return QString::number(std::fabs(value), 'f', 2);
+    return Numbers().toString(std::fabs(value), 'f', 2);
 }
 
 QString PlaceLine(const ObserverPlace& p) {
@@ -55,14 +62,9 @@ QString PlaceLine(const ObserverPlace& p) {
     return text;
 }
 
-QString ClockTime(double t) {
-    const Instant minute = static_cast<Instant>(std::floor(t / 60.0 + 0.5)) * 60;
-    const WallClockTime f = LocalTime(minute);
-    return QStringLiteral("%1:%2").arg(f.hour).arg(f.minute, 2, 10, QLatin1Char('0'));
-}
-
 // One local day: its events in the order they come, or that the Moon stays
-// up or below the horizon.
+// up or below the horizon. Times in the locale's short format, to the
+// nearest minute.
 QString DayLine(Instant from, Instant to, const sky::Place& place) {
     const sky::MoonSpan span =
         sky::MoonEventsBetween(static_cast<double>(from), static_cast<double>(to), place);
@@ -79,51 +81,90 @@ QString DayLine(Instant from, Instant to, const sky::Place& place) {
         parts << (span.upAtStart ? Tr("一日中出ている") : Tr("一日中地平線の下"));
     for (const Event& e : events)
         if (e.t)
-            parts << Tr(e.caption).arg(ClockTime(*e.t));
+            parts << Tr(e.caption).arg(ShortLocalTime(static_cast<Instant>(std::llround(*e.t))));
     return parts.join(QStringLiteral("  "));
 }
 
-QString Thousands(double km) {
-    QString digits = QString::number(std::llround(km));
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits;
+QString Kilometres(double km) {
+    // %1 the distance in whole kilometres, with the locale's digit groups.
+    return Tr("%1 km").arg(Numbers().toString(static_cast<qlonglong>(std::llround(km))));
 }
 
-QLabel* ValueLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+// What the picture shows, for a screen reader.
+QString PictureName(double mjd, const MoonView& view, bool turned) {
+    const QString phase = QCoreApplication::translate(
+        "MoonPhase", std::string(PhaseJapaneseName(PhaseAt(mjd))).c_str());
+    const QString lit = Numbers().toString(qlonglong(std::lround(100.0 * LitFractionAt(mjd))));
+    // %1 the phase's name, %2 the lit part in whole per cent.
+    QString name = Tr("月の絵: %1、輝面比%2%").arg(phase, lit);
+    if (turned)
+        name += Tr("、この場所から見た向き");
+    else if (view.mirrored)
+        name += Tr("、南半球から見た向き");
+    return name;
 }
 
 } // namespace
 
+QLabel* NewValueLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    return label;
+}
+
+void SetCaptionedText(QLabel* value, const QString& caption, const QString& text) {
+    value->setText(text);
+    // %1 a caption, %2 its value.
+    value->setAccessibleName(
+        QCoreApplication::translate("MoonDetailsWindow", "%1: %2").arg(caption, text));
+}
+
 SkySection::SkySection(QWidget* parent) : QWidget(parent) {
+    // Made in reading order, which is the order assistive technology reads.
     auto* heading = new QLabel(Tr("この場所から見た月"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
 
-    place_ = ValueLabel(this);
-    today_ = ValueLabel(this);
-    tomorrow_ = ValueLabel(this);
-    now_ = ValueLabel(this);
-    distance_ = ValueLabel(this);
-    auto* form = new QFormLayout;
-    form->addRow(Tr("場所"), place_);
-    form->addRow(Tr("今日"), today_);
-    form->addRow(Tr("明日"), tomorrow_);
-    form->addRow(Tr("現在"), now_);
-    form->addRow(Tr("距離"), distance_);
+    rows_ = new QWidget(this);
+    auto* form = new QFormLayout(rows_);
+    form->setContentsMargins(0, 0, 0, 0);
+    const auto row = [&](const char* caption) {
+        auto* label = new QLabel(Tr(caption), rows_);
+        QLabel* value = NewValueLabel(rows_);
+        label->setBuddy(value);
+        form->addRow(label, value);
+        return value;
+    };
+    place_ = row(QT_TRANSLATE_NOOP("SkySection", "場所"));
+    today_ = row(QT_TRANSLATE_NOOP("SkySection", "今日"));
+    tomorrow_ = row(QT_TRANSLATE_NOOP("SkySection", "明日"));
+    now_ = row(QT_TRANSLATE_NOOP("SkySection", "現在"));
+    distance_ = row(QT_TRANSLATE_NOOP("SkySection", "距離"));
+
+    noPlace_ = NewValueLabel(this);
+    noPlace_->setWordWrap(true);
+    noPlace_->setText(
+        Tr("月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。"));
+    noPlace_->hide();
 
     pictureLabel_ = new QLabel(this);
-    auto* row = new QHBoxLayout;
-    row->addLayout(form, 1);
-    row->addWidget(pictureLabel_, 0, Qt::AlignTop);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(rows_);
+    lines->addWidget(noPlace_);
+    auto* body = new QHBoxLayout;
+    body->addLayout(lines, 1);
+    body->addWidget(pictureLabel_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading);
-    layout->addLayout(row);
+    layout->addLayout(body);
+}
+
+QList<QWidget*> SkySection::FocusChain() const {
+    return {place_, today_, tomorrow_, now_, distance_, noPlace_};
 }
 
 void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
@@ -136,33 +177,35 @@ void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     const MoonState moon = MoonStateAtInstant(now);
     constexpr int size = 2 * kPictureRadius + 2;
     picture_.SetSize(size, size);
-    DrawPhasePicture(
-        picture_, moon, kPictureRadius, MoonPictureColors(settings),
-        ViewAsSeen(settings, moon.age,
-                   observer ? std::optional(p.brightLimbFromZenithDegrees) : std::nullopt));
+    const MoonView view = ViewAsSeen(
+        settings, moon.age, observer ? std::optional(p.brightLimbFromZenithDegrees) : std::nullopt);
+    DrawPhasePicture(picture_, moon, kPictureRadius, MoonPictureColors(settings), view);
     pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
+    pictureLabel_->setAccessibleName(
+        PictureName(TimeArgumentAt(now), view, observer && settings.TurnsAsSeen()));
+
+    rows_->setHidden(!observer);
+    noPlace_->setHidden(bool(observer));
     if (!observer) {
-        place_->setText(Tr("不明（オプションの「場所」で設定できます）"));
-        today_->clear();
-        tomorrow_->clear();
-        now_->clear();
-        distance_->setText(
-            QStringLiteral("%1 km").arg(Thousands(sky::MoonGeocentric(double(now)).distanceKm)));
+        for (QLabel* value : {place_, today_, tomorrow_, now_, distance_}) {
+            value->clear();
+            value->setAccessibleName(QString());
+        }
         return;
     }
-    place_->setText(PlaceLine(*observer));
+    SetCaptionedText(place_, Tr("場所"), PlaceLine(*observer));
     const WallClockTime d = LocalTime(now);
     const Instant midnight = FromLocalTime({d.year, d.month, d.day, 0, 0, 0});
     const Instant nextMidnight = FromLocalTime({d.year, d.month, d.day + 1, 0, 0, 0});
     const Instant afterThat = FromLocalTime({d.year, d.month, d.day + 2, 0, 0, 0});
-    today_->setText(DayLine(midnight, nextMidnight, observer->place));
-    tomorrow_->setText(DayLine(nextMidnight, afterThat, observer->place));
+    SetCaptionedText(today_, Tr("今日"), DayLine(midnight, nextMidnight, observer->place));
+    SetCaptionedText(tomorrow_, Tr("明日"), DayLine(nextMidnight, afterThat, observer->place));
 
-    if (p.up)
-        now_->setText(Tr("出ている、高度%1° %2")
-                          .arg(std::max(0L, std::lround(p.altitudeDegrees)))
-                          .arg(Compass(p.azimuthDegrees)));
-    else
-        now_->setText(Tr("地平線の下"));
-    distance_->setText(QStringLiteral("%1 km").arg(Thousands(p.distanceKm)));
+    const QString where =
+        p.up ? Tr("出ている、高度%1° %2")
+                   .arg(Numbers().toString(qlonglong(std::max(0L, std::lround(p.altitudeDegrees)))))
+                   .arg(Compass(p.azimuthDegrees))
+             : Tr("地平線の下");
+    SetCaptionedText(now_, Tr("現在"), where);
+    SetCaptionedText(distance_, Tr("距離"), Kilometres(p.distanceKm));
 }

@@ -2,7 +2,8 @@
 // The details window's part about the Moon in the observer's sky: the place
 // (marked when it is the time zone's), today's and tomorrow's rise, transit
 // and set in local time (or that it stays up or below the horizon all day),
-// where it is now and how far.
+// where it is now and how far; without a place, one line saying how to set
+// one. Each value's accessible name carries its caption.
 
 #include <QLabel>
 #include <QWidget>
@@ -23,10 +24,18 @@ public:
     QString TomorrowText() const { return tomorrow_->text(); }
     QString NowText() const { return now_->text(); }
     QString DistanceText() const { return distance_->text(); }
+    // Without a place: the line that says how to set one, shown instead of
+    // the rows; empty while there is a place.
+    QString NoPlaceText() const { return noPlace_->isHidden() ? QString() : noPlace_->text(); }
+    bool RowsShown() const { return !rows_->isHidden(); }
     // The Moon now as the gadget draws it: turned as seen from the place when
     // the settings ask for that.
     const Bitmap& Picture() const { return picture_; }
+    const QLabel* PictureLabel() const { return pictureLabel_; }
     static constexpr int kPictureRadius = 20;
+
+    // The value labels in reading order, for the window's focus chain.
+    QList<QWidget*> FocusChain() const;
 
 private:
     QLabel* place_ = nullptr;
@@ -34,6 +43,15 @@ private:
     QLabel* tomorrow_ = nullptr;
     QLabel* now_ = nullptr;
     QLabel* distance_ = nullptr;
+    QLabel* noPlace_ = nullptr;
+    QWidget* rows_ = nullptr;
     QLabel* pictureLabel_ = nullptr;
     Bitmap picture_;
 };
+
+// A value label named for a screen reader by its caption and its text
+// ("Today: Moonrise 8:52 ..."), and shown with its caption beside it.
+void SetCaptionedText(QLabel* value, const QString& caption, const QString& text);
+// A label for a value: plain text, selectable and reachable with the
+// keyboard so that Tab stops on it and a screen reader reads it.
+QLabel* NewValueLabel(QWidget* parent);

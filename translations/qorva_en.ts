@@ -405,12 +405,12 @@
         <translation>Illuminated</translation>
     </message>
     <message>
-        <source>次の主な月相</source>
-        <translation>Next principal phases</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1/%2/%3 %4:%5</source>
-        <translation>%1-%2-%3 %4:%5</translation>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -495,8 +495,24 @@
         <translation> (estimated from the time zone)</translation>
     </message>
     <message>
-        <source>不明（オプションの「場所」で設定できます）</source>
-        <translation>Unknown (set it under Place in the options)</translation>
+        <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
+        <translation>Moonrise, moonset and where the Moon stands show here once you set your place with “Place...” in the menu.</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>月の絵: %1、輝面比%2%</source>
+        <translation>Picture of the Moon: %1, %2% lit</translation>
+    </message>
+    <message>
+        <source>、この場所から見た向き</source>
+        <translation>, turned as seen from here</translation>
+    </message>
+    <message>
+        <source>、南半球から見た向き</source>
+        <translation>, as seen from the southern hemisphere</translation>
     </message>
     <message>
         <source>月の出 %1</source>

@@ -13,6 +13,7 @@
 
 #include "AppFixture.h"
 #include "Pictures.h"
+#include "app/LocalFormats.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
 #include "clock/MinuteClock.h"
@@ -58,19 +59,6 @@ std::vector<ReferencePhase> ReferencePhases() {
     return phases;
 }
 
-// "YYYY/MM/DD HH:MM" read in the machine's time zone; -1 if it is not that.
-std::time_t ParseLocalMinute(const QString& text) {
-    std::tm tm{};
-    char end = 0;
-    if (std::sscanf(text.toStdString().c_str(), "%4d/%2d/%2d %2d:%2d%c", &tm.tm_year, &tm.tm_mon,
-                    &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &end) != 5)
-        return -1;
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-
 // 21:00 local time on the calendar's day, read by the C library.
 std::time_t EveningOf(const CalendarDay& d) {
     std::tm evening{};
@@ -81,8 +69,6 @@ std::time_t EveningOf(const CalendarDay& d) {
     evening.tm_isdst = -1;
     return std::mktime(&evening);
 }
-
-const char* const kPrincipalNames[] = {"新月", "上弦の月", "満月", "下弦の月"};
 
 // The day of the lunar month at t in the machine's zone, for the month of
 // the new moon of 2020-12-14 16:17:08 UTC (reference list): day 1 is that
@@ -143,21 +129,39 @@ TEST_F(Details, ALeftClickOnTheTrayIconOpensItAndOthersDoNot) {
     EXPECT_TRUE(window->Details()->isVisible());
 }
 
+// The labels of the window whose text contains text.
+int LabelsContaining(const QWidget* w, const QString& text) {
+    int n = 0;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        n += l->text().contains(text);
+    return n;
+}
+
+// The locale's decimal point in a number written with a full stop, as the
+// window writes numbers (Japan's formats under C).
+QString InLocale(const char* number) {
+    const QLocale locale =
+        QLocale().language() == QLocale::C ? QLocale(QLocale::Japanese) : QLocale();
+    return QString::fromUtf8(number).replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 // Clocks in Japan time just after a principal phase of the reference list:
-// there the lit fraction is 0, 50 or 100 % to a tenth.
-TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
+// there the lit fraction is 0, 50 or 100 % to a tenth. The next four phases
+// stand once in the window, in the coming events.
+TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesOnceInTheLocalZone) {
     struct Case {
         int y, mo, d, h, mi;
-        const char* age; // null: not checked
-        const char* phase;
-        const char* lit; // null: not checked
+        const char* age;   // null: not checked
+        const char* phase; // null: not checked
+        const char* lit;   // null: not checked
     };
     const Case cases[] = {
         // The gadget's own worked examples.
         {2020, 12, 17, 12, 0, "2.45", nullptr, nullptr},
         {2020, 12, 15, 1, 18, "0.00", "新月", "0.0%"},
         // Reference 2020-12-21T23:41:56Z, 2020-12-30T03:28:52Z and
-        // 2021-01-06T09:37:48Z, a minute or so later.
+        // 2021-01-06T09:37:48Z, a minute or so later: the same date in Japan
+        // and New York, so the same day's name.
         {2020, 12, 22, 8, 43, nullptr, "上弦の月", "50.0%"},
         {2020, 12, 30, 12, 30, nullptr, "満月", "100.0%"},
         {2021, 1, 6, 18, 39, nullptr, "下弦の月", "50.0%"},
@@ -178,7 +182,7 @@ TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
             EXPECT_EQ(d->PhaseText(), QString::fromUtf8(c.phase));
         }
         if (c.lit) {
-            EXPECT_EQ(d->LitText(), QString::fromUtf8(c.lit));
+            EXPECT_EQ(d->LitText(), InLocale(c.lit));
         }
 
         const std::time_t now = NowInstant();
@@ -186,15 +190,20 @@ TEST_F(Details, AgePhaseLitFractionAndTheNextFourPhasesInTheLocalZone) {
         while (next < reference.size() && reference[next].utc <= now)
             ++next;
         ASSERT_LT(next + 4, reference.size());
+        std::vector<sky::MoonEvent> phases;
+        for (const sky::MoonEvent& e : d->Coming()->Events())
+            if (e.kind <= sky::EventKind::LastQuarter)
+                phases.push_back(e);
+        ASSERT_GE(phases.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             const ReferencePhase& want = reference[next + i];
-            EXPECT_EQ(d->PrincipalNameText(i), QString::fromUtf8(kPrincipalNames[want.quarter]));
-            // Two minutes of the ephemeris, half a minute of rounding.
-            const std::time_t shown = ParseLocalMinute(d->PrincipalTimeText(i));
-            ASSERT_NE(shown, -1) << d->PrincipalTimeText(i).toStdString();
-            EXPECT_LE(std::abs(double(shown - want.utc)), 150.0)
-                << d->PrincipalTimeText(i).toStdString();
+            EXPECT_EQ(static_cast<int>(phases[i].kind), want.quarter);
+            // Two minutes of the ephemeris.
+            EXPECT_LE(std::abs(double(phases[i].unixSeconds - want.utc)), 120.0);
+            // Its date and time stand once in the whole window: no second
+            // list repeats the phases.
+            EXPECT_EQ(LabelsContaining(d, ShortLocalDateTime(phases[i].unixSeconds, now)), 1);
         }
         d->close();
     }
@@ -246,17 +255,14 @@ TEST_F(Details, CalendarDaysDrawnInTheGadgetsColoursMirroredInTheSouth) {
     }
 }
 
-// The local "YYYY/MM/DD HH:MM" of an instant, by the C library.
-std::string LocalMinuteText(std::time_t t) {
+// The local hour and minute of an instant, by the C library.
+std::pair<int, int> LocalHourMinute(std::time_t t) {
     std::tm f{};
     localtime_r(&t, &f);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", f.tm_year + 1900, f.tm_mon + 1,
-                  f.tm_mday, f.tm_hour, f.tm_min);
-    return text;
+    return {f.tm_hour, f.tm_min};
 }
 
-TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
+TEST_F(Details, PhaseTimesAreRoundedToTheNearestMinute) {
     // Each phase's second as the phase list gives it, rounded half up to the
     // minute: 10:02:30 shows as 10:03, 10:02:29 as 10:02.
     int roundedUp = 0;
@@ -267,6 +273,7 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
             Start();
         MoonDetailsWindow* d = Open();
         ASSERT_NE(d, nullptr);
+        const QString lines = d->Coming()->Lines().join(QLatin1Char('\n'));
         const std::vector<sky::PrincipalPhase> next = sky::NextPhases(NowInstant(), 4);
         for (int i = 0; i < 4; ++i) {
             const std::int64_t s = next[i].unixSeconds;
@@ -274,7 +281,8 @@ TEST_F(Details, PrincipalTimesAreRoundedToTheNearestMinute) {
             roundedUp += second >= 30;
             const std::time_t minute =
                 static_cast<std::time_t>(s - second + (second >= 30 ? 60 : 0));
-            EXPECT_EQ(d->PrincipalTimeText(i).toStdString(), LocalMinuteText(minute)) << s;
+            const auto [hour, min] = LocalHourMinute(minute);
+            EXPECT_TRUE(lines.contains(ShortTime(hour, min))) << s << lines.toStdString();
         }
         d->close();
     }
@@ -321,13 +329,13 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
     // 12:00 in Japan is 03:00 UTC and 22:00 the day before in New York: day 3
     // in Japan and New York, day 4 at UTC.
     EXPECT_EQ(d->PhaseText(), DecemberName(LunarDayOfDecember2020(NowInstant())));
-    const QString before = d->PrincipalTimeText(0);
+    const QStringList before = d->Coming()->Lines();
     // A fortnight later, at the next minute's tick.
     SetClock(2020, 12, 31, 12, 1, 0);
     window->Clock().OnTimer();
     EXPECT_EQ(d->AgeText(), window->Label()->text());
     EXPECT_NE(d->AgeText(), QStringLiteral("2.45"));
-    EXPECT_NE(d->PrincipalTimeText(0), before);
+    EXPECT_NE(d->Coming()->Lines(), before);
     // Day 17 in Japan and New York, 18 at UTC, after the full moon's 16th.
     EXPECT_EQ(d->PhaseText(), DecemberName(LunarDayOfDecember2020(NowInstant())));
 }

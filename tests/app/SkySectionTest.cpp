@@ -2,6 +2,8 @@
 // for this test): the days' events against the reference data, the polar
 // days, and no place at all.
 
+#include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <cstdlib>
 #include <ctime>
@@ -72,8 +74,8 @@ TEST(SkySection, ThePolarDaysSayTheMoonStaysUpOrBelow) {
 }
 
 // Without a place in the settings the time zone's is used and marked; in a
-// zone without one (UTC) the section says where to set a place and keeps
-// the distance, which needs none.
+// zone without one (UTC) the section is one line that says how to set a
+// place, with no empty rows.
 TEST(SkySection, TheTimeZonesPlaceOrNone) {
     SkySection section(nullptr);
     section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
@@ -91,11 +93,75 @@ TEST(SkySection, TheTimeZonesPlaceOrNone) {
     section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
     setenv("TZ", saved.c_str(), 1);
     tzset();
-    EXPECT_TRUE(section.PlaceText().contains(QString::fromUtf8("場所")))
-        << section.PlaceText().toStdString();
+    EXPECT_TRUE(section.NoPlaceText().contains(QString::fromUtf8("「場所...」")))
+        << section.NoPlaceText().toStdString();
+    EXPECT_FALSE(section.RowsShown());
     EXPECT_TRUE(section.TodayText().isEmpty());
     EXPECT_TRUE(section.NowText().isEmpty());
-    EXPECT_TRUE(kDistance.match(section.DistanceText()).hasMatch());
+
+    // A place again: the rows come back and the line goes.
+    section.Refresh(At(35.68, 139.69), Utc(2026, 12, 17, 12, 0));
+    EXPECT_TRUE(section.RowsShown());
+    EXPECT_TRUE(section.NoPlaceText().isEmpty());
+}
+
+// Times and numbers in the locale's formats: Tokyo's 2011-01-08 (rise 8:52,
+// transit 14:39, set 20:32, as above) read in the United States, Germany
+// and Japan.
+TEST(SkySection, TimesAndNumbersInTheLocalesFormats) {
+    struct Case {
+        const char* locale;
+        const char* today;
+        const char* place;
+        const char* distance; // a pattern
+    } cases[] = {
+        {"en_US", "月の出 8:52 AM  南中 2:39 PM  月の入り 8:32 PM", "北緯35.68° 東経139.69°",
+         "^\\d{3},\\d{3} km$"},
+        {"de_DE", "月の出 08:52  南中 14:39  月の入り 20:32", "北緯35,68° 東経139,69°",
+         "^\\d{3}\\.\\d{3} km$"},
+        {"ja_JP", "月の出 8:52  南中 14:39  月の入り 20:32", "北緯35.68° 東経139.69°",
+         "^\\d{3},\\d{3} km$"},
+    };
+    const QLocale saved;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        SkySection section(nullptr);
+        section.Refresh(At(35.68, 139.69), Utc(2011, 1, 7, 15, 30));
+        QLocale::setDefault(saved);
+        EXPECT_EQ(section.TodayText().toStdString(), c.today);
+        EXPECT_EQ(section.PlaceText().toStdString(), c.place);
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.distance))
+                        .match(section.DistanceText())
+                        .hasMatch())
+            << section.DistanceText().toStdString();
+    }
+}
+
+// A screen reader hears each value with its caption, and what the picture
+// shows: the phase, the lit part and whether it is turned as seen from the
+// place or mirrored for the south.
+TEST(SkySection, ValuesAndThePictureNamedForAScreenReader) {
+    SkySection section(nullptr);
+    GadgetSettings s = At(35.68, 139.69);
+    // 2026-12-24 12:00 in Tokyo: 1.5 hours after the full moon of 10:28.
+    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    for (const QLabel* l : section.findChildren<QLabel*>()) {
+        if (l->text() == section.TodayText()) {
+            EXPECT_EQ(l->accessibleName(), QString::fromUtf8("今日: ") + section.TodayText());
+        }
+    }
+    EXPECT_EQ(section.PictureLabel()->accessibleName(),
+              QString::fromUtf8("月の絵: 満月、輝面比100%"));
+    s.orientation = 1;
+    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    EXPECT_EQ(section.PictureLabel()->accessibleName(),
+              QString::fromUtf8("月の絵: 満月、輝面比100%、この場所から見た向き"));
+    s.orientation = 0;
+    s.hemisphere = 1;
+    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    EXPECT_EQ(section.PictureLabel()->accessibleName(),
+              QString::fromUtf8("月の絵: 満月、輝面比100%、南半球から見た向き"));
 }
 
 } // namespace
