@@ -25,6 +25,7 @@
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
+#include "app/GadgetTexts.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
@@ -57,7 +58,6 @@ constexpr int kTraySize = 16;
 constexpr int kTrayRadius = 7;
 constexpr int kTrayCrescentRadius = 8; // the smallest picture's crescent rule
 constexpr char16_t kSampleText[] = u"00.00";
-constexpr char kHintPrefix[] = QT_TRANSLATE_NOOP("MoonWindow", "月齢 ");
 
 QString Q(const std::u16string& s) {
     return QString::fromStdU16String(s);
@@ -128,6 +128,9 @@ MoonWindow::MoonWindow(const std::string& executablePath, Layout layout,
     resize(100, 120);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The hint is for whoever points at the gadget, whichever window has the
+    // focus: the toolkit shows hints only over the active window otherwise.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     picture_ = new MoonPicture(this);
     picture_->setGeometry(0, 0, 40, 40);
@@ -408,17 +411,16 @@ void MoonWindow::Refresh() {
     picture.SetSize(picture_->width(), picture_->height());
 
     const Instant now = NowInstant(); // read once for everything drawn
-    const MoonState moon = MoonStateAtInstant(now);
-    const MoonView view = ViewNow(moon, now);
-    DrawPhasePicture(picture, moon, MoonRadius(height), MoonPictureColors(settings_), view);
+    shown_ = MoonSnapshotAt(now);
+    const MoonView view = ViewNow(shown_.state, now);
+    DrawPhasePicture(picture, shown_.state, MoonRadius(height), MoonPictureColors(settings_), view);
 
-    const QString text = Q(FormatAge(moon.age));
-    picture_->setToolTip(QCoreApplication::translate("MoonWindow", kHintPrefix) + text);
+    const QString text = Q(FormatAge(shown_.state.age));
     // The label takes its text's width, so it is centred again with each text.
     label_->SetCaption(text);
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
-    UpdateTrayIcon(moon, view);
+    UpdateTrayIcon(shown_.state, view);
     if (details_ && details_->isVisible())
         details_->Refresh(settings_, now);
     update();
@@ -441,7 +443,7 @@ bool MoonWindow::event(QEvent* e) {
         // The picture lets the pointer through, so its hint is shown from here.
         auto* help = static_cast<QHelpEvent*>(e);
         if (picture_->isVisible() && picture_->geometry().contains(help->pos()))
-            QToolTip::showText(help->globalPos(), picture_->toolTip(), this, picture_->geometry());
+            QToolTip::showText(help->globalPos(), Hint(), this, picture_->geometry());
         else
             QToolTip::hideText();
         return true;
@@ -581,6 +583,11 @@ void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
     if (const int scale = WholeScale(*this); scale > 1)
         shown.addPixmap(transparent(PixelBlocks(ImageView(b), scale)));
     tray_->setIcon(shown);
+    tray_->setToolTip(Hint());
+}
+
+QString MoonWindow::Hint() {
+    return HintText(shown_, comingPhase_.After(shown_.at));
 }
 
 void MoonWindow::UpdateMenu() {

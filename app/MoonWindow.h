@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/MoonSnapshot.h"
 #include "base/ExecutablePath.h"
 #include "clock/WallClock.h"
 #include "gfx/Bitmap.h"
@@ -128,6 +129,9 @@ public:
     // Draws the moon and its age for the current time, and the details window
     // while it is open.
     void Refresh();
+    // The hint of the picture and the tray icon: the age, the phase, the lit
+    // part and the next principal phase as last drawn.
+    QString Hint();
     // Keeps the window above the others, or not, as the settings say.
     void ApplyTopMost();
     // Shows the register or the unregister item, whichever applies.
@@ -222,4 +226,7 @@ private:
         std::optional<double> latitude, longitude; // the settings' place it was for
         std::optional<double> brightLimb;
     } seen_;
+    // The Moon as last drawn, and the next principal phase after it.
+    MoonSnapshot shown_;
+    ComingPhase comingPhase_;
 };

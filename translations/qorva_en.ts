@@ -75,6 +75,39 @@
         <source>見たままの向き(&amp;V)</source>
         <translation>&amp;As seen from here</translation>
     </message>
+    <message>
+        <source>%1 %2%</source>
+        <translation>%1, %2% lit</translation>
+    </message>
+    <message>
+        <source>%1 %2（%3）</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n日後</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n時間後</source>
+        <translation>
+            <numerusform>in %n hour</numerusform>
+            <numerusform>in %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分後</source>
+        <translation>
+            <numerusform>in %n minute</numerusform>
+            <numerusform>in %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>月、月齢 %1日、%2、輝面 %3%</source>
+        <translation>Moon, age %1 days, %2, %3 % lit</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

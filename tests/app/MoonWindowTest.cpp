@@ -351,7 +351,7 @@ TEST_F(AppWindow, RefreshDrawsThePhaseOfTheClock) {
         window->Settings().moonHeight = in.moonHeight;
         window->Relayout();
         EXPECT_EQ(window->Label()->text(), QString::fromLatin1(in.label));
-        EXPECT_EQ(window->Picture()->toolTip(),
+        EXPECT_EQ(window->Hint().section(u'\n', 0, 0),
                   QStringLiteral("月齢 ") + QString::fromLatin1(in.label));
 
         const double t = LocalTimeToMjd(DateToMjd(in.y, in.mo, in.d), in.h, in.mi, 0);

@@ -21,12 +21,14 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QSystemTrayIcon>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "AppFixture.h"
+#include "app/GadgetTexts.h"
 #include "app/Translations.h"
 #include "base/ExecutablePath.h"
 #include "base/Paths.h"
@@ -111,10 +113,45 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
         EXPECT_EQ(item.action->text(), Text(item.japanese, item.english));
 }
 
+// The three forms a date and time takes here: Japan's (ja_JP, and C, under
+// which the program speaks Japanese), en_US's and de_DE's.
+QString ByLocale(const char* japan, const char* us, const char* germany) {
+    const QString name = QLocale().name();
+    return QString::fromUtf8(name.startsWith("de") ? germany : name.startsWith("en") ? us : japan);
+}
+
+// In Tokyo on 2026-12-17 at 14:43 the age is 8.20 at first quarter, half
+// lit (as qorva --age says there); the next full moon is 2026-12-24
+// 01:28:24 UTC (tests/moon/data/principal-phases.csv), 10:28 in Tokyo,
+// seven local days on. The picture's hint and the tray icon's say all that;
+// the name a screen reader reads says the age, phase and lit part.
+TEST_F(Translated, TheHintAndTheSpokenName) {
+    const char* tz = std::getenv("TZ");
+    const std::string oldTz = tz ? tz : "";
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    SetClock(2026, 12, 17, 14, 43, 0);
+    Start();
+    const QString next = ByLocale("12/24 10:28", "12/24 10:28 AM", "24.12. 10:28");
+    EXPECT_EQ(window->Hint(), Text("月齢 8.20\n上弦の月 50%\n満月 ",
+                                   "Moon age 8.20\nFirst quarter, 50% lit\nFull moon ") +
+                                  next + Text("（7日後）", " (in 7 days)"));
+    EXPECT_EQ(window->Tray()->toolTip(), window->Hint());
+    const QString spoken =
+        Japanese() ? QStringLiteral("月、月齢 8.20日、上弦の月、輝面 50%")
+                   : "Moon, age " + ByLocale("", "8.20", "8,20") + " days, First quarter, 50 % lit";
+    EXPECT_EQ(SpokenName(MoonSnapshotAt(NowInstant())), spoken);
+    if (tz)
+        setenv("TZ", oldTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST_F(Translated, HintAndAbout) {
     Start();
-    EXPECT_TRUE(window->Picture()->toolTip().startsWith(Text("月齢 ", "Moon age ")))
-        << window->Picture()->toolTip().toStdString();
+    EXPECT_TRUE(window->Hint().startsWith(Text("月齢 ", "Moon age ")))
+        << window->Hint().toStdString();
     window->Actions().about->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, Text("Qorva Version 0.3\n月の満ち欠けと月齢を表示します",
