@@ -143,3 +143,55 @@ TEST(ParseIsoTime, OffsetsInSecondsAndYearsOfFourDigits) {
 }
 
 } // namespace
+
+// Days since 1970-01-01 either side of the end of February, where the
+// calendar's year is taken to start in March. Each count is worked by hand:
+// a common year has 365 days, January 31, February 28 (29 in leap years,
+// 1900 not one, 2000 and year 0 ones).
+struct CivilCase {
+    std::int64_t year;
+    int month, day;
+    std::int64_t days;
+};
+constexpr CivilCase kCivilCases[] = {
+    {1970, 1, 1, 0},
+    {1970, 1, 31, 30},
+    {1970, 2, 1, 31},
+    {1970, 2, 28, 58}, // 31 + 27
+    {1970, 3, 1, 59},  // 31 + 28
+    {1969, 12, 31, -1},
+    {1969, 3, 1, -306}, // -365 + 59
+    {1969, 2, 28, -307},
+    {1969, 1, 1, -365},
+    {1972, 2, 29, 789}, // 2 * 365 + 31 + 28
+    {1972, 3, 1, 790},
+    {2000, 1, 1, 10957},  // 946684800 s / 86400
+    {2000, 2, 29, 11016}, // 10957 + 31 + 28
+    {2000, 3, 1, 11017},
+    {2024, 1, 1, 19723}, // 1704067200 s / 86400
+    {2024, 2, 29, 19782},
+    {2024, 3, 1, 19783},
+    // 1900-01-01: 70 years of 365 days and 17 leap days (1904 to 1968) back.
+    {1900, 1, 1, -25567},
+    {1900, 2, 28, -25509}, // -25567 + 58
+    {1900, 3, 1, -25508},  // no 29 February in 1900
+    // Year 0 (1 BC) is a leap year: 0000-01-01 lies 719528 days back
+    // (1970 years of 365 days and 478 leap days: 1970/4 + 1 = 493, less
+    // 1900/100 + 1 = 20 centuries, plus 1600/400 + 1 = 5).
+    {0, 1, 1, -719528},
+    {0, 2, 29, -719469}, // -719528 + 59
+    {0, 3, 1, -719468},
+    {9999, 12, 31, 2932896}, // 253402214400 s / 86400
+};
+
+TEST(CivilDays, BothWaysAroundTheEndOfFebruary) {
+    for (const CivilCase& c : kCivilCases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
+        EXPECT_EQ(DaysFromCivil(c.year, c.month, c.day), c.days);
+        const CivilDate back = CivilFromDays(c.days);
+        EXPECT_EQ(back.year, c.year);
+        EXPECT_EQ(back.month, c.month);
+        EXPECT_EQ(back.day, c.day);
+    }
+}

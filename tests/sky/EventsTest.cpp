@@ -127,19 +127,30 @@ TEST(Apsides, EveryReferenceApsisWithinTenMinutes) {
     }
 }
 
+// A supermoon is a full moon nearer than 360,000 km (centre to centre), as
+// README and the calendar say.
+constexpr double kSupermoonKm = 360000.0;
+
 TEST(Apsides, FullMoonDistancesAndSupermoons) {
     const auto rows = ReadCsv("full-moon-distances.csv");
+    std::vector<sky::MoonEvent> fullMoons;
+    for (const sky::MoonEvent& e : sky::EventsBetween(kStart, kEnd))
+        if (e.kind == sky::EventKind::FullMoon)
+            fullMoons.push_back(e);
+    ASSERT_EQ(fullMoons.size(), rows.size());
     int supermoons = 0;
-    for (const auto& row : rows) {
-        const std::int64_t t = sky::NextPhase(IsoSeconds(row[0]) - 120).unixSeconds;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        const sky::MoonEvent& full = fullMoons[i];
+        EXPECT_LE(std::llabs(full.unixSeconds - IsoSeconds(row[0])), 120) << row[0];
         const double want = std::stod(row[1]);
-        const double got = sky::MoonDistanceKm(static_cast<double>(t));
+        const double got = sky::MoonDistanceKm(static_cast<double>(full.unixSeconds));
         EXPECT_NEAR(got, want, kDistanceToleranceKm) << row[0];
-        // Away from the line, both sides of it agree.
-        if (std::fabs(want - sky::kSupermoonDistanceKm) > kDistanceToleranceKm) {
-            EXPECT_EQ(got < sky::kSupermoonDistanceKm, want < sky::kSupermoonDistanceKm) << row[0];
-        }
-        supermoons += want < sky::kSupermoonDistanceKm;
+        EXPECT_NEAR(full.distanceKm, want, kDistanceToleranceKm) << row[0];
+        // Away from the line, the event's mark agrees with the reference.
+        if (std::fabs(want - kSupermoonKm) > kDistanceToleranceKm)
+            EXPECT_EQ(full.supermoon, want < kSupermoonKm) << row[0];
+        supermoons += want < kSupermoonKm;
     }
     EXPECT_GT(supermoons, 0);
 }
