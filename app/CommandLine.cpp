@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +19,9 @@
 #include "app/AppPaths.h"
 #include "app/EventCalendar.h"
 #include "app/EventOutput.h"
-#include "app/Language.h"
+#include "app/EventTexts.h"
 #include "app/SkyReport.h"
+#include "app/Translations.h"
 #include "base/ExecutablePath.h"
 #include "base/Product.h"
 #include "base/Text.h"
@@ -194,10 +196,6 @@ std::optional<std::string> StrayToolkitOption(const QStringList& arguments) {
     return std::nullopt;
 }
 
-std::string PhaseName(MoonPhase phase, bool japanese) {
-    return std::string(japanese ? PhaseJapaneseName(phase) : PhaseEnglishName(phase));
-}
-
 std::string AgeText(double age) {
     const std::u16string text = FormatAge(age);
     return std::string(text.begin(), text.end()); // digits and a full stop
@@ -233,20 +231,73 @@ std::optional<std::string> UnwritableSpan(std::int64_t first, std::int64_t last,
     return std::nullopt;
 }
 
-QJsonObject PhaseObject(const sky::PrincipalPhase& p, const LocalOffsetFunction& localOffset,
-                        bool japanese) {
+QJsonObject PhaseObject(const sky::PrincipalPhase& p, const LocalOffsetFunction& localOffset) {
     const std::int64_t t = p.unixSeconds;
     const MoonPhase phase = PhaseOfQuarter(p.quarter);
     QJsonObject o;
     o.insert(QStringLiteral("time"), Q(TimeText(t, localOffset)));
     o.insert(QStringLiteral("phase"), Q(PhaseKey(phase)));
-    o.insert(QStringLiteral("name"), Q(PhaseName(phase, japanese)));
+    o.insert(QStringLiteral("name"), PhaseName(phase));
     return o;
 }
 
-std::string JsonText(const QJsonDocument& doc) {
-    const QByteArray bytes = doc.toJson(QJsonDocument::Compact);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "\n";
+// A string as the toolkit writes it in JSON, quotes included.
+void AppendJsonString(std::string& out, const QString& text) {
+    const QByteArray bytes = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    out.append(bytes.constData() + 1, static_cast<std::size_t>(bytes.size()) - 2); // without [ ]
+}
+
+void AppendJson(std::string& out, const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        out += v.toBool() ? "true" : "false";
+        return;
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            out += "null"; // as the toolkit writes it
+            return;
+        }
+        // Fixed notation with the fewest digits that read back as d.
+        char digits[400];
+        const auto end = std::to_chars(digits, digits + sizeof digits, d, std::chars_format::fixed);
+        out.append(digits, end.ptr);
+        return;
+    }
+    case QJsonValue::String:
+        AppendJsonString(out, v.toString());
+        return;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray a = v.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            AppendJson(out, a[i]);
+        }
+        out += ']';
+        return;
+    }
+    case QJsonValue::Object: {
+        out += '{';
+        const QJsonObject o = v.toObject();
+        bool first = true;
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            AppendJsonString(out, it.key());
+            out += ':';
+            AppendJson(out, it.value());
+        }
+        out += '}';
+        return;
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    out += "null";
 }
 
 // Arguments quoted in a message may hold anything: control characters are
@@ -317,11 +368,17 @@ CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
             return Usage("--at: the Moon's next rise, transit or set falls after the year 9999");
     return {0,
             json ? FormatSkyJson(report, context.localOffset)
-                 : FormatSkyText(report, context.localOffset, context.japanese),
+                 : FormatSkyText(report, {context.localOffset, context.now, context.locale}),
             {}};
 }
 
 } // namespace
+
+std::string JsonText(const QJsonValue& value) {
+    std::string out;
+    AppendJson(out, value);
+    return out + "\n";
+}
 
 bool StartsGadget(const std::vector<std::string_view>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -350,14 +407,13 @@ AgeReport AgeReportAt(std::int64_t unixSeconds) {
     return r;
 }
 
-std::string FormatAgeLine(const AgeReport& report, bool japanese) {
+std::string FormatAgeLine(const AgeReport& report) {
     char percent[16];
     std::snprintf(percent, sizeof percent, " %ld%%\n", std::lround(report.illumination * 100.0));
-    return AgeText(report.age) + " " + PhaseName(report.phase, japanese) + percent;
+    return AgeText(report.age) + " " + Utf8(PhaseName(report.phase)) + percent;
 }
 
-std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset,
-                          bool japanese) {
+std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset) {
     // The age exactly as the line shows it.
     const std::string age = AgeText(report.age);
     double shown = 0.0;
@@ -366,34 +422,33 @@ std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& lo
     o.insert(QStringLiteral("time"), Q(TimeText(report.unixSeconds, localOffset)));
     o.insert(QStringLiteral("age"), shown);
     o.insert(QStringLiteral("phase"), Q(PhaseKey(report.phase)));
-    o.insert(QStringLiteral("name"), Q(PhaseName(report.phase, japanese)));
+    o.insert(QStringLiteral("name"), PhaseName(report.phase));
     o.insert(QStringLiteral("illumination"), std::round(report.illumination * 1e4) / 1e4);
     o.insert(QStringLiteral("principal"), report.principal);
-    return JsonText(QJsonDocument(o));
+    return JsonText(o);
 }
 
 std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
-                             const LocalOffsetFunction& localOffset, bool japanese) {
+                             const PeopleTimes& times) {
     std::string out;
     for (const sky::PrincipalPhase& p : phases) {
-        const std::int64_t t = p.unixSeconds;
         const MoonPhase phase = PhaseOfQuarter(p.quarter);
-        out += TimeText(t, localOffset);
+        out += Utf8(PeopleDateTime(p.unixSeconds, times));
         out += ' ';
         out += PhaseKey(phase);
         out += ' ';
-        out += PhaseName(phase, japanese);
+        out += Utf8(PhaseName(phase));
         out += '\n';
     }
     return out;
 }
 
 std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
-                             const LocalOffsetFunction& localOffset, bool japanese) {
+                             const LocalOffsetFunction& localOffset) {
     QJsonArray list;
     for (const sky::PrincipalPhase& p : phases)
-        list.append(PhaseObject(p, localOffset, japanese));
-    return JsonText(QJsonDocument(list));
+        list.append(PhaseObject(p, localOffset));
+    return JsonText(list);
 }
 
 Parsed<int> ParsePhaseCount(std::string_view text) {
@@ -523,14 +578,16 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                 if (t && !Writable(*t, context.localOffset))
                     return Usage("--format: the next phase, moonrise or moonset after" + givenTime +
                                  " falls after the year 9999");
-            return {0, FormatWaybar(report, facts, context.localOffset, context.japanese), {}};
+            return {
+                0, FormatWaybar(report, facts, {context.localOffset, instant, context.locale}), {}};
         }
         return {0,
-                parser.isSet(json) ? FormatAgeJson(report, context.localOffset, context.japanese)
-                                   : FormatAgeLine(report, context.japanese),
+                parser.isSet(json) ? FormatAgeJson(report, context.localOffset)
+                                   : FormatAgeLine(report),
                 {}};
     }
 
+    const PeopleTimes people{context.localOffset, context.now, context.locale};
     int n = wantEvents ? kDefaultEventCount : kDefaultPhaseCount;
     if (countText) {
         const Parsed<int> c = ParsePhaseCount(*countText);
@@ -553,13 +610,11 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         if (formatText)
             return {
                 0,
-                FormatCalendar(CalendarEntriesFor(list, CommandLineLanguage(context.japanese,
-                                                                            context.localOffset)),
-                               context.now),
+                FormatCalendar(CalendarEntriesFor(list, CommandLineLanguage(people)), context.now),
                 {}};
         return {0,
-                parser.isSet(json) ? FormatEventsJson(list, context.localOffset, context.japanese)
-                                   : FormatEventLines(list, context.localOffset, context.japanese),
+                parser.isSet(json) ? FormatEventsJson(list, context.localOffset)
+                                   : FormatEventLines(list, people),
                 {}};
     }
     const std::vector<sky::PrincipalPhase> list = sky::NextPhases(instant, n);
@@ -568,21 +623,20 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                            givenTime, timeText.has_value(), context.localOffset))
         return Usage(*bad);
     return {0,
-            parser.isSet(json) ? FormatPhasesJson(list, context.localOffset, context.japanese)
-                               : FormatPhaseLines(list, context.localOffset, context.japanese),
+            parser.isSet(json) ? FormatPhasesJson(list, context.localOffset)
+                               : FormatPhaseLines(list, people),
             {}};
 }
 
 std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance, Layout layout) {
-    // The settings the gadget would start with, read the gadget's one way
-    // (an administrator's file that cannot serve skipped for the next); a
-    // file of the user's that the gadget refuses gives no place, as it gives
-    // the gadget none.
+    // The file the gadget would read, by the gadget's own rules; one that
+    // cannot be read or is not ours gives no place, as it gives the gadget
+    // none.
     GadgetSettings settings = GadgetSettings::Defaults();
     try {
         const SettingsPlaces places =
             ChooseSettingsPlaces(AppPaths::ForExecutable(ExecutablePath(), instance), layout);
-        if (ReadSettingsAsAtStart(places, settings) != LoadResult::Loaded)
+        if (LoadSettings(places.read, settings) != LoadResult::Loaded)
             settings = GadgetSettings::Defaults();
     } catch (const std::exception&) {
         settings = GadgetSettings::Defaults();
@@ -607,8 +661,13 @@ std::optional<int> RunCommandLine(int argc, char** argv, const std::string& inst
     int appArgc = argc;
     QCoreApplication app(appArgc, argv);
     tzset();
+    // The texts in the user's language, as the window shows them.
+    QStringList translationFolders;
+    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
+        translationFolders << QFile::decodeName(QByteArray::fromStdString(folder));
+    InstallTranslations(app, translationFolders);
     const CommandLineContext context{
-        NowInstant(), &MachineOffsetSeconds, UseJapanese(),
+        NowInstant(), &MachineOffsetSeconds, QLocale::system(),
         [&instance, layout] { return SettingsOrTimeZonePlace(instance, layout); }};
     const CommandLineResult result = ProcessCommandLine(QCoreApplication::arguments(), context);
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);

@@ -1,9 +1,12 @@
 #pragma once
-// The command line: the Moon's age and the coming principal phases, printed
-// as text or JSON for scripts and status bars, without a display. Everything
-// but MachineOffsetSeconds and RunCommandLine is pure: the clock, the time
-// zone and the language come from the caller.
+// The command line: the Moon's age, phases, events and sky, printed as text
+// or JSON for scripts and status bars, without a display. Everything but
+// MachineOffsetSeconds and RunCommandLine is pure: the clock, the time zone
+// and the locale come from the caller, the language from the translations
+// installed (context "CommandLine", and those of app/EventTexts.h).
 
+#include <QJsonValue>
+#include <QLocale>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -44,22 +47,34 @@ struct AgeReport {
 };
 AgeReport AgeReportAt(std::int64_t unixSeconds);
 
+// How times are written for people: by the local clock, to the nearest
+// minute, in the locale's short formats, with the year only outside now's.
+struct PeopleTimes {
+    LocalOffsetFunction localOffset; // seconds east of UTC at an instant
+    std::int64_t now = 0;
+    QLocale locale;
+};
+
+// The JSON text of a value on one line, numbers never in exponent notation
+// (0.0002, not 2e-04): the shortest digits that read back as the same number.
+std::string JsonText(const QJsonValue& value);
+
 // "7.96 上弦の月 49%": the age as the gadget shows it, the phase's name and
 // the lit fraction in whole per cent. Ends with a line feed.
-std::string FormatAgeLine(const AgeReport& report, bool japanese);
-// One JSON object: time, age, phase, name, illumination, principal.
-std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset,
-                          bool japanese);
+std::string FormatAgeLine(const AgeReport& report);
+// One JSON object: time, age, phase, name, illumination (four decimals),
+// principal.
+std::string FormatAgeJson(const AgeReport& report, const LocalOffsetFunction& localOffset);
 
-// Times are local with their offset, or UTC with Z where the offset has no
-// ISO 8601 form (see FormatIsoTime); each must fall in a year 0000 to 9999,
-// which ProcessCommandLine checks before it formats.
-// One line per phase: the time, the fixed key and the name.
+// JSON times are local with their offset, or UTC with Z where the offset has
+// no ISO 8601 form (see FormatIsoTime); each must fall in a year 0000 to
+// 9999, which ProcessCommandLine checks before it formats.
+// One line per phase: the local date and time, the fixed key and the name.
 std::string FormatPhaseLines(const std::vector<sky::PrincipalPhase>& phases,
-                             const LocalOffsetFunction& localOffset, bool japanese);
+                             const PeopleTimes& times);
 // A JSON list of objects: time, phase, name.
 std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
-                             const LocalOffsetFunction& localOffset, bool japanese);
+                             const LocalOffsetFunction& localOffset);
 
 // A --count value: decimal digits only, within the range; otherwise refused,
 // quoting the text.
@@ -68,7 +83,7 @@ Parsed<int> ParsePhaseCount(std::string_view text);
 struct CommandLineContext {
     std::int64_t now = 0;            // the instant used when none is given
     LocalOffsetFunction localOffset; // seconds east of UTC at an instant
-    bool japanese = true;            // phase names in Japanese, else English
+    QLocale locale;                  // the formats of dates, times and numbers
     // The place --sky uses without --place: the settings', else the time
     // zone's; asked only for --sky.
     std::function<std::optional<ObserverPlace>()> defaultPlace;

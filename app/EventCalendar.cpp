@@ -1,17 +1,18 @@
 #include "app/EventCalendar.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/EventOutput.h"
+#include "app/EventTexts.h"
 #include "app/NoticeSchedule.h"
 #include "clock/IsoTime.h"
 #include "clock/WallClock.h"
 
 namespace {
 
-EventTexts Text(const char* japanese, const char* english) {
-    return {kEventCalendarContext, japanese, english};
+EventTexts Text(const char* japanese) {
+    return {kEventCalendarContext, japanese};
 }
 
 std::string Replaced(std::string text, const std::string& value) {
@@ -21,24 +22,15 @@ std::string Replaced(std::string text, const std::string& value) {
     return text;
 }
 
-// "357,123"
-std::string Thousands(double km) {
-    std::string digits = std::to_string(std::llround(km));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
-}
-
 } // namespace
 
 std::string DistanceLine(double km, const PeopleLanguage& language) {
-    return Replaced(language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "地球からの距離 %1 km"),
-                                       "Distance from the Earth: %1 km")),
+    return Replaced(language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "地球からの距離 %1 km"))),
                     language.kilometres(km));
 }
 
 std::string SupermoonText(const PeopleLanguage& language) {
-    return language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "スーパームーン"), "Supermoon"));
+    return language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "スーパームーン")));
 }
 
 std::string EclipseStageLines(const sky::LunarEclipse& eclipse, const PeopleLanguage& language) {
@@ -48,20 +40,13 @@ std::string EclipseStageLines(const sky::LunarEclipse& eclipse, const PeopleLang
         EventTexts text;
     };
     const Stage stages[] = {
-        {s.penumbralBegins, Text(QT_TRANSLATE_NOOP("EventCalendar", "半影食の始まり %1"),
-                                 "Penumbral phase begins %1")},
-        {s.partialBegins,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "部分食の始まり %1"), "Partial phase begins %1")},
-        {s.totalBegins,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "皆既食の始まり %1"), "Total phase begins %1")},
-        {s.greatest,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "食の最大 %1"), "Greatest eclipse %1")},
-        {s.totalEnds,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "皆既食の終わり %1"), "Total phase ends %1")},
-        {s.partialEnds,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "部分食の終わり %1"), "Partial phase ends %1")},
-        {s.penumbralEnds,
-         Text(QT_TRANSLATE_NOOP("EventCalendar", "半影食の終わり %1"), "Penumbral phase ends %1")},
+        {s.penumbralBegins, Text(QT_TRANSLATE_NOOP("EventCalendar", "半影食の始まり %1"))},
+        {s.partialBegins, Text(QT_TRANSLATE_NOOP("EventCalendar", "部分食の始まり %1"))},
+        {s.totalBegins, Text(QT_TRANSLATE_NOOP("EventCalendar", "皆既食の始まり %1"))},
+        {s.greatest, Text(QT_TRANSLATE_NOOP("EventCalendar", "食の最大 %1"))},
+        {s.totalEnds, Text(QT_TRANSLATE_NOOP("EventCalendar", "皆既食の終わり %1"))},
+        {s.partialEnds, Text(QT_TRANSLATE_NOOP("EventCalendar", "部分食の終わり %1"))},
+        {s.penumbralEnds, Text(QT_TRANSLATE_NOOP("EventCalendar", "半影食の終わり %1"))},
     };
     std::string out;
     for (const Stage& st : stages) {
@@ -78,15 +63,10 @@ std::string VisibilityLine(const sky::MoonEvent& event, const PeopleLanguage& la
     if (!event.visible)
         return {};
     return *event.visible
-               ? language.text(
-                     Text(QT_TRANSLATE_NOOP("EventCalendar",
-                                            "この場所から見えます（食の最大に月が地平線の上）"),
-                          "Seen from your place (the Moon is up at greatest eclipse)"))
-               : language.text(
-                     Text(QT_TRANSLATE_NOOP("EventCalendar",
-                                            "この場所からは見えません（食の最大に月が地平線の下）"),
-                          "Not seen from your place (the Moon is down at greatest "
-                          "eclipse)"));
+               ? language.text(Text(QT_TRANSLATE_NOOP(
+                     "EventCalendar", "この場所から見えます（食の最大に月が地平線の上）")))
+               : language.text(Text(QT_TRANSLATE_NOOP(
+                     "EventCalendar", "この場所からは見えません（食の最大に月が地平線の下）")));
 }
 
 std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>& events,
@@ -102,8 +82,7 @@ std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>&
         case sky::EventKind::FullMoon:
             if (e.supermoon)
                 c.summary = Replaced(
-                    language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "%1（スーパームーン）"),
-                                       "%1 (supermoon)")),
+                    language.text(Text(QT_TRANSLATE_NOOP("EventCalendar", "%1（スーパームーン）"))),
                     c.summary);
             c.description = DistanceLine(e.distanceKm, language);
             break;
@@ -126,22 +105,13 @@ std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>&
     return entries;
 }
 
-PeopleLanguage CommandLineLanguage(bool japanese,
-                                   std::function<int(std::int64_t)> localOffsetSeconds) {
+PeopleLanguage CommandLineLanguage(const PeopleTimes& times) {
     PeopleLanguage l;
-    l.text = [japanese](const EventTexts& t) {
-        return std::string(japanese ? t.japanese : t.english);
+    l.text = [](const EventTexts& t) {
+        return Utf8(QCoreApplication::translate(std::string(t.context).c_str(),
+                                                std::string(t.japanese).c_str()));
     };
-    l.time = [localOffsetSeconds](std::int64_t t) {
-        // 2026-12-24T10:28:00+09:00 -> 2026-12-24 10:28 +09:00
-        const std::int64_t minute = NearestMinute(t);
-        const std::string iso =
-            FormatIsoTime(minute, localOffsetSeconds(minute)).value_or(std::string());
-        if (iso.size() < 20)
-            return iso;
-        const std::string zone = iso.substr(19);
-        return iso.substr(0, 10) + " " + iso.substr(11, 5) + " " + (zone == "Z" ? "UTC" : zone);
-    };
-    l.kilometres = [](double km) { return Thousands(km); };
+    l.time = [times](std::int64_t t) { return Utf8(PeopleDateTime(t, times)); };
+    l.kilometres = [times](double km) { return Utf8(WholeKilometres(km, times.locale)); };
     return l;
 }

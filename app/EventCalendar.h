@@ -1,15 +1,15 @@
 #pragma once
 // The Moon's events as calendar entries and as the texts of their
-// notifications: summary and description in the user's language. The
-// language is the caller's: the command line picks the Japanese or English
-// text, the window translates the Japanese one (the key of its
-// translations).
+// notifications: summary and description in the user's language, from the
+// program's translations (context "EventCalendar" and those of
+// app/EventTexts.h).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/EventTexts.h"
 #include "app/ICalendar.h"
 #include "sky/Events.h"
@@ -43,7 +43,6 @@ std::string VisibilityLine(const sky::MoonEvent& event, const PeopleLanguage& la
 std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>& events,
                                               const PeopleLanguage& language);
 
-// The command line's language: Japanese or English, times as
-// "2026-12-24 10:28 +09:00" in the local zone.
-PeopleLanguage CommandLineLanguage(bool japanese,
-                                   std::function<int(std::int64_t)> localOffsetSeconds);
+// The command line's: the installed translations, times and numbers in the
+// locale's formats ("24.12. 10:28").
+PeopleLanguage CommandLineLanguage(const PeopleTimes& times);

@@ -1,12 +1,13 @@
 #include "app/EventOutput.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <cmath>
 
 #include "app/EventTexts.h"
+#include "app/LocalFormats.h"
 #include "clock/WallClock.h"
 #include "moon/MoonDrawing.h"
 #include "moon/MoonPhases.h"
@@ -15,11 +16,6 @@ namespace {
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string JsonLine(const QJsonDocument& doc) {
-    const QByteArray bytes = doc.toJson(QJsonDocument::Compact);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())) + "\n";
 }
 
 bool HasDistance(sky::EventKind kind) {
@@ -41,27 +37,44 @@ std::int64_t LocalDay(std::int64_t t, const LocalOffsetFunction& localOffset) {
     return local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
 }
 
-// YYYY-MM-DDThh:mm:ss+00:00 with the fields a clock there shows, to the
-// second also where the offset has seconds; the caller has checked the year.
-std::string LocalReading(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    return FormatIsoTime(t + localOffset(t), 0).value_or("0000-01-01T00:00:00+00:00");
+// The fields a clock there shows at an instant, to the second also where
+// the offset has seconds.
+struct LocalFields {
+    CivilDate date;
+    int hour, minute;
+};
+LocalFields LocalReading(std::int64_t t, const LocalOffsetFunction& localOffset) {
+    const std::int64_t local = t + localOffset(t);
+    const std::int64_t day = LocalDay(t, localOffset);
+    const std::int64_t second = local - day * 86400;
+    return {CivilFromDays(day), static_cast<int>(second / 3600),
+            static_cast<int>(second % 3600 / 60)};
 }
 
-// "12/24 10:28", the local month, day and time to the nearest minute, as the
-// details window and --sky show them.
-std::string LocalMonthDayMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = LocalReading(NearestMinute(t), localOffset);
-    const std::size_t date = iso.find('-') + 1;
-    return std::to_string(std::stoi(iso.substr(date, 2))) + "/" +
-           std::to_string(std::stoi(iso.substr(date + 3, 2))) + " " + iso.substr(date + 6, 5);
-}
-
-std::string LocalMinute(std::int64_t t, const LocalOffsetFunction& localOffset) {
-    const std::string iso = LocalReading(NearestMinute(t), localOffset);
-    return iso.substr(iso.find('T') + 1, 5);
+int Year(const CivilDate& d) {
+    return static_cast<int>(d.year);
 }
 
 } // namespace
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString PeopleDateTime(std::int64_t t, const PeopleTimes& times) {
+    const LocalFields f = LocalReading(NearestMinute(t), times.localOffset);
+    const int thisYear = Year(LocalReading(times.now, times.localOffset).date);
+    return ShortDate(Year(f.date), f.date.month, f.date.day, thisYear, times.locale) +
+           QLatin1Char(' ') + ShortTime(f.hour, f.minute, times.locale);
+}
+
+QString PeopleTimeOrDateTime(std::int64_t t, const PeopleTimes& times) {
+    const std::int64_t minute = NearestMinute(t);
+    if (LocalDay(minute, times.localOffset) != LocalDay(times.now, times.localOffset))
+        return PeopleDateTime(t, times);
+    const LocalFields f = LocalReading(minute, times.localOffset);
+    return ShortTime(f.hour, f.minute, times.locale);
+}
 
 std::string_view EventKey(sky::EventKind kind) {
     switch (kind) {
@@ -88,32 +101,19 @@ std::string_view EclipseKindKey(sky::EclipseKind kind) {
     return "";
 }
 
-std::string EventName(const sky::MoonEvent& event, bool japanese) {
-    const EventTexts texts = EventNameTexts(event);
-    return std::string(japanese ? texts.japanese : texts.english);
+QString Countdown(std::int64_t now, std::int64_t then, const LocalOffsetFunction& localOffset) {
+    return CountdownText(
+        CountdownTo(now, then, LocalDay(then, localOffset) - LocalDay(now, localOffset)));
 }
 
-std::string Countdown(std::int64_t now, std::int64_t then, const LocalOffsetFunction& localOffset,
-                      bool japanese) {
-    const CountdownTexts c =
-        CountdownTo(now, then, LocalDay(then, localOffset) - LocalDay(now, localOffset));
-    const std::string n = std::to_string(c.count);
-    if (japanese) {
-        std::string text(c.japanese);
-        return text.replace(text.find("%n"), 2, n);
-    }
-    return "in " + n + " " + std::string(c.english) + (c.count == 1 ? "" : "s");
-}
-
-std::string FormatEventLines(const std::vector<sky::MoonEvent>& events,
-                             const LocalOffsetFunction& localOffset, bool japanese) {
+std::string FormatEventLines(const std::vector<sky::MoonEvent>& events, const PeopleTimes& times) {
     std::string out;
     for (const sky::MoonEvent& e : events) {
-        out += FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string());
+        out += Utf8(PeopleDateTime(e.unixSeconds, times));
         out += ' ';
         out += EventKey(e.kind);
         out += ' ';
-        out += EventName(e, japanese);
+        out += Utf8(EventName(e));
         if (HasDistance(e.kind))
             out += " distance=" + std::to_string(WholeKm(e.distanceKm));
         if (e.kind == sky::EventKind::FullMoon)
@@ -133,7 +133,7 @@ std::string FormatEventLines(const std::vector<sky::MoonEvent>& events,
 }
 
 std::string FormatEventsJson(const std::vector<sky::MoonEvent>& events,
-                             const LocalOffsetFunction& localOffset, bool japanese) {
+                             const LocalOffsetFunction& localOffset) {
     QJsonArray list;
     for (const sky::MoonEvent& e : events) {
         QJsonObject o;
@@ -141,56 +141,54 @@ std::string FormatEventsJson(const std::vector<sky::MoonEvent>& events,
             QStringLiteral("time"),
             Q(FormatIsoTime(e.unixSeconds, localOffset(e.unixSeconds)).value_or(std::string())));
         o.insert(QStringLiteral("event"), Q(EventKey(e.kind)));
-        o.insert(QStringLiteral("name"), Q(EventName(e, japanese)));
+        o.insert(QStringLiteral("name"), EventName(e));
         if (HasDistance(e.kind))
-            o.insert(QStringLiteral("distance"), static_cast<double>(WholeKm(e.distanceKm)));
+            o.insert(QStringLiteral("distance"), static_cast<qint64>(WholeKm(e.distanceKm)));
         if (e.kind == sky::EventKind::FullMoon)
             o.insert(QStringLiteral("supermoon"), e.supermoon);
         if (e.kind == sky::EventKind::LunarEclipse) {
             o.insert(QStringLiteral("kind"), Q(EclipseKindKey(e.eclipse.kind)));
             QJsonObject duration;
             duration.insert(QStringLiteral("penumbral"),
-                            static_cast<double>(WholeMinutes(e.eclipse.penumbralMinutes)));
+                            static_cast<qint64>(WholeMinutes(e.eclipse.penumbralMinutes)));
             duration.insert(QStringLiteral("partial"),
-                            static_cast<double>(WholeMinutes(e.eclipse.partialMinutes)));
+                            static_cast<qint64>(WholeMinutes(e.eclipse.partialMinutes)));
             duration.insert(QStringLiteral("total"),
-                            static_cast<double>(WholeMinutes(e.eclipse.totalMinutes)));
+                            static_cast<qint64>(WholeMinutes(e.eclipse.totalMinutes)));
             o.insert(QStringLiteral("duration"), duration);
             if (e.visible)
                 o.insert(QStringLiteral("visible"), *e.visible);
         }
         list.append(o);
     }
-    return JsonLine(QJsonDocument(list));
+    return JsonText(list);
 }
 
 std::string FormatWaybar(const AgeReport& report, const StatusBarFacts& facts,
-                         const LocalOffsetFunction& localOffset, bool japanese) {
-    const std::u16string age = FormatAge(report.age);
+                         const PeopleTimes& times) {
     const long percent = std::lround(report.illumination * 100.0);
-    const std::string name(japanese ? PhaseJapaneseName(report.phase)
-                                    : PhaseEnglishName(report.phase));
-
     sky::MoonEvent next;
     next.kind = sky::PhaseEventKind(facts.nextPhase.quarter);
-    std::string tooltip =
-        name + " " + std::to_string(percent) + "%\n" + EventName(next, japanese) + " " +
-        LocalMonthDayMinute(facts.nextPhase.unixSeconds, localOffset) + (japanese ? "（" : " (") +
-        Countdown(report.unixSeconds, facts.nextPhase.unixSeconds, localOffset, japanese) +
-        (japanese ? "）" : ")");
+    // %1 the phase's name, %2 the lit part in per cent; %3 the next principal
+    // phase's name, %4 its date and time, %5 how long until it.
+    QString tooltip =
+        QCoreApplication::translate("CommandLine", "%1 %2%\n%3 %4（%5）")
+            .arg(PhaseName(report.phase), QString::number(percent), EventName(next),
+                 PeopleDateTime(facts.nextPhase.unixSeconds, times),
+                 Countdown(report.unixSeconds, facts.nextPhase.unixSeconds, times.localOffset));
     if (facts.placeKnown) {
         const auto when = [&](const std::optional<std::int64_t>& t) {
-            return t ? LocalMinute(*t, localOffset) : std::string("--:--");
+            return t ? PeopleTimeOrDateTime(*t, times) : QStringLiteral("--:--");
         };
-        tooltip += japanese ? "\n月の出 " + when(facts.rise) + "　月の入り " + when(facts.set)
-                            : "\nMoonrise " + when(facts.rise) + ", moonset " + when(facts.set);
+        // %1 the moonrise's time, %2 the moonset's.
+        tooltip += QCoreApplication::translate("CommandLine", "\n月の出 %1　月の入り %2")
+                       .arg(when(facts.rise), when(facts.set));
     }
-
     QJsonObject o;
-    o.insert(QStringLiteral("text"), QString::fromStdU16String(age));
+    o.insert(QStringLiteral("text"), QString::fromStdU16String(FormatAge(report.age)));
     o.insert(QStringLiteral("alt"), Q(PhaseKey(report.phase)));
     o.insert(QStringLiteral("class"), Q(PhaseKey(report.phase)));
-    o.insert(QStringLiteral("percentage"), static_cast<double>(percent));
-    o.insert(QStringLiteral("tooltip"), Q(tooltip));
-    return JsonLine(QJsonDocument(o));
+    o.insert(QStringLiteral("percentage"), static_cast<qint64>(percent));
+    o.insert(QStringLiteral("tooltip"), tooltip);
+    return JsonText(o);
 }

@@ -1,8 +1,14 @@
 #pragma once
-// The names of the Moon's events and how long until one, in the program's two
-// languages. The command line picks one of the two; the window translates the
-// Japanese text, which is the key of its translations.
+// The texts a person reads about the Moon, in one place for the windows and
+// the command line: the names of its phases and events, how long until one,
+// compass points, places and distances. The source texts are Japanese and
+// go through the program's translations (QCoreApplication::translate) in
+// the contexts "MoonPhase" (phase names), "MoonCalendar" (event names and
+// countdowns) and "SkySection" (compass points and places); numbers follow
+// the locale's formats (FormatLocale in app/LocalFormats.h).
 
+#include <QLocale>
+#include <QString>
 #include <cstdint>
 #include <string_view>
 
@@ -12,20 +18,35 @@
 // The phase of a principal phase's event.
 MoonPhase PhaseOfEvent(sky::EventKind kind);
 
+// "満月", "Full moon", ...: the phase's name in the user's language.
+QString PhaseName(MoonPhase phase);
+
 struct EventTexts {
-    std::string_view context;  // of the window's translation
-    std::string_view japanese; // "満月", "近地点", "皆既月食", ...
-    std::string_view english;  // "Full moon", "Perigee", "Total lunar eclipse", ...
+    std::string_view context;  // of the translation
+    std::string_view japanese; // the source text: "満月", "近地点", "皆既月食", ...
 };
 EventTexts EventNameTexts(const sky::MoonEvent& event);
+// The event's name in the user's language.
+QString EventName(const sky::MoonEvent& event);
 
 // How long until an event, counted the way a calendar is read: in local days
 // when it falls on a later local date, otherwise in whole hours, otherwise in
 // minutes rounded up (never below 0).
 struct CountdownTexts {
     std::int64_t count = 0;
-    std::string_view japanese; // "%n日後": %n stands for the count; a numerus key of the window
-    std::string_view english;  // the unit in the singular: "day", "hour", "minute"
+    // "%n日後": %n stands for the count; a numerus text of context "MoonCalendar".
+    std::string_view japanese;
 };
 // localDays: the local date of then less that of now, in days.
 CountdownTexts CountdownTo(std::int64_t now, std::int64_t then, std::int64_t localDays);
+// "7日後", "in 7 days".
+QString CountdownText(const CountdownTexts& countdown);
+
+// The 16-point compass direction of an azimuth (degrees from north through
+// east): "南南東", "SSE".
+QString CompassName(double azimuthDegrees);
+// "北緯35.68° 東経139.69°", "35.68° N, 139.69° E": degrees with two decimals.
+QString PlaceText(double latitudeDegrees, double longitudeDegrees,
+                  const QLocale& locale = QLocale());
+// 384400 km as "384,400" (grouped as the locale groups).
+QString WholeKilometres(double km, const QLocale& locale = QLocale());

@@ -12,14 +12,10 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("MoonWindow", text, nullptr, n);
-}
-
-QString PhaseName(MoonPhase phase) {
-    // The Japanese names are the source texts; other languages translate them.
-    return QCoreApplication::translate("MoonPhase", std::string(PhaseJapaneseName(phase)).c_str());
-}
+// The gadget's texts, in a context lupdate reads.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MoonWindow)
+};
 
 int LitPercent(const MoonSnapshot& moon) {
     return static_cast<int>(std::lround(moon.litFraction * 100.0));
@@ -32,13 +28,7 @@ QString Countdown(Instant now, Instant then) {
         const WallClockTime f = LocalTime(t);
         return DaysFromCivil(f.year, f.month, f.day);
     };
-    const CountdownTexts c = CountdownTo(now, then, dayNumber(then) - dayNumber(now));
-    const int n = static_cast<int>(c.count);
-    if (c.english == std::string_view("day"))
-        return Tr("%n日後", n);
-    if (c.english == std::string_view("hour"))
-        return Tr("%n時間後", n);
-    return Tr("%n分後", n);
+    return CountdownText(CountdownTo(now, then, dayNumber(then) - dayNumber(now)));
 }
 
 } // namespace
@@ -46,12 +36,12 @@ QString Countdown(Instant now, Instant then) {
 QString HintText(const MoonSnapshot& moon, const sky::PrincipalPhase& next) {
     const QLocale locale;
     // The first line is the hint the gadget has always had.
-    const QString age = Tr("月齢 ") + QString::fromStdU16String(FormatAge(moon.state.age));
+    const QString age = Tr::tr("月齢 ") + QString::fromStdU16String(FormatAge(moon.state.age));
     //: %1 the phase's name, %2 the lit part in whole per cent.
     const QString phase =
-        Tr("%1 %2%").arg(PhaseName(moon.phase), locale.toString(LitPercent(moon)));
+        Tr::tr("%1 %2%").arg(PhaseName(moon.phase), locale.toString(LitPercent(moon)));
     //: %1 the principal phase, %2 its local date and time, %3 how long until it.
-    const QString coming = Tr("%1 %2（%3）")
+    const QString coming = Tr::tr("%1 %2（%3）")
                                .arg(PhaseName(PhaseOfQuarter(next.quarter)),
                                     ShortLocalDateTime(next.unixSeconds, moon.at, locale),
                                     Countdown(moon.at, next.unixSeconds));
@@ -62,7 +52,7 @@ QString SpokenName(const MoonSnapshot& moon) {
     const QLocale locale;
     //: What a screen reader says for the gadget: %1 the age in days, %2 the
     //: phase's name, %3 the lit part in whole per cent.
-    return Tr("月、月齢 %1日、%2、輝面 %3%")
+    return Tr::tr("月、月齢 %1日、%2、輝面 %3%")
         .arg(locale.toString(moon.state.age, 'f', 2), PhaseName(moon.phase),
              locale.toString(LitPercent(moon)));
 }

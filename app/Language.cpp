@@ -50,9 +50,3 @@ std::vector<std::string> WantedLanguages(const LanguageEnvironment& env) {
     wanted.push_back(messages);
     return wanted;
 }
-
-bool UseJapanese() {
-    static const bool japanese =
-        IsJapaneseLocale(WantedLanguages(LanguageEnvironment::FromProcess()).front());
-    return japanese;
-}

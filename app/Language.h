@@ -24,7 +24,3 @@ bool IsJapaneseLocale(const std::string& name);
 // The languages wanted, most wanted first ("de_DE.UTF-8", "en", "ja_JP");
 // never empty. The first one whose texts exist is shown; English when none.
 std::vector<std::string> WantedLanguages(const LanguageEnvironment& env);
-
-// The most wanted language is the program's own; decided once, from the
-// process environment.
-bool UseJapanese();

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -30,9 +29,10 @@
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
-    return QCoreApplication::translate("MoonCalendar", text, disambiguation, n);
-}
+// The calendar's texts, in a context lupdate reads.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MoonCalendar)
+};
 
 // weekday: 1 Monday ... 7 Sunday, as QLocale numbers them.
 QString WeekdayName(int weekday) {
@@ -41,7 +41,7 @@ QString WeekdayName(int weekday) {
         QT_TRANSLATE_NOOP("MoonCalendar", "水"), QT_TRANSLATE_NOOP("MoonCalendar", "木"),
         QT_TRANSLATE_NOOP("MoonCalendar", "金"), QT_TRANSLATE_NOOP("MoonCalendar", "土"),
         QT_TRANSLATE_NOOP("MoonCalendar", "日")};
-    return Tr(kNames[(weekday + 6) % 7]);
+    return Tr::tr(kNames[(weekday + 6) % 7]);
 }
 
 QString WeekdayLongName(int weekday) {
@@ -50,7 +50,7 @@ QString WeekdayLongName(int weekday) {
         QT_TRANSLATE_NOOP("MoonCalendar", "水曜日"), QT_TRANSLATE_NOOP("MoonCalendar", "木曜日"),
         QT_TRANSLATE_NOOP("MoonCalendar", "金曜日"), QT_TRANSLATE_NOOP("MoonCalendar", "土曜日"),
         QT_TRANSLATE_NOOP("MoonCalendar", "日曜日")};
-    return Tr(kNames[(weekday + 6) % 7]);
+    return Tr::tr(kNames[(weekday + 6) % 7]);
 }
 
 QString MonthName(int month) {
@@ -61,20 +61,14 @@ QString MonthName(int month) {
         QT_TRANSLATE_NOOP("MoonCalendar", "7月"),  QT_TRANSLATE_NOOP("MoonCalendar", "8月"),
         QT_TRANSLATE_NOOP("MoonCalendar", "9月"),  QT_TRANSLATE_NOOP("MoonCalendar", "10月"),
         QT_TRANSLATE_NOOP("MoonCalendar", "11月"), QT_TRANSLATE_NOOP("MoonCalendar", "12月")};
-    return Tr(kNames[(month + 11) % 12]);
+    return Tr::tr(kNames[(month + 11) % 12]);
 }
 
 // "2026年12月", "December 2026": the year always as four digits ("0095").
 QString MonthTitle(int year, int month) {
     //: %1 the year, %2 the month's name
-    return Tr("%1年%2").arg(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')),
-                            MonthName(month));
-}
-
-QString EventName(const sky::MoonEvent& e) {
-    const EventTexts texts = EventNameTexts(e);
-    return QCoreApplication::translate(std::string(texts.context).c_str(),
-                                       std::string(texts.japanese).c_str());
+    return Tr::tr("%1年%2").arg(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')),
+                                MonthName(month));
 }
 
 bool IsPhase(sky::EventKind k) {
@@ -83,13 +77,13 @@ bool IsPhase(sky::EventKind k) {
 }
 
 QString SupermoonText() {
-    return Tr("スーパームーン");
+    return Tr::tr("スーパームーン");
 }
 
 QString VisibleText(const std::optional<bool>& visible) {
     if (!visible)
         return {};
-    return *visible ? Tr("見える") : Tr("見えない");
+    return *visible ? Tr::tr("見える") : Tr::tr("見えない");
 }
 
 // "6日後", "in 6 days".
@@ -98,15 +92,14 @@ QString Countdown(Instant now, Instant then) {
         const WallClockTime f = LocalTime(t);
         return DaysFromCivil(f.year, f.month, f.day);
     };
-    const CountdownTexts c = CountdownTo(now, then, dayNumber(then) - dayNumber(now));
-    return Tr(std::string(c.japanese).c_str(), nullptr, static_cast<int>(c.count));
+    return CountdownText(CountdownTo(now, then, dayNumber(then) - dayNumber(now)));
 }
 
 // An event with what goes with it: "満月 10:28、スーパームーン".
 QString EventText(const sky::MoonEvent& e) {
     QString text = EventName(e) + QLatin1Char(' ') + ShortLocalTime(e.unixSeconds);
     if (e.kind == sky::EventKind::FullMoon && e.supermoon)
-        text += Tr("、") + SupermoonText();
+        text += Tr::tr("、") + SupermoonText();
     if (e.kind == sky::EventKind::LunarEclipse && e.visible)
         text += QLatin1Char(' ') + VisibleText(e.visible);
     return text;
@@ -485,7 +478,7 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
         std::vector<CellEvent> shown;
         //: %1 the date, %2 the Moon's age
         QStringList hint{
-            Tr("%1 月齢 %2")
+            Tr::tr("%1 月齢 %2")
                 .arg(ShortMonthDay(d.month, d.day), QString::fromStdU16String(FormatAge(d.age)))};
         QStringList spoken;
         for (const sky::MoonEvent& e : d.events) {
@@ -508,11 +501,11 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
         cellEvents_.push_back(std::move(shown));
         hints_ << hint.join(QLatin1Char('\n'));
         //: %1 the weekday, %2 the month, %3 the day of the month: "Thursday 24 December"
-        const QString date = Tr("%2%3日 %1")
+        const QString date = Tr::tr("%2%3日 %1")
                                  .arg(WeekdayLongName(Weekday(d.year, d.month, d.day)),
                                       MonthName(d.month), QString::number(d.day));
         //: %1 a day, %2 its events
-        names_ << (spoken.isEmpty() ? date : Tr("%1: %2").arg(date, spoken.join(Tr("、"))));
+        names_ << (spoken.isEmpty() ? date : Tr::tr("%1: %2").arg(date, spoken.join(Tr::tr("、"))));
     }
     update();
     for (int i = 0; i < kCells; ++i)
@@ -582,16 +575,6 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     for (int c = 0; c < weekdays_.size(); ++c)
         p.drawText(QRect(c * kCellWidth, 0, kCellWidth, kHeaderHeight), Qt::AlignCenter,
                    weekdays_[c]);
-    // Lines between the days: each picture and mark plainly in its own cell.
-    p.setPen(palette().mid().color());
-    for (int c = 0; c <= 7; ++c) {
-        const int x = std::min(c * kCellWidth, width() - 1);
-        p.drawLine(x, kHeaderHeight, x, height() - 1);
-    }
-    for (int r = 0; r <= kCalendarWeeks; ++r) {
-        const int y = std::min(kHeaderHeight + r * kCellHeight, height() - 1);
-        p.drawLine(0, y, width() - 1, y);
-    }
     for (int i = 0; i < static_cast<int>(month_.days.size()); ++i) {
         const CalendarDay& d = month_.days[static_cast<std::size_t>(i)];
         const QRect cell = CellRect(i).adjusted(1, 1, -1, -1);
@@ -616,7 +599,7 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
                 p.setPen(QtColor(colour));
                 p.drawText(
                     QRect(x, marks.top(), markMetrics.horizontalAdvance(mark), marks.height()),
-                    Qt::AlignLeft | Qt::AlignTop, mark);
+                    Qt::AlignLeft | Qt::AlignVCenter, mark);
                 x += markMetrics.horizontalAdvance(mark);
             }
         }
@@ -646,7 +629,7 @@ ComingEvents::ComingEvents(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* heading = new QLabel(Tr("これからの出来事"), this);
+    auto* heading = new QLabel(Tr::tr("これからの出来事"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -735,10 +718,10 @@ QStringList ComingEvents::Lines() const {
 MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     previous_ = new QPushButton(QStringLiteral("◀"), this);
     next_ = new QPushButton(QStringLiteral("▶"), this);
-    previous_->setAccessibleName(Tr("前の月"));
-    next_->setAccessibleName(Tr("次の月"));
-    previous_->setToolTip(Tr("前の月 (Page Up)"));
-    next_->setToolTip(Tr("次の月 (Page Down)"));
+    previous_->setAccessibleName(Tr::tr("前の月"));
+    next_->setAccessibleName(Tr::tr("次の月"));
+    previous_->setToolTip(Tr::tr("前の月 (Page Up)"));
+    next_->setToolTip(Tr::tr("次の月 (Page Down)"));
     for (QPushButton* b : {previous_, next_}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
@@ -753,28 +736,15 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     dayLine_ = new QLabel(this);
     dayLine_->setTextFormat(Qt::PlainText);
     dayLine_->setWordWrap(true);
-    dayLine_->setAccessibleName(Tr("選んだ日"));
+    dayLine_->setAccessibleName(Tr::tr("選んだ日"));
     legend_ = new QLabel(this);
-    legend_->setTextFormat(Qt::RichText);
+    legend_->setTextFormat(Qt::PlainText);
     legend_->setWordWrap(true);
     legend_->setFont(grid_->LabelFont());
     //: %1 the evening hour the pictures show
-    const QString legend =
-        Tr("★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く")
-            .arg(ShortTime(kCalendarEveningHour, 0));
-    // The marks in the legend as in the cells: their colour and size.
-    QString rich = legend.toHtmlEscaped();
-    // The family the cells draw them in: beside Japanese text a Japanese
-    // font would be picked, whose half disc is a speck.
-    const QString size = QString::number(grid_->MarkFont().pointSizeF());
-    const QString family = QFontInfo(grid_->MarkFont()).family().toHtmlEscaped();
-    for (const auto& [mark, colour] :
-         {std::pair{kSupermoonMark, kSupermoonColor}, std::pair{kEclipseMark, kEclipseColor}})
-        rich.replace(mark, QStringLiteral("<span style=\"color:%1; font-size:%2pt; "
-                                          "font-family:'%3'\">%4</span>")
-                               .arg(QtColor(colour).name(), size, family, mark));
-    legend_->setText(rich);
-    legend_->setAccessibleName(legend);
+    legend_->setText(Tr::tr("★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、"
+                            "影が灰色なら新月の近く")
+                         .arg(ShortTime(kCalendarEveningHour, 0)));
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous_);
@@ -943,10 +913,10 @@ void MoonCalendar::ShowSelection() {
         const auto at = [](const std::optional<double>& t) {
             return ShortLocalTime(static_cast<Instant>(std::llround(*t)));
         };
-        text += Tr("　") +
-                (span.first.rise ? Tr("月の出 %1").arg(at(span.first.rise)) : Tr("月の出なし"));
-        text += Tr("、") +
-                (span.first.set ? Tr("月の入り %1").arg(at(span.first.set)) : Tr("月の入りなし"));
+        text += Tr::tr("　") + (span.first.rise ? Tr::tr("月の出 %1").arg(at(span.first.rise))
+                                                : Tr::tr("月の出なし"));
+        text += Tr::tr("、") + (span.first.set ? Tr::tr("月の入り %1").arg(at(span.first.set))
+                                               : Tr::tr("月の入りなし"));
     }
     dayLine_->setText(text);
 }

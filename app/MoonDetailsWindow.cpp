@@ -21,11 +21,11 @@
 namespace {
 
 // The window's texts, each in one place.
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MoonDetailsWindow", text);
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(MoonDetailsWindow)
+};
 QString TitleText() {
-    return Tr("月の情報");
+    return Tr::tr("月の情報");
 }
 const char* const kAgeCaption = QT_TRANSLATE_NOOP("MoonDetailsWindow", "月齢");
 const char* const kPhaseCaption = QT_TRANSLATE_NOOP("MoonDetailsWindow", "月相");
@@ -86,7 +86,7 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
     // technology reads them in.
     auto* form = new QFormLayout;
     const auto row = [&](const char* caption) {
-        auto* label = new QLabel(Tr(caption), content);
+        auto* label = new QLabel(Tr::tr(caption), content);
         QLabel* value = NewValueLabel(content);
         label->setBuddy(value);
         form->addRow(label, value);
@@ -141,12 +141,13 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
     // One time argument for everything shown: the age's.
     const double mjd = TimeArgumentAt(now);
     const MoonState moon = MoonStateAt(mjd);
-    SetCaptionedText(age_, Tr(kAgeCaption), QString::fromStdU16String(FormatAge(moon.age)));
-    SetCaptionedText(phase_, Tr(kPhaseCaption), MoonNameNow(now, mjd));
+    SetCaptionedText(age_, Tr::tr(kAgeCaption), QString::fromStdU16String(FormatAge(moon.age)));
+    SetCaptionedText(phase_, Tr::tr(kPhaseCaption), MoonNameNow(now, mjd));
     // %1 the lit part in per cent, with one decimal.
     SetCaptionedText(
-        lit_, Tr(kLitCaption),
-        Tr("%1%").arg(FormatLocale(QLocale()).toString(100.0 * LitFractionAt(mjd), 'f', 1)));
+        lit_, Tr::tr(kLitCaption),
+        QCoreApplication::translate("MoonDetailsWindow", "%1%")
+            .arg(FormatLocale(QLocale()).toString(100.0 * LitFractionAt(mjd), 'f', 1)));
 
     const std::optional<ObserverPlace> place = ChooseObserverPlace(settings, &SystemTimeZonePlace);
     const std::optional<sky::Place> where =

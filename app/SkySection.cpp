@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/EventTexts.h"
 #include "app/LocalFormats.h"
 #include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
@@ -20,45 +21,20 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SkySection", text);
-}
-
-// The 16 compass points, north first, as the source texts.
-constexpr const char* kCompass[16] = {
-    QT_TRANSLATE_NOOP("SkySection", "北"),   QT_TRANSLATE_NOOP("SkySection", "北北東"),
-    QT_TRANSLATE_NOOP("SkySection", "北東"), QT_TRANSLATE_NOOP("SkySection", "東北東"),
-    QT_TRANSLATE_NOOP("SkySection", "東"),   QT_TRANSLATE_NOOP("SkySection", "東南東"),
-    QT_TRANSLATE_NOOP("SkySection", "南東"), QT_TRANSLATE_NOOP("SkySection", "南南東"),
-    QT_TRANSLATE_NOOP("SkySection", "南"),   QT_TRANSLATE_NOOP("SkySection", "南南西"),
-    QT_TRANSLATE_NOOP("SkySection", "南西"), QT_TRANSLATE_NOOP("SkySection", "西南西"),
-    QT_TRANSLATE_NOOP("SkySection", "西"),   QT_TRANSLATE_NOOP("SkySection", "西北西"),
-    QT_TRANSLATE_NOOP("SkySection", "北西"), QT_TRANSLATE_NOOP("SkySection", "北北西"),
+// The section's texts, in a context lupdate reads.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(SkySection)
 };
-
-QString Compass(double azimuthDegrees) {
-    return Tr(kCompass[sky::CompassIndex(azimuthDegrees)]);
-}
 
 // Numbers in the formats the dates follow (Japan's under C).
 QLocale Numbers() {
     return FormatLocale(QLocale());
 }
 
-QString Degrees(double value) {
-    return Numbers().toString(std::fabs(value), 'f', 2);
-}
-
 QString PlaceLine(const ObserverPlace& p) {
-    const double lat = p.place.latitudeDegrees, lon = p.place.longitudeDegrees;
-    // %1 latitude, %2 longitude, in degrees without sign.
-    const char* format = lat >= 0 ? (lon >= 0 ? QT_TRANSLATE_NOOP("SkySection", "北緯%1° 東経%2°")
-                                              : QT_TRANSLATE_NOOP("SkySection", "北緯%1° 西経%2°"))
-                                  : (lon >= 0 ? QT_TRANSLATE_NOOP("SkySection", "南緯%1° 東経%2°")
-                                              : QT_TRANSLATE_NOOP("SkySection", "南緯%1° 西経%2°"));
-    QString text = Tr(format).arg(Degrees(lat), Degrees(lon));
+    QString text = PlaceText(p.place.latitudeDegrees, p.place.longitudeDegrees);
     if (p.source == PlaceSource::TimeZone)
-        text += Tr("（タイムゾーンからの推定）");
+        text += Tr::tr("（タイムゾーンからの推定）");
     return text;
 }
 
@@ -78,29 +54,29 @@ QString DayLine(Instant from, Instant to, const sky::Place& place) {
                      [](const Event& a, const Event& b) { return a.t && (!b.t || *a.t < *b.t); });
     QStringList parts;
     if (span.NoRiseOrSet())
-        parts << (span.upAtStart ? Tr("一日中出ている") : Tr("一日中地平線の下"));
+        parts << (span.upAtStart ? Tr::tr("一日中出ている") : Tr::tr("一日中地平線の下"));
     for (const Event& e : events)
         if (e.t)
-            parts << Tr(e.caption).arg(ShortLocalTime(static_cast<Instant>(std::llround(*e.t))));
+            parts << Tr::tr(e.caption).arg(
+                ShortLocalTime(static_cast<Instant>(std::llround(*e.t))));
     return parts.join(QStringLiteral("  "));
 }
 
 QString Kilometres(double km) {
     // %1 the distance in whole kilometres, with the locale's digit groups.
-    return Tr("%1 km").arg(Numbers().toString(static_cast<qlonglong>(std::llround(km))));
+    return Tr::tr("%1 km").arg(WholeKilometres(km));
 }
 
 // What the picture shows, for a screen reader.
 QString PictureName(double mjd, const MoonView& view, bool turned) {
-    const QString phase = QCoreApplication::translate(
-        "MoonPhase", std::string(PhaseJapaneseName(PhaseAt(mjd))).c_str());
+    const QString phase = PhaseName(PhaseAt(mjd));
     const QString lit = Numbers().toString(qlonglong(std::lround(100.0 * LitFractionAt(mjd))));
     // %1 the phase's name, %2 the lit part in whole per cent.
-    QString name = Tr("月の絵: %1、輝面比%2%").arg(phase, lit);
+    QString name = Tr::tr("月の絵: %1、輝面比%2%").arg(phase, lit);
     if (turned)
-        name += Tr("、この場所から見た向き");
+        name += Tr::tr("、この場所から見た向き");
     else if (view.mirrored)
-        name += Tr("、南半球から見た向き");
+        name += Tr::tr("、南半球から見た向き");
     return name;
 }
 
@@ -123,7 +99,7 @@ void SetCaptionedText(QLabel* value, const QString& caption, const QString& text
 
 SkySection::SkySection(QWidget* parent) : QWidget(parent) {
     // Made in reading order, which is the order assistive technology reads.
-    auto* heading = new QLabel(Tr("この場所から見た月"), this);
+    auto* heading = new QLabel(Tr::tr("この場所から見た月"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -132,7 +108,7 @@ SkySection::SkySection(QWidget* parent) : QWidget(parent) {
     auto* form = new QFormLayout(rows_);
     form->setContentsMargins(0, 0, 0, 0);
     const auto row = [&](const char* caption) {
-        auto* label = new QLabel(Tr(caption), rows_);
+        auto* label = new QLabel(Tr::tr(caption), rows_);
         QLabel* value = NewValueLabel(rows_);
         label->setBuddy(value);
         form->addRow(label, value);
@@ -147,7 +123,7 @@ SkySection::SkySection(QWidget* parent) : QWidget(parent) {
     noPlace_ = NewValueLabel(this);
     noPlace_->setWordWrap(true);
     noPlace_->setText(
-        Tr("月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。"));
+        Tr::tr("月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。"));
     noPlace_->hide();
 
     pictureLabel_ = new QLabel(this);
@@ -193,19 +169,19 @@ void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
         }
         return;
     }
-    SetCaptionedText(place_, Tr("場所"), PlaceLine(*observer));
+    SetCaptionedText(place_, Tr::tr("場所"), PlaceLine(*observer));
     const WallClockTime d = LocalTime(now);
     const Instant midnight = FromLocalTime({d.year, d.month, d.day, 0, 0, 0});
     const Instant nextMidnight = FromLocalTime({d.year, d.month, d.day + 1, 0, 0, 0});
     const Instant afterThat = FromLocalTime({d.year, d.month, d.day + 2, 0, 0, 0});
-    SetCaptionedText(today_, Tr("今日"), DayLine(midnight, nextMidnight, observer->place));
-    SetCaptionedText(tomorrow_, Tr("明日"), DayLine(nextMidnight, afterThat, observer->place));
+    SetCaptionedText(today_, Tr::tr("今日"), DayLine(midnight, nextMidnight, observer->place));
+    SetCaptionedText(tomorrow_, Tr::tr("明日"), DayLine(nextMidnight, afterThat, observer->place));
 
     const QString where =
-        p.up ? Tr("出ている、高度%1° %2")
+        p.up ? Tr::tr("出ている、高度%1° %2")
                    .arg(Numbers().toString(qlonglong(std::max(0L, std::lround(p.altitudeDegrees)))))
-                   .arg(Compass(p.azimuthDegrees))
-             : Tr("地平線の下");
-    SetCaptionedText(now_, Tr("現在"), where);
-    SetCaptionedText(distance_, Tr("距離"), Kilometres(p.distanceKm));
+                   .arg(CompassName(p.azimuthDegrees))
+             : Tr::tr("地平線の下");
+    SetCaptionedText(now_, Tr::tr("現在"), where);
+    SetCaptionedText(distance_, Tr::tr("距離"), Kilometres(p.distanceKm));
 }

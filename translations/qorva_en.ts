@@ -83,27 +83,6 @@
         <source>%1 %2（%3）</source>
         <translation>%1 %2 (%3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n日後</source>
-        <translation>
-            <numerusform>in %n day</numerusform>
-            <numerusform>in %n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n時間後</source>
-        <translation>
-            <numerusform>in %n hour</numerusform>
-            <numerusform>in %n hours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n分後</source>
-        <translation>
-            <numerusform>in %n minute</numerusform>
-            <numerusform>in %n minutes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>月、月齢 %1日、%2、輝面 %3%</source>
         <translation>Moon, age %1 days, %2, %3 % lit</translation>
@@ -330,8 +309,8 @@
         <translation>Selected day</translation>
     </message>
     <message>
-        <source>★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
-        <translation>★ supermoon  ◐ eclipse  Moons at %1: white near a principal phase, grey near new moon</translation>
+        <source>★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、影が灰色なら新月の近く</source>
+        <translation>★ supermoon  ◐ lunar eclipse  Moons at %1; white: near a principal phase; grey shadow: near new moon</translation>
     </message>
     <message>
         <source>　</source>
@@ -638,6 +617,116 @@
     <message>
         <source>北北西</source>
         <translation>NNW</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source> (タイムゾーンからの推定)</source>
+        <translation> (from the time zone, approximate)</translation>
+    </message>
+    <message>
+        <source> (設定)</source>
+        <translation> (settings)</translation>
+    </message>
+    <message>
+        <source>%1 %2%
+%3 %4（%5）</source>
+        <translation>%1 %2%
+%3 %4 (%5)</translation>
+    </message>
+    <message>
+        <source>
+月の出 %1　月の入り %2</source>
+        <translation>
+Moonrise %1, moonset %2</translation>
+    </message>
+    <message>
+        <source>場所が分からないため、月の出・月の入りと方角は出せません。
+--place 緯度,経度 で指定するか、オプションの「場所」で設定してください。
+</source>
+        <translation>No place is known, so there is no moonrise, moonset or direction.
+Give one with --place LAT,LON, or set it under Place in the options.
+</translation>
+    </message>
+    <message>
+        <source>35日以内になし</source>
+        <translation>none within 35 days</translation>
+    </message>
+    <message>
+        <source>場所: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>月の出: %1</source>
+        <translation>Moonrise: %1</translation>
+    </message>
+    <message>
+        <source>南中: %1</source>
+        <translation>Transit: %1</translation>
+    </message>
+    <message>
+        <source>月の入り: %1</source>
+        <translation>Moonset: %1</translation>
+    </message>
+    <message>
+        <source>現在: %1</source>
+        <translation>Now: %1</translation>
+    </message>
+    <message>
+        <source>地球からの距離: %1 km</source>
+        <translation>Distance: %1 km</translation>
+    </message>
+</context>
+<context>
+    <name>EventCalendar</name>
+    <message>
+        <source>地球からの距離 %1 km</source>
+        <translation>Distance from the Earth: %1 km</translation>
+    </message>
+    <message>
+        <source>スーパームーン</source>
+        <translation>Supermoon</translation>
+    </message>
+    <message>
+        <source>半影食の始まり %1</source>
+        <translation>Penumbral phase begins %1</translation>
+    </message>
+    <message>
+        <source>部分食の始まり %1</source>
+        <translation>Partial phase begins %1</translation>
+    </message>
+    <message>
+        <source>皆既食の始まり %1</source>
+        <translation>Total phase begins %1</translation>
+    </message>
+    <message>
+        <source>食の最大 %1</source>
+        <translation>Greatest eclipse %1</translation>
+    </message>
+    <message>
+        <source>皆既食の終わり %1</source>
+        <translation>Total phase ends %1</translation>
+    </message>
+    <message>
+        <source>部分食の終わり %1</source>
+        <translation>Partial phase ends %1</translation>
+    </message>
+    <message>
+        <source>半影食の終わり %1</source>
+        <translation>Penumbral phase ends %1</translation>
+    </message>
+    <message>
+        <source>この場所から見えます（食の最大に月が地平線の上）</source>
+        <translation>Seen from your place (the Moon is up at greatest eclipse)</translation>
+    </message>
+    <message>
+        <source>この場所からは見えません（食の最大に月が地平線の下）</source>
+        <translation>Not seen from your place (the Moon is down at greatest eclipse)</translation>
+    </message>
+    <message>
+        <source>%1（スーパームーン）</source>
+        <translation>%1 (supermoon)</translation>
     </message>
 </context>
 </TS>

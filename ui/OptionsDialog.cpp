@@ -86,9 +86,10 @@ void SetBlack(QLabel* l) {
     l->setPalette(p);
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("OptionsDialog", text);
-}
+// The dialog's texts, in a context lupdate reads.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(OptionsDialog)
+};
 
 // The shortest text that reads back as the same number, with a full stop.
 QString DegreesText(double degrees) {
@@ -258,19 +259,23 @@ void OptionsDialog::BuildSwatches(const GadgetSettings& current) {
 
 void OptionsDialog::BuildPlace() {
     placePanel = MakePanel(this, 7, kPlaceTop, 214, kPlaceHeight - 4);
-    placeCaption = MakeLabel(placePanel, Tr("場所"), 8, 0);
+    placeCaption = MakeLabel(placePanel, Tr::tr("場所"), 8, 0);
     placeRule = MakeRule(placePanel, placeCaption, 40, 5, 170, 2);
     auto field = [this](int top, const char* caption, const char* hint, QLabel*& captionLabel,
                         QLineEdit*& edit, QLabel*& hintLabel) {
-        captionLabel = MakeLabel(placePanel, Tr(caption), 12, top + 4);
+        captionLabel = MakeLabel(placePanel, Tr::tr(caption), 12, top + 4);
         edit = new QLineEdit(placePanel);
         Place(edit, 70, top, 70, 21);
         edit->setMaxLength(32);
-        hintLabel = MakeLabel(placePanel, Tr(hint), 144, top + 4);
+        hintLabel = MakeLabel(placePanel, Tr::tr(hint), 144, top + 4);
     };
-    field(20, "緯度:", "° 北が正", latitudeCaption, latitudeEdit, latitudeHint);
-    field(45, "経度:", "° 東が正", longitudeCaption, longitudeEdit, longitudeHint);
-    timeZoneButton = new QPushButton(Tr("タイムゾーンの場所(&T)"), placePanel);
+    field(20, QT_TRANSLATE_NOOP("OptionsDialog", "緯度:"),
+          QT_TRANSLATE_NOOP("OptionsDialog", "° 北が正"), latitudeCaption, latitudeEdit,
+          latitudeHint);
+    field(45, QT_TRANSLATE_NOOP("OptionsDialog", "経度:"),
+          QT_TRANSLATE_NOOP("OptionsDialog", "° 東が正"), longitudeCaption, longitudeEdit,
+          longitudeHint);
+    timeZoneButton = new QPushButton(Tr::tr("タイムゾーンの場所(&T)"), placePanel);
     Place(timeZoneButton, 70, 70, 139, 22);
     FitWidth(timeZoneButton, 213);
     timeZoneButton->setAutoDefault(false);
@@ -303,10 +308,10 @@ bool OptionsDialog::ReadPlace(GadgetSettings& s) {
     QString error;
     QLineEdit* wrong = nullptr;
     if (!lat || std::fabs(*lat) > 90.0) {
-        error = Tr("緯度は -90〜90 の数です");
+        error = Tr::tr("緯度は -90〜90 の数です");
         wrong = latitudeEdit;
     } else if (!lon || std::fabs(*lon) > 180.0) {
-        error = Tr("経度は -180〜180 の数です");
+        error = Tr::tr("経度は -180〜180 の数です");
         wrong = longitudeEdit;
     }
     if (wrong) {

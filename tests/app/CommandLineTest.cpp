@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -17,15 +20,47 @@
 #include "UtcSeconds.h"
 #include "app/CommandLine.h"
 #include "app/EventOutput.h"
+#include "app/EventTexts.h"
 
 namespace {
 
-// Every test runs under the user's locale (a decimal comma under de_DE).
+// Every test runs under the user's locale (a decimal comma under de_DE),
+// with an application object that translators can be installed in.
 class UserLocale : public ::testing::Environment {
 public:
-    void SetUp() override { std::setlocale(LC_ALL, ""); }
+    void SetUp() override {
+        app_ = new QCoreApplication(argc_, argv_);
+        std::setlocale(LC_ALL, "");
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "test";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication* app_ = nullptr;
 };
 const auto* const userLocale = ::testing::AddGlobalTestEnvironment(new UserLocale);
+
+// The program's texts in English, from the translation built into it, for
+// as long as this lives; Japanese, the texts as written, otherwise.
+class English {
+public:
+    explicit English(bool on = true) {
+        if (!on)
+            return;
+        EXPECT_TRUE(translator_.load(QStringLiteral(":/qorva/translations/qorva_en.qm")));
+        EXPECT_TRUE(QCoreApplication::installTranslator(&translator_));
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+
+private:
+    QTranslator translator_;
+};
+
+const QLocale kJapan(QLocale::Japanese, QLocale::Japan);
 
 // Principal phases from the full ephemeris (principal-phases.csv).
 struct RefPhase {
@@ -53,7 +88,8 @@ int NewYork2021(std::int64_t t) {
 // The zones here are in minutes east, as offsets read; the command line
 // takes seconds.
 CommandLineResult Invoke(std::vector<const char*> args, LocalOffsetFunction offset = nullptr,
-                         bool japanese = true) {
+                         bool japanese = true, const QLocale& locale = kJapan) {
+    const English english(!japanese);
     QStringList list{QStringLiteral("qorva")};
     for (const char* a : args)
         list << QString::fromUtf8(a);
@@ -62,7 +98,7 @@ CommandLineResult Invoke(std::vector<const char*> args, LocalOffsetFunction offs
     if (!offset)
         offset = [](std::int64_t) { return kTokyo; };
     context.localOffset = [offset](std::int64_t t) { return offset(t) * 60; };
-    context.japanese = japanese;
+    context.locale = locale;
     return ProcessCommandLine(list, context);
 }
 
@@ -177,7 +213,8 @@ TEST(Age, LineShowsAgeNameAndPercent) {
     for (const Case& c : cases) {
         const AgeReport r = AgeReportAt(c.t);
         for (bool japanese : {true, false}) {
-            const std::string line = FormatAgeLine(r, japanese);
+            const English english(!japanese);
+            const std::string line = FormatAgeLine(r);
             // Read without the locale: the line has a full stop whatever it is.
             double age = -1;
             const std::size_t first = line.find(' ');
@@ -202,7 +239,7 @@ TEST(Age, TimeTakenLocallyOrWithAnOffsetIsTheSameInstant) {
     EXPECT_EQ(Invoke({"--age", "--at", "2026-12-23T20:28:45-05:00"}).out, utc);
     EXPECT_EQ(Invoke({"--age", "--at", "2026-12-24T10:28:45+0900"}).out, utc);
     // Without --at: now.
-    EXPECT_EQ(Invoke({"--age"}).out, FormatAgeLine(AgeReportAt(kFirstQuarter20261217.t), true));
+    EXPECT_EQ(Invoke({"--age"}).out, FormatAgeLine(AgeReportAt(kFirstQuarter20261217.t)));
     EXPECT_NE(Invoke({"--age"}).out, utc);
 }
 
@@ -223,7 +260,7 @@ TEST(Age, JsonHasEveryFieldAndTheLocalTime) {
     const auto end =
         std::to_chars(shown, shown + sizeof shown, o["age"].toDouble(), std::chars_format::fixed, 2)
             .ptr;
-    const std::string line = FormatAgeLine(AgeReportAt(kFullMoon20261224.t), true);
+    const std::string line = FormatAgeLine(AgeReportAt(kFullMoon20261224.t));
     EXPECT_EQ(line.rfind(std::string(shown, end) + " ", 0), 0u) << line;
     EXPECT_EQ(o["phase"].toString(), "full-moon");
     EXPECT_EQ(o["name"].toString(), QString::fromUtf8("満月"));
@@ -253,7 +290,25 @@ TEST(Age, PrincipalExactlyWhileThePhaseIsAPrincipalOne) {
 
 // ---- --phases ----
 
+// The times of a JSON list.
+std::vector<Stamp> JsonTimes(const std::string& text) {
+    std::vector<Stamp> stamps;
+    for (const QJsonValue& v : Json(text).array())
+        stamps.push_back(ReadStamp(v.toObject()["time"].toString().toStdString()));
+    return stamps;
+}
+
 TEST(Phases, LinesInTheLocalTimeOfEachPhaseAcrossAClockChange) {
+    // The instants and offsets from the JSON list, the names from the lines.
+    const std::vector<Stamp> stamps =
+        JsonTimes(Invoke({"--phases", "--json", "--from", "2021-03-01T00:00:00Z", "--count", "6"},
+                         NewYork2021)
+                      .out);
+    ASSERT_EQ(stamps.size(), std::size(kSpring2021));
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(stamps[i].t), static_cast<double>(kSpring2021[i].t), 120.0);
+        EXPECT_EQ(stamps[i].offset, kSpring2021[i].t < Utc(2021, 3, 14, 7) ? -300 : -240);
+    }
     for (bool japanese : {true, false}) {
         const CommandLineResult r = Invoke(
             {"--phases", "--from", "2021-03-01T00:00:00Z", "--count", "6"}, NewYork2021, japanese);
@@ -263,12 +318,11 @@ TEST(Phases, LinesInTheLocalTimeOfEachPhaseAcrossAClockChange) {
         ASSERT_EQ(lines.size(), std::size(kSpring2021));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const RefPhase& ref = kSpring2021[i];
-            const Stamp s = ReadStamp(lines[i]);
-            EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(ref.t), 120.0) << lines[i];
-            EXPECT_EQ(s.offset, ref.t < Utc(2021, 3, 14, 7) ? -300 : -240) << lines[i];
-            const std::string key = lines[i].substr(26, lines[i].find(' ', 26) - 26);
+            // "2021/03/06 1:30 last-quarter 下弦の月": the date and time, the key, the name.
+            const std::size_t keyAt = lines[i].find(' ', lines[i].find(' ') + 1) + 1;
+            const std::string key = lines[i].substr(keyAt, lines[i].find(' ', keyAt) - keyAt);
             EXPECT_EQ(key, ref.key) << lines[i];
-            const std::string name = lines[i].substr(27 + key.size());
+            const std::string name = lines[i].substr(keyAt + key.size() + 1);
             const char* expected = nullptr;
             if (key == "new-moon")
                 expected = japanese ? "新月" : "New moon";
@@ -286,23 +340,22 @@ TEST(Phases, LinesInTheLocalTimeOfEachPhaseAcrossAClockChange) {
 TEST(Phases, FromALocalDateAndByDefaultFourFromNow) {
     // Local midnight of 2021-03-13 in New York is 05:00 UTC, before that
     // day's new moon at 10:21 UTC; in Tokyo it is 15:00 UTC the day before.
-    const std::vector<std::string> ny =
-        Lines(Invoke({"--phases", "--from", "2021-03-13", "--count", "1"}, NewYork2021).out);
+    const std::vector<Stamp> ny = JsonTimes(
+        Invoke({"--phases", "--json", "--from", "2021-03-13", "--count", "1"}, NewYork2021).out);
     ASSERT_EQ(ny.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(ReadStamp(ny[0]).t), static_cast<double>(kSpring2021[1].t),
-                120.0);
-    const std::vector<std::string> tokyo =
-        Lines(Invoke({"--phases", "--from", "2021-03-14", "--count", "1"}).out);
+    EXPECT_NEAR(static_cast<double>(ny[0].t), static_cast<double>(kSpring2021[1].t), 120.0);
+    const std::vector<Stamp> tokyo =
+        JsonTimes(Invoke({"--phases", "--json", "--from", "2021-03-14", "--count", "1"}).out);
     ASSERT_EQ(tokyo.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(ReadStamp(tokyo[0]).t), static_cast<double>(kSpring2021[2].t),
-                120.0);
+    EXPECT_NEAR(static_cast<double>(tokyo[0].t), static_cast<double>(kSpring2021[2].t), 120.0);
 
     // Now is the first quarter of 2026-12-17: the full moon comes next.
-    const std::vector<std::string> now = Lines(Invoke({"--phases"}).out);
+    const std::vector<Stamp> now = JsonTimes(Invoke({"--phases", "--json"}).out);
     ASSERT_EQ(now.size(), 4u);
-    EXPECT_NEAR(static_cast<double>(ReadStamp(now[0]).t), static_cast<double>(kFullMoon20261224.t),
-                120.0);
-    EXPECT_NE(now[0].find(" full-moon "), std::string::npos);
+    EXPECT_NEAR(static_cast<double>(now[0].t), static_cast<double>(kFullMoon20261224.t), 120.0);
+    const std::vector<std::string> lines = Lines(Invoke({"--phases"}).out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find(" full-moon "), std::string::npos);
 }
 
 TEST(Phases, JsonListReadsBack) {
@@ -334,7 +387,10 @@ TEST(Phases, TenThousandInOrderEachAQuarterOn) {
             << i << ": " << lines[i];
     // 2500 synodic months of 29.530589 days, give or take a day of the
     // variation of a single month.
-    const double days = (ReadStamp(lines.back()).t - ReadStamp(lines.front()).t) / 86400.0;
+    const std::vector<Stamp> stamps = JsonTimes(
+        Invoke({"--phases", "--json", "--count", "10000", "--from", "2000-01-01T00:00Z"}).out);
+    ASSERT_EQ(stamps.size(), 10000u);
+    const double days = (stamps.back().t - stamps.front().t) / 86400.0;
     EXPECT_NEAR(days, 9999 / 4.0 * 29.530589, 1.0);
 }
 
@@ -416,8 +472,13 @@ TEST(Events, LinesWithDetailsAndEnglishNamesAndTheDefaultCount) {
               std::string::npos)
         << lines[1];
     EXPECT_NE(lines[1].find(" visible=false"), std::string::npos) << lines[1];
-    EXPECT_NEAR(static_cast<double>(ReadStamp(lines[1]).t), static_cast<double>(kEclipse20250907),
-                120.0);
+    const std::vector<Stamp> stamps =
+        JsonTimes(Invoke({"--events", "--json", "--from", "2025-09-07T12:00:00Z", "--count", "3",
+                          "--place", "40.71,-74.01"},
+                         NewYork2021)
+                      .out);
+    ASSERT_EQ(stamps.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(stamps[1].t), static_cast<double>(kEclipse20250907), 120.0);
 
     // Eight by default; no place, no visibility.
     const std::vector<std::string> eight =
@@ -450,12 +511,26 @@ TEST(Waybar, OneJsonLineWithTheAgeThePhaseAndACountdown) {
     }
 }
 
-// Minutes of "HH:MM" after the first occurrence of label.
-int MinutesAfter(const QString& text, const QString& label) {
+// The date ("12/12", empty on the day of the report) and the minutes of
+// "H:MM" after the first occurrence of label, as Japan writes them.
+struct DayMinutes {
+    QString date;
+    int minutes = -1;
+};
+DayMinutes MinutesAfter(const QString& text, const QString& label) {
     const qsizetype i = text.indexOf(label);
     EXPECT_GE(i, 0) << text.toStdString();
-    const QString hhmm = text.mid(i + label.size(), 5);
-    return hhmm.left(2).toInt() * 60 + hhmm.mid(3, 2).toInt();
+    QString rest = text.mid(i + label.size());
+    rest = rest.left(rest.indexOf(QRegularExpression(QStringLiteral("[　\\n]|$"))));
+    DayMinutes r;
+    if (const qsizetype space = rest.indexOf(u' '); space >= 0) {
+        r.date = rest.left(space);
+        rest = rest.mid(space + 1);
+    }
+    const QStringList hm = rest.split(u':');
+    if (hm.size() == 2)
+        r.minutes = hm[0].toInt() * 60 + hm[1].toInt();
+    return r;
 }
 
 TEST(Waybar, MoonriseAndMoonsetWhenAPlaceIsKnown) {
@@ -465,8 +540,13 @@ TEST(Waybar, MoonriseAndMoonsetWhenAPlaceIsKnown) {
         {"--age", "--format", "waybar", "--at", "2027-12-11T10:35:53Z", "--place", "35.68,139.69"});
     EXPECT_EQ(r.exitCode, 0);
     const QString tooltip = Json(r.out).object()["tooltip"].toString();
-    EXPECT_NEAR(MinutesAfter(tooltip, "月の出 "), 14 * 60 + 53, 1) << tooltip.toStdString();
-    EXPECT_NEAR(MinutesAfter(tooltip, "月の入り "), 5 * 60, 1) << tooltip.toStdString();
+    // 19:35 on 12/11 in Tokyo: both come the next day, so they carry it.
+    const DayMinutes rise = MinutesAfter(tooltip, "月の出 ");
+    const DayMinutes set = MinutesAfter(tooltip, "月の入り ");
+    EXPECT_EQ(rise.date, "12/12") << tooltip.toStdString();
+    EXPECT_NEAR(rise.minutes, 14 * 60 + 53, 1) << tooltip.toStdString();
+    EXPECT_EQ(set.date, "12/12") << tooltip.toStdString();
+    EXPECT_NEAR(set.minutes, 5 * 60, 1) << tooltip.toStdString();
     EXPECT_EQ(tooltip.count('\n'), 2);
 }
 
@@ -476,17 +556,32 @@ TEST(Waybar, TimesToTheNearestMinuteAsTheDetailsWindowShowsThem) {
     facts.nextPhase.quarter = 2;
     facts.nextPhase.unixSeconds = Utc(2026, 12, 24, 1, 28) + 30; // 10:28:30 in Tokyo
     facts.placeKnown = true;
-    facts.rise = Utc(2026, 12, 17, 14, 59) + 48; // 23:59:48
-    facts.set = Utc(2026, 12, 17, 20, 0) + 29;   // 05:00:29 the next day
-    const AgeReport report = AgeReportAt(Utc(2026, 12, 17, 5, 43));
-    const QString ja =
-        Json(FormatWaybar(report, facts, tokyo, true)).object()["tooltip"].toString();
+    facts.rise = Utc(2026, 12, 17, 14, 59) + 48;                    // 23:59:48
+    facts.set = Utc(2026, 12, 17, 20, 0) + 29;                      // 05:00:29 the next day
+    const AgeReport report = AgeReportAt(Utc(2026, 12, 17, 5, 43)); // 14:43 in Tokyo
+    const PeopleTimes times{tokyo, report.unixSeconds, kJapan};
+    // Both round into the next day, so both carry their date.
+    const QString ja = Json(FormatWaybar(report, facts, times)).object()["tooltip"].toString();
     EXPECT_TRUE(ja.contains("満月 12/24 10:29（")) << ja.toStdString();
-    EXPECT_TRUE(ja.endsWith("\n月の出 00:00　月の入り 05:00")) << ja.toStdString();
-    const QString en =
-        Json(FormatWaybar(report, facts, tokyo, false)).object()["tooltip"].toString();
-    EXPECT_TRUE(en.contains("Full moon 12/24 10:29 (")) << en.toStdString();
-    EXPECT_TRUE(en.endsWith("\nMoonrise 00:00, moonset 05:00")) << en.toStdString();
+    EXPECT_TRUE(ja.endsWith("\n月の出 12/18 0:00　月の入り 12/18 5:00")) << ja.toStdString();
+    {
+        const English english;
+        const QString en =
+            Json(FormatWaybar(report, facts, {tokyo, report.unixSeconds, QLocale("en_US")}))
+                .object()["tooltip"]
+                .toString();
+        EXPECT_TRUE(en.contains("Full moon 12/24 10:29 AM (")) << en.toStdString();
+        EXPECT_TRUE(en.endsWith("\nMoonrise 12/18 12:00 AM, moonset 12/18 5:00 AM"))
+            << en.toStdString();
+        // A rise later today, 19:00:10, goes without its date.
+        facts.rise = Utc(2026, 12, 17, 10, 0) + 10;
+        const QString gb =
+            Json(FormatWaybar(report, facts, {tokyo, report.unixSeconds, QLocale("en_GB")}))
+                .object()["tooltip"]
+                .toString();
+        EXPECT_TRUE(gb.contains("Full moon 24/12 10:29 (")) << gb.toStdString();
+        EXPECT_TRUE(gb.endsWith("\nMoonrise 19:00, moonset 18/12 05:00")) << gb.toStdString();
+    }
 }
 
 TEST(Countdown, LocalDaysThenHoursThenMinutes) {
@@ -505,20 +600,28 @@ TEST(Countdown, LocalDaysThenHoursThenMinutes) {
         {now + 1, "1分後", "in 1 minute"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Countdown(now, c.then, tokyo, true), c.ja);
-        EXPECT_EQ(Countdown(now, c.then, tokyo, false), c.en);
+        EXPECT_EQ(Countdown(now, c.then, tokyo), QString::fromUtf8(c.ja));
+        const English english;
+        EXPECT_EQ(Countdown(now, c.then, tokyo), QString::fromUtf8(c.en));
     }
 }
 
 TEST(Phases, OneTimePerPhaseWhereverTheListStarts) {
     // 200 phases, then each asked for again from one second before its
-    // printed time, from that time and from one second after: the same text
-    // and the same next one, so paging by the last time never skips or
-    // repeats a phase.
+    // time, from that time and from one second after: the same time and the
+    // same next one, so paging by the last time never skips or repeats a
+    // phase.
     const auto utc = [](std::int64_t) { return 0; };
-    const std::vector<std::string> lines =
-        Lines(Invoke({"--phases", "--from", "2025-12-01T00:00:00Z", "--count", "200"}, utc).out);
-    ASSERT_EQ(lines.size(), 200u);
+    const auto times = [&](const char* from, const char* count) {
+        std::vector<std::string> list;
+        for (const QJsonValue& v :
+             Json(Invoke({"--phases", "--json", "--from", from, "--count", count}, utc).out)
+                 .array())
+            list.push_back(v.toObject()["time"].toString().toStdString());
+        return list;
+    };
+    const std::vector<std::string> all = times("2025-12-01T00:00:00Z", "200");
+    ASSERT_EQ(all.size(), 200u);
     const auto zulu = [](std::int64_t t) {
         const std::time_t tt = static_cast<std::time_t>(t);
         std::tm f{};
@@ -528,26 +631,23 @@ TEST(Phases, OneTimePerPhaseWhereverTheListStarts) {
         return std::string(text);
     };
     int failures = 0;
-    for (std::size_t i = 0; i < lines.size() && failures < 10; ++i) {
-        const std::string printed = lines[i].substr(0, 25);
-        const std::int64_t t = ReadStamp(printed).t;
-        const std::string next = i + 1 < lines.size() ? lines[i + 1] + "\n" : "";
+    for (std::size_t i = 0; i + 2 < all.size() && failures < 10; ++i) {
+        const std::int64_t t = ReadStamp(all[i]).t;
         const struct {
             std::string from;
-            std::string expected;
+            std::vector<std::string> expected;
         } asks[] = {
-            {zulu(t - 1), lines[i] + "\n" + next},
-            {printed, next},
-            {zulu(t), next},
-            {zulu(t + 1), next},
+            {zulu(t - 1), {all[i], all[i + 1]}},
+            {all[i], {all[i + 1], all[i + 2]}},
+            {zulu(t), {all[i + 1], all[i + 2]}},
+            {zulu(t + 1), {all[i + 1], all[i + 2]}},
         };
         for (const auto& ask : asks) {
-            const std::string got =
-                Invoke({"--phases", "--from", ask.from.c_str(), "--count", "2"}, utc).out;
-            const std::string want = ask.expected.empty() ? got : ask.expected;
-            if (got.substr(0, want.size()) != want) {
+            const std::vector<std::string> got = times(ask.from.c_str(), "2");
+            if (got != ask.expected) {
                 ++failures;
-                ADD_FAILURE() << "--from " << ask.from << " gave\n" << got << "expected\n" << want;
+                ADD_FAILURE() << "--from " << ask.from << " gave " << (got.empty() ? "" : got[0])
+                              << ", expected " << ask.expected[0];
             }
         }
     }
@@ -567,19 +667,21 @@ CommandLineResult InvokeAtOffset(std::vector<const char*> args, int offsetSecond
 TEST(Phases, OffsetsWithoutAnIsoFormAreWrittenInUtc) {
     // Local mean time of old (+00:19:32, -00:44:30) and TZ=UTC+24: times in
     // UTC with Z, the same instants that Tokyo's +09:00 writes.
-    const std::string tokyo =
-        Invoke({"--phases", "--from", "2026-12-17T06:00:00Z", "--count", "1"}).out;
-    const std::int64_t full = ReadStamp(tokyo).t;
+    const QJsonArray tokyo =
+        Json(Invoke({"--phases", "--json", "--from", "2026-12-17T06:00:00Z", "--count", "1"}).out)
+            .array();
+    ASSERT_EQ(tokyo.size(), 1);
+    const std::int64_t full = ReadStamp(tokyo[0].toObject()["time"].toString().toStdString()).t;
     EXPECT_NEAR(static_cast<double>(full), static_cast<double>(kFullMoon20261224.t), 120.0);
     for (const int offset : {19 * 60 + 32, -(44 * 60 + 30), -24 * 3600, 24 * 3600}) {
         SCOPED_TRACE(offset);
-        const CommandLineResult r =
-            InvokeAtOffset({"--phases", "--from", "2026-12-17T06:00:00Z", "--count", "1"}, offset);
+        const CommandLineResult r = InvokeAtOffset(
+            {"--phases", "--json", "--from", "2026-12-17T06:00:00Z", "--count", "1"}, offset);
         EXPECT_EQ(r.exitCode, 0);
-        ASSERT_EQ(r.out.size(), tokyo.size() - 5) << r.out;
-        EXPECT_EQ(r.out.substr(19, 2), "Z ") << r.out;
-        EXPECT_EQ(ReadStamp(r.out.substr(0, 19) + "+00:00").t, full) << r.out;
-        EXPECT_EQ(r.out.substr(20), tokyo.substr(25));
+        const std::string time = Json(r.out).array()[0].toObject()["time"].toString().toStdString();
+        ASSERT_EQ(time.size(), 20u) << time;
+        EXPECT_EQ(time.back(), 'Z') << time;
+        EXPECT_EQ(ReadStamp(time.substr(0, 19) + "+00:00").t, full) << time;
 
         const QJsonObject age =
             Json(InvokeAtOffset({"--age", "--json", "--at", "2026-12-24T01:28:45+09:00"}, offset)
@@ -592,7 +694,7 @@ TEST(Phases, OffsetsWithoutAnIsoFormAreWrittenInUtc) {
                                            .out)
                                       .array();
         ASSERT_EQ(phases.size(), 1);
-        EXPECT_EQ(phases[0].toObject()["time"].toString().toStdString(), r.out.substr(0, 20));
+        EXPECT_EQ(phases[0].toObject()["time"].toString().toStdString(), time);
     }
 }
 
@@ -635,6 +737,96 @@ TEST(Usage, TimesOutsideTheYearsFourDigitsWriteExitTwo) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
+}
+
+TEST(Texts, PhaseNamesAreTheMoonsOwnAsSourceTexts) {
+    // The table lupdate reads and moon/'s names must not drift apart: a
+    // name changed in one place alone loses its translation.
+    for (int i = 0; i < 8; ++i) {
+        const auto phase = static_cast<MoonPhase>(i);
+        EXPECT_EQ(PhaseName(phase).toStdString(), PhaseJapaneseName(phase)) << i;
+        const English english;
+        EXPECT_EQ(PhaseName(phase).toStdString(), PhaseEnglishName(phase)) << i;
+    }
+}
+
+// ---- Dates and numbers for people ----
+
+TEST(Dates, PhaseLinesInTheLocalesShortFormats) {
+    // 2026-12-24 01:28:10 UTC is 10:28 in Tokyo, this year; 2027-01-07
+    // 20:24 UTC is 05:24 on 2027-01-08, next year, so it carries its year.
+    std::vector<sky::PrincipalPhase> phases(2);
+    phases[0].quarter = 2;
+    phases[0].unixSeconds = Utc(2026, 12, 24, 1, 28) + 10;
+    phases[1].quarter = 0;
+    phases[1].unixSeconds = Utc(2027, 1, 7, 20, 24);
+    const auto tokyo = [](std::int64_t) { return kTokyo * 60; };
+    const std::int64_t now = Utc(2026, 12, 17, 5, 43);
+    const struct {
+        QLocale locale;
+        bool english;
+        const char* lines;
+    } cases[] = {
+        {kJapan, false, "12/24 10:28 full-moon 満月\n2027/01/08 5:24 new-moon 新月\n"},
+        {QLocale::c(), false, "12/24 10:28 full-moon 満月\n2027/01/08 5:24 new-moon 新月\n"},
+        {QLocale("de_DE"), true,
+         "24.12. 10:28 full-moon Full moon\n08.01.2027 05:24 new-moon New moon\n"},
+        {QLocale("en_GB"), true,
+         "24/12 10:28 full-moon Full moon\n08/01/2027 05:24 new-moon New moon\n"},
+        {QLocale("en_US"), true,
+         "12/24 10:28 AM full-moon Full moon\n1/8/2027 5:24 AM new-moon New moon\n"},
+    };
+    for (const auto& c : cases) {
+        const English english(c.english);
+        EXPECT_EQ(FormatPhaseLines(phases, {tokyo, now, c.locale}), c.lines)
+            << c.locale.name().toStdString();
+    }
+}
+
+TEST(Dates, SkyLinesKeepTheirOrderAndNumbersFollowTheLocale) {
+    // Tokyo at 2026-12-24 12:00: the set (07:57 the next day, by the
+    // reference within a minute) comes after the transit and the rise, but
+    // the order is fixed whatever comes first.
+    const CommandLineResult r =
+        Invoke({"--sky", "--at", "2026-12-24T03:00:00Z", "--place", "35.68,139.69"}, nullptr, false,
+               QLocale("de_DE"));
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 6u) << r.out;
+    EXPECT_EQ(lines[0], "Place: 35,68° N, 139,69° E");
+    EXPECT_EQ(lines[1].rfind("Moonrise: 24.12. ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Transit: 25.12. ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("Moonset: 25.12. ", 0), 0u) << lines[3];
+    // Between 356,000 and 407,000 km, grouped as Germany groups: 3xx.xxx km.
+    EXPECT_NE(lines[5].find(" km"), std::string::npos) << lines[5];
+    EXPECT_EQ(lines[5].substr(std::string("Distance: ").size() + 3, 1), ".") << lines[5];
+}
+
+TEST(Json, NumbersNeverInExponentNotation) {
+    // 9:00 on 2027-01-08 in Tokyo, just after the new moon: 0.02 % lit,
+    // once printed as 2e-04.
+    const std::string age = Invoke({"--age", "--json", "--at", "2027-01-08T09:00:00+09:00"}).out;
+    EXPECT_NE(age.find("\"illumination\":0.0002,"), std::string::npos) << age;
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0002, "0.0002"}, {1e-7, "0.0000001"}, {384400.0, "384400"},
+        {-0.25, "-0.25"},   {15.03, "15.03"},    {1e20, "100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonText(QJsonObject{{"x", c.value}}), std::string("{\"x\":") + c.text + "}\n");
+    // Illumination with four decimals: 0.12346 is 0.1235; 0.00004 is 0.
+    AgeReport report = AgeReportAt(kFullMoon20261224.t);
+    report.illumination = 0.12346;
+    EXPECT_NE(
+        FormatAgeJson(report, [](std::int64_t) { return 0; }).find("\"illumination\":0.1235,"),
+        std::string::npos);
+    report.illumination = 0.00004;
+    EXPECT_NE(FormatAgeJson(report, [](std::int64_t) { return 0; }).find("\"illumination\":0,"),
+              std::string::npos);
+    // Strings as the toolkit escapes them.
+    EXPECT_EQ(JsonText(QJsonArray{QStringLiteral("a\"b\\c\n満")}), "[\"a\\\"b\\\\c\\n満\"]\n");
 }
 
 // ---- Help, version and usage errors ----

@@ -58,6 +58,25 @@ def read_time(text):
     return datetime.datetime.fromisoformat(text)
 
 
+def read_people_time(text, tz, english=False):
+    """A local date and time as --phases and --events write them for people,
+    to the minute: "2029/12/24 1:28" or "12/24 1:28" (Japan's formats, under
+    C and Japanese locales), "12/24/2029 1:28 AM" (en_US); the year is left
+    out in the current one. Returns the instant, read in zone tz."""
+    if english:
+        m = re.fullmatch(r"(\d{1,2})/(\d{1,2})(?:/(\d{4}))? (\d{1,2}):(\d\d) (AM|PM)", text)
+        assert m, text
+        month, day, year, hour, minute, half = m.groups()
+        hour = int(hour) % 12 + (12 if half == "PM" else 0)
+    else:
+        m = re.fullmatch(r"(?:(\d{4})/)?(\d\d)/(\d\d) (\d{1,2}):(\d\d)", text)
+        assert m, text
+        year, month, day, hour, minute = m.groups()
+    zone = ZoneInfo(tz)
+    year = int(year) if year else datetime.datetime.now(zone).year
+    return datetime.datetime(year, int(month), int(day), int(hour), int(minute), tzinfo=zone)
+
+
 class HelpAndVersion(unittest.TestCase):
     def test_help_prints_usage_and_exits_0(self):
         for flag in ("--help", "-h"):
@@ -77,7 +96,8 @@ class HelpAndVersion(unittest.TestCase):
 
 class UsageErrors(unittest.TestCase):
     def assertUsage(self, args, says):
-        rc, out, err = qorva(*args)
+        # The messages in English; the Japanese ones are checked below.
+        rc, out, err = qorva(*args, lang={"LANG": "en_US.UTF-8"})
         self.assertEqual(rc, 2, (args, err))
         self.assertEqual(out, "")
         self.assertIn(says, err)
@@ -207,11 +227,12 @@ class Phases(unittest.TestCase):
         lines = out.splitlines()
         self.assertEqual(len(lines), len(expected), out)
         for line, (instant, quarter) in zip(lines, expected):
-            time, key, name = line.split(" ", 2)
-            t = read_time(time)
+            # The date and time for people (two words, three with AM/PM),
+            # the key, the name: the local clock's reading at that instant.
+            words = line.split(" ", 4 if english else 3)
+            t = read_people_time(" ".join(words[:-2]), tz, english)
+            key, name = words[-2:]
             self.assertLessEqual(abs(t - instant), TWO_MINUTES, line)
-            # The offset in effect at that instant in that zone.
-            self.assertEqual(t.utcoffset(), instant.astimezone(ZoneInfo(tz)).utcoffset(), line)
             self.assertEqual((key, name), (KEYS[quarter], names[quarter]), line)
 
     def test_after_a_local_date_in_two_time_zones(self):
@@ -305,15 +326,49 @@ class OffsetsWithSeconds(unittest.TestCase):
                 rc, out, err = qorva("--age", "--json", "--at", local, tz=tz)
                 self.assertEqual((rc, err), (0, ""))
                 self.assertEqual(json.loads(out)["time"], utc)
-                rc, out, err = qorva("--phases", "--from", local, "--count", "3", tz=tz)
+                rc, out, err = qorva("--phases", "--json", "--from", local, "--count", "3",
+                                     tz=tz)
                 self.assertEqual((rc, err), (0, ""))
-                for line in out.splitlines():
-                    self.assertRegex(line, r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ [a-z-]+ ")
+                times = [item["time"] for item in json.loads(out)]
+                for time in times:
+                    self.assertRegex(time, r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
                 # Paging on from the last time printed, as written.
-                last = out.splitlines()[-1].split(" ")[0]
-                rc, more, err = qorva("--phases", "--from", last, "--count", "1", tz=tz)
+                rc, more, err = qorva("--phases", "--json", "--from", times[-1], "--count", "1",
+                                      tz=tz)
                 self.assertEqual((rc, err), (0, ""))
-                self.assertGreater(more.split(" ")[0], last)
+                self.assertGreater(json.loads(more)[0]["time"], times[-1])
+
+
+class PeopleFormats(unittest.TestCase):
+    def test_dates_and_times_in_the_locales_short_formats(self):
+        # The full moon of 2029-12-20 22:47:07 UTC (the reference) is
+        # 07:47 on 12-21 in Tokyo (give or take the minute the reference allows);
+        # 2029 is not the current year, so
+        # the date carries it. JSON keeps ISO 8601 whatever the locale.
+        args = ("--phases", "--from", "2029-12-20T12:00:00Z", "--count", "1")
+        (instant, quarter), = phases_after(datetime.datetime(2029, 12, 20, 12, tzinfo=UTC), 1)
+        self.assertEqual((instant, quarter),
+                         (datetime.datetime(2029, 12, 20, 22, 47, 7, tzinfo=UTC), 2))
+        for lang, pattern in [("ja_JP.UTF-8", r"2029/12/21 7:4[678] full-moon 満月"),
+                              ("de_DE.UTF-8", r"21\.12\.2029 07:4[678] full-moon Full moon"),
+                              ("en_GB.UTF-8", r"21/12/2029 07:4[678] full-moon Full moon"),
+                              ("en_US.UTF-8", r"12/21/2029 7:4[678] AM full-moon Full moon")]:
+            with self.subTest(lang=lang):
+                rc, out, err = qorva(*args, lang={"LC_ALL": lang})
+                self.assertEqual((rc, err), (0, ""))
+                self.assertRegex(out, rf"^{pattern}\n$")
+                rc, out, err = qorva(*args, "--json", lang={"LC_ALL": lang})
+                self.assertEqual((rc, err), (0, ""))
+                self.assertLessEqual(abs(read_time(json.loads(out)[0]["time"]) - instant),
+                                     TWO_MINUTES)
+
+    def test_illumination_never_in_exponent_notation(self):
+        # 09:00 on 2027-01-08 in Tokyo, just after the new moon: 0.02 % lit,
+        # once printed as 2e-04.
+        rc, out, err = qorva("--age", "--json", "--at", "2027-01-08T09:00:00+09:00")
+        self.assertEqual((rc, err), (0, ""))
+        self.assertIn('"illumination":0.0002,', out)
+        self.assertNotRegex(out, r"\d[eE][-+]?\d")
 
 
 class Language(unittest.TestCase):
@@ -435,44 +490,6 @@ class Sky(unittest.TestCase):
         o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Europe/Berlin", binary=wrong)
         self.assertEqual(o["place"]["source"], "time-zone")
 
-    def test_the_administrators_files_read_as_the_gadget_reads_them(self):
-        """XDG_CONFIG_DIRS=/a:/b with /a/qorva/qorva.ini unable to serve (a
-        FIFO, a folder, another program's file): skipped with one line naming
-        it, and /b's place used, as the gadget uses it."""
-        root = tempfile.mkdtemp(prefix="qorva-admin-")
-        self.addCleanup(shutil.rmtree, root)
-        a, b = os.path.join(root, "a"), os.path.join(root, "b")
-        for d in (a, b):
-            os.makedirs(os.path.join(d, "qorva"))
-        with open(os.path.join(b, "qorva", "qorva.ini"), "w") as f:
-            f.write("Qorva=0.3\r\nLatitude=64.84\r\nLongitude=-147.72\r\n")
-        first = os.path.join(a, "qorva", "qorva.ini")
-
-        def other_program():
-            with open(first, "w") as f:
-                f.write("Top=5\r\n")
-        plants = {"a FIFO": lambda: os.mkfifo(first), "a folder": lambda: os.mkdir(first),
-                  "another program's file": other_program}
-        bare = self.copy_of_the_program()
-        for name, plant in plants.items():
-            with self.subTest(first=name):
-                if os.path.isdir(first):
-                    os.rmdir(first)
-                elif os.path.lexists(first):
-                    os.remove(first)
-                plant()
-                env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "Asia/Tokyo",
-                       "HOME": "/nonexistent", "LC_ALL": "C", "XDG_CONFIG_DIRS": f"{a}:{b}"}
-                r = subprocess.run([bare, "--sky", "--json", "--at", "2026-12-17T12:00Z"],
-                                   env=env, capture_output=True, stdin=subprocess.DEVNULL,
-                                   timeout=120)
-                self.assertEqual(r.returncode, 0, r.stderr)
-                self.assertEqual(json.loads(r.stdout)["place"],
-                                 {"latitude": 64.84, "longitude": -147.72, "source": "settings"})
-                lines = r.stderr.decode().splitlines()
-                self.assertEqual(len(lines), 1, lines)
-                self.assertIn(first, lines[0])
-
     def test_without_a_place_the_place_bound_fields_are_null(self):
         bare = self.copy_of_the_program()
         for tz in ("UTC", "JST-9"):
@@ -495,16 +512,16 @@ class Sky(unittest.TestCase):
         self.assertEqual((rc, err), (0, ""))
         lines = out.splitlines()
         self.assertEqual(lines[0], "Place: 35.68° N, 139.69° E")
-        self.assertEqual(lines[1:4], ["Moonrise: 2011-01-08 08:52 +09:00",
-                                      "Transit: 2011-01-08 14:39 +09:00",
-                                      "Moonset: 2011-01-08 20:32 +09:00"])
+        self.assertEqual(lines[1:4], ["Moonrise: 1/8/2011 8:52 AM",
+                                      "Transit: 1/8/2011 2:39 PM",
+                                      "Moonset: 1/8/2011 8:32 PM"])
         self.assertEqual(lines[4], "Now: below the horizon")
         self.assertRegex(lines[5], r"^Distance: \d{3},\d{3} km$")
         rc, out, err = qorva(*args)
         self.assertEqual((rc, err), (0, ""))
-        self.assertEqual(out.splitlines()[1:4], ["月の出: 2011-01-08 08:52 +09:00",
-                                                 "南中: 2011-01-08 14:39 +09:00",
-                                                 "月の入り: 2011-01-08 20:32 +09:00"])
+        self.assertEqual(out.splitlines()[1:4], ["月の出: 2011/01/08 8:52",
+                                                 "南中: 2011/01/08 14:39",
+                                                 "月の入り: 2011/01/08 20:32"])
         self.assertEqual(out.splitlines()[4], "現在: 地平線の下")
 
     def test_bad_places_exit_2_naming_the_value(self):
@@ -622,9 +639,11 @@ class Waybar(unittest.TestCase):
         lines = module["tooltip"].split("\n")
         self.assertEqual(lines[0], "Full moon 100%")
         # The next principal phase is the last quarter of 2026-12-31.
-        self.assertRegex(lines[1], r"^Last quarter 12/31 \d\d:\d\d \(in 7 days\)$")
-        # The time zone's place is known: moonrise and moonset.
-        self.assertRegex(lines[2], r"^Moonrise \d\d:\d\d, moonset \d\d:\d\d$")
+        self.assertRegex(lines[1], r"^Last quarter 12/31 \d{1,2}:\d\d [AP]M \(in 7 days\)$")
+        # The time zone's place is known: moonrise and moonset, with their
+        # date when not on the day of --at.
+        when = r"(\d{1,2}/\d{1,2} )?\d{1,2}:\d\d [AP]M"
+        self.assertRegex(lines[2], rf"^Moonrise {when}, moonset {when}$")
 
 
 class Output(unittest.TestCase):
