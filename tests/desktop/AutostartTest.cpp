@@ -172,6 +172,72 @@ TEST_F(AutostartEntry, EntryIsExactlyTheDesktopEntryFormat) {
     EXPECT_EQ(Listing(autostart_), std::vector<std::string>{"qorva.desktop"});
 }
 
+// Entries byte for byte, worked out by hand from the desktop entry rules: an
+// Exec argument holding a reserved character (space, tab, newline, " ' \ >
+// < ~ | & ; $ * ? # ( ) `) is quoted whole, with " ` $ \ escaped by a
+// backslash inside the quotes; a literal % is written %%; then the string
+// escapes apply to the whole value (\ as \\, newline \n, tab \t, carriage
+// return \r). A % in the program's own position goes behind /usr/bin/env,
+// and behind /bin/sh -c when the path also holds = (env would take it for a
+// variable).
+TEST_F(AutostartEntry, WeirdPathsGiveTheseExactBytes) {
+    struct Case {
+        const char* label;
+        std::string executable;
+        const char* instance;
+        const char* entryName;
+        std::string exec, path; // the lines as written, without the line end
+    };
+    const Case cases[] = {
+        {"plain", "/opt/qorva/qorva", "", "qorva.desktop", "Exec=/opt/qorva/qorva",
+         "Path=/opt/qorva"},
+        {"space", "/opt/with space/qorva", "", "qorva.desktop", R"(Exec="/opt/with space/qorva")",
+         "Path=/opt/with space"},
+        {"double quotes", R"(/opt/say "hi"/qorva)", "", "qorva.desktop",
+         R"(Exec="/opt/say \\"hi\\"/qorva")", R"(Path=/opt/say "hi")"},
+        {"single quote", "/opt/it's/qorva", "", "qorva.desktop", R"(Exec="/opt/it's/qorva")",
+         "Path=/opt/it's"},
+        {"dollar", "/opt/$HOME/qorva", "", "qorva.desktop", R"(Exec="/opt/\\$HOME/qorva")",
+         "Path=/opt/$HOME"},
+        {"backticks", "/opt/`x`/qorva", "", "qorva.desktop", R"(Exec="/opt/\\`x\\`/qorva")",
+         "Path=/opt/`x`"},
+        {"backslash", R"(/opt/back\slash/qorva)", "", "qorva.desktop",
+         R"(Exec="/opt/back\\\\slash/qorva")", R"(Path=/opt/back\\slash)"},
+        {"shell operators", "/opt/a;b&c|d<e>f/qorva", "", "qorva.desktop",
+         R"(Exec="/opt/a;b&c|d<e>f/qorva")", "Path=/opt/a;b&c|d<e>f"},
+        {"globs, comment, tilde, brackets", "/opt/a*b?c#d~e(f)/qorva", "", "qorva.desktop",
+         R"(Exec="/opt/a*b?c#d~e(f)/qorva")", "Path=/opt/a*b?c#d~e(f)"},
+        {"not reserved", "/opt/[a]{b}!c=d,e+f/qorva", "", "qorva.desktop",
+         "Exec=/opt/[a]{b}!c=d,e+f/qorva", "Path=/opt/[a]{b}!c=d,e+f"},
+        {"newline, tab, return", "/opt/a\nb\tc\rd/qorva", "", "qorva.desktop",
+         R"(Exec="/opt/a\nb\tc\rd/qorva")", R"(Path=/opt/a\nb\tc\rd)"},
+        {"non-ASCII", "/opt/月齢/qorva", "", "qorva.desktop", "Exec=/opt/月齢/qorva",
+         "Path=/opt/月齢"},
+        {"percent", "/opt/100%/qorva", "", "qorva.desktop", "Exec=/usr/bin/env /opt/100%%/qorva",
+         "Path=/opt/100%"},
+        {"percent and a space", "/opt/5% off/qorva", "", "qorva.desktop",
+         R"(Exec=/usr/bin/env "/opt/5%% off/qorva")", "Path=/opt/5% off"},
+        {"percent and equals", "/opt/a=b%c/qorva", "", "qorva.desktop",
+         R"(Exec=/bin/sh -c "exec \\"\\$0\\"" /opt/a=b%%c/qorva)", "Path=/opt/a=b%c"},
+        {"an instance", "/opt/qorva/qorva", "work", "qorva-work.desktop",
+         "Exec=/opt/qorva/qorva --instance work", "Path=/opt/qorva"},
+        {"an instance, a space", "/opt/with space/qorva", "work", "qorva-work.desktop",
+         R"(Exec="/opt/with space/qorva" --instance work)", "Path=/opt/with space"},
+        {"an instance, percent and equals", "/opt/a=b%c/qorva", "work", "qorva-work.desktop",
+         R"(Exec=/bin/sh -c "exec \\"\\$0\\" \\"\\$@\\"" /opt/a=b%%c/qorva --instance work)",
+         "Path=/opt/a=b%c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Autostart k(c.executable, {}, c.instance);
+        ASSERT_TRUE(Ok(k.Register()));
+        EXPECT_EQ(ReadFile(autostart_ + "/" + c.entryName),
+                  "[Desktop Entry]\nVersion=1.4\nType=Application\nName=Qorva\n" + c.exec + "\n" +
+                      c.path + "\n");
+        EXPECT_TRUE(Ok(k.Unregister()));
+    }
+}
+
 TEST_F(AutostartEntry, ExecutableInTheRootRunsInTheRoot) {
     Autostart k("/qorva");
     ASSERT_TRUE(Ok(k.Register()));

@@ -121,3 +121,49 @@ TEST(TimeScales, TerrestrialTimeFollowsTheLeapSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// Greenwich apparent sidereal time (the mean one plus the equation of the
+// equinoxes, which swings by up to 1.1 s of time with the nutation) against
+// PyEphem's, in hours, at instants where the equation is large. The two
+// differ by their nutation models, well under 0.05 s (0.75").
+TEST(Ephemeris, ApparentSiderealTimeAgainstPyEphem) {
+    struct Case {
+        const char* utc;
+        double hours;
+    };
+    const Case cases[] = {
+        {"2000-01-01T12:00:00Z", 18.697138}, {"2006-03-01T00:00:00Z", 10.577323},
+        {"2015-07-01T12:00:00Z", 6.615016},  {"2024-06-01T00:00:00Z", 16.664660},
+        {"2025-01-01T00:00:00Z", 6.726641},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utc);
+        const double hours = sky::ApparentSiderealTime(UnixFromIso(c.utc)) * kDegrees / 15.0;
+        EXPECT_NEAR(AngleDifference(hours * 15.0, c.hours * 15.0) * 240.0, 0.0, 0.05)
+            << "seconds of time";
+    }
+}
+
+// The Moon from a place with the frame of a nearby instant (as the details
+// window computes it every minute) is the Moon computed afresh, to an
+// arcsecond.
+TEST(Ephemeris, MoonWithAFrameOfANearbyInstantIsTheMoon) {
+    const sky::Place berlin{52.52, 13.405};
+    for (const char* utc : {"2006-03-01T00:00:00Z", "2024-06-01T00:00:00Z"}) {
+        SCOPED_TRACE(utc);
+        const double t = UnixFromIso(utc);
+        const sky::FrameOfDate frame = sky::FrameAt(t - 30.0);
+        const sky::Topocentric fresh = sky::MoonTopocentric(t, berlin);
+        const sky::Topocentric framed = sky::MoonTopocentric(t, berlin, frame);
+        constexpr double kArcsecond = 1.0 / 3600.0;
+        EXPECT_NEAR(AngleDifference(framed.hourAngle * kDegrees, fresh.hourAngle * kDegrees), 0.0,
+                    kArcsecond);
+        EXPECT_NEAR(framed.altitude * kDegrees, fresh.altitude * kDegrees, kArcsecond);
+        EXPECT_NEAR(AngleDifference(framed.azimuth * kDegrees, fresh.azimuth * kDegrees), 0.0,
+                    kArcsecond);
+    }
+}
+
+} // namespace

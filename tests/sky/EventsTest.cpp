@@ -324,3 +324,58 @@ TEST(Events, EclipseSeenFromAPlaceAndFoundAfterItsFullMoon) {
 }
 
 } // namespace
+
+namespace {
+
+// The total lunar eclipse of 2022-11-08, greatest at 10:59:07 UTC (the
+// reference list), seen from the equator. PyEphem's geometric altitude of
+// the Moon's centre then, with its semidiameter of 0.255°: the upper limb
+// shows over the horizon when altitude + 0.255° + 34' (0.567°) > 0, so an
+// altitude of -0.59° is seen only thanks to refraction, and -1.26° is not
+// seen at all.
+TEST(LunarEclipses, SeenJustOverTheHorizonThroughRefraction) {
+    struct Case {
+        double longitude;
+        double altitude; // PyEphem, degrees, for the comment's arithmetic
+        bool visible;
+    };
+    const Case cases[] = {
+        {-79.3, -0.594, true},  // -0.594 + 0.255 + 0.567 = +0.228
+        {101.4, -0.607, true},  // +0.215
+        {-78.6, -1.264, false}, // -0.442
+        {100.7, -1.277, false}, // -0.455
+    };
+    const std::int64_t fullMoon = sky::NextPhase(IsoSeconds("2022-11-08T00:00:00Z")).unixSeconds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("longitude " + std::to_string(c.longitude));
+        const std::vector<sky::MoonEvent> events =
+            sky::EventsAfter(fullMoon - 86400, 8, sky::Place{0.0, c.longitude});
+        const auto eclipse = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return e.kind == sky::EventKind::LunarEclipse;
+        });
+        ASSERT_NE(eclipse, events.end());
+        EXPECT_LE(std::llabs(eclipse->unixSeconds - IsoSeconds("2022-11-08T10:59:07Z")), 60);
+        ASSERT_TRUE(eclipse->visible.has_value());
+        EXPECT_EQ(*eclipse->visible, c.visible);
+    }
+}
+
+// From any instant, the next apsis is the first reference apsis after it:
+// instants every 13 hours through 2024, so some fall between a mean apsis
+// and a true one that comes a day later.
+TEST(Apsides, NextApsisFromAnyInstantIsTheFirstReferenceAfterIt) {
+    std::vector<std::int64_t> reference;
+    for (const auto& row : ReadCsv("apsides.csv"))
+        reference.push_back(IsoSeconds(row[0]));
+    const std::int64_t from = IsoSeconds("2024-01-01T00:00:00Z");
+    const std::int64_t to = IsoSeconds("2025-01-01T00:00:00Z");
+    for (std::int64_t t = from; t < to; t += 13 * 3600) {
+        const auto want = std::upper_bound(reference.begin(), reference.end(), t);
+        ASSERT_NE(want, reference.end());
+        // Ten minutes either way, as for the list above; none lies that
+        // close to a probe.
+        EXPECT_LE(std::llabs(sky::NextApsis(t).unixSeconds - *want), 600) << Iso(t);
+    }
+}
+
+} // namespace

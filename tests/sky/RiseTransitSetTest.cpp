@@ -194,3 +194,65 @@ TEST(MoonPosition, CompassPoints) {
 }
 
 } // namespace
+
+namespace {
+
+// Brief grazes at Tromsø (69.65 N, 18.96 E): the upper limb rises above the
+// refracted horizon (34') for under an hour and sets again, shorter than the
+// search's two-hour stride, so only the turning point between samples finds
+// them. Instants from PyEphem (upper limb, 34', no other refraction, height
+// 0), bisected to the second; near a graze the limb climbs slowly, so a few
+// arcseconds between ephemerides move the instants by tens of seconds:
+// within 3 minutes. Each search starts at six points of the hourly grid, so
+// the turning point falls in either half of a stride.
+TEST(MoonRiseTransitSet, BriefGrazesAtHighLatitudeFromAnyStart) {
+    const sky::Place tromso{69.65, 18.96};
+    struct Graze {
+        const char *rise, *set;
+    };
+    const Graze grazes[] = {
+        {"2020-06-10T02:33:03Z", "2020-06-10T02:56:03Z"},
+        {"2020-01-25T10:59:41Z", "2020-01-25T12:03:37Z"},
+        {"2022-09-02T14:56:19Z", "2022-09-02T15:46:20Z"},
+        {"2023-02-19T09:59:30Z", "2023-02-19T10:55:10Z"},
+    };
+    for (const Graze& g : grazes) {
+        const double rise = UnixFromIso(g.rise), set = UnixFromIso(g.set);
+        for (int minutes = 0; minutes < 120; minutes += 20) {
+            SCOPED_TRACE(std::string(g.rise) + ", searched from " + std::to_string(minutes) +
+                         " min past 6 h before");
+            const sky::MoonEvents e =
+                sky::NextMoonEvents(rise - 6 * 3600.0 + minutes * 60.0, tromso, 1.0);
+            ASSERT_TRUE(e.rise.has_value());
+            ASSERT_TRUE(e.set.has_value());
+            EXPECT_NEAR(*e.rise, rise, 180.0);
+            EXPECT_NEAR(*e.set, set, 180.0);
+        }
+    }
+}
+
+// The apparent altitude in Tokyo (35.68 N, 139.69 E) after the moonrise of
+// 2011-01-07: PyEphem's topocentric altitude of the centre with refraction
+// for 1010 hPa and 10 °C, the conditions of the standard refraction. Near
+// the horizon refraction is half a degree; formulas agree within an
+// arcminute there.
+TEST(MoonPosition, ApparentAltitudeWithRefraction) {
+    const sky::Place tokyo{35.68, 139.69};
+    struct Case {
+        const char* utc;
+        double altitude, tolerance; // degrees
+    };
+    const Case cases[] = {
+        {"2011-01-07T23:57:03Z", 0.5926, 0.03},  // geometric 0.1333: 27.6' of refraction
+        {"2011-01-08T00:22:03Z", 5.1643, 0.01},  // geometric 5.0053: 9.5'
+        {"2011-01-08T01:22:03Z", 16.4311, 0.01}, // geometric 16.3764: 3.3'
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utc);
+        const sky::MoonPosition p = sky::MoonPositionAt(UnixFromIso(c.utc), tokyo);
+        EXPECT_NEAR(p.altitudeDegrees, c.altitude, c.tolerance);
+        EXPECT_TRUE(p.up);
+    }
+}
+
+} // namespace
