@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,7 @@
 
 #include "app/Dialogs.h"
 #include "app/EndOfSession.h"
+#include "app/GadgetAccessibility.h"
 #include "app/GadgetTexts.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
@@ -131,6 +133,9 @@ MoonWindow::MoonWindow(const std::string& executablePath, Layout layout,
     // The hint is for whoever points at the gadget, whichever window has the
     // focus: the toolkit shows hints only over the active window otherwise.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // One element for the keyboard and for assistive technology.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallGadgetAccessibility();
 
     picture_ = new MoonPicture(this);
     picture_->setGeometry(0, 0, 40, 40);
@@ -179,6 +184,8 @@ void MoonWindow::EnsureMenu() {
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_, &QMenu::aboutToShow, this, &MoonWindow::UpdateMenu);
+    for (QAction* a : menu_->actions())
+        MarkMenuItem(a);
     UpdateMenu();
     if (tray_)
         tray_->setContextMenu(menu_);
@@ -421,6 +428,10 @@ void MoonWindow::Refresh() {
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
     UpdateTrayIcon(shown_.state, view);
+    if (const QString name = AccessibleName(); name != spokenName_) {
+        spokenName_ = name;
+        NotifyNameChanged(this);
+    }
     if (details_ && details_->isVisible())
         details_->Refresh(settings_, now);
     update();
@@ -467,6 +478,12 @@ void MoonWindow::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawImage(0, 0, panelImage_);
+    if (ShowsFocusMark()) {
+        // A dotted frame just inside the raised edge, in the age's colour,
+        // which the user picked to read on this background.
+        p.setPen(QPen(ToQColor(settings_.timeColor), 1, Qt::DotLine));
+        p.drawRect(QRect(1, 1, width() - 3, height() - 3));
+    }
     // Asking whether a tray shows takes milliseconds (a D-Bus round trip):
     // asked once the window is on the screen, not before.
     if (!trayAsked_ && life_ == WindowLife::Running) {
@@ -476,6 +493,10 @@ void MoonWindow::paintEvent(QPaintEvent*) {
 }
 
 void MoonWindow::mousePressEvent(QMouseEvent* e) {
+    if (keyboardFocus_) {
+        keyboardFocus_ = false;
+        update();
+    }
     if (e->button() == Qt::LeftButton) {
         dragging_ = true;
         placeChosen_ = true;
@@ -539,8 +560,68 @@ void MoonWindow::moveEvent(QMoveEvent* e) {
 }
 
 void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
+    // From the keyboard the menu opens at the gadget, not at the pointer.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        OpenMenuAtGadget();
+        return;
+    }
     EnsureMenu();
     menu_->popup(e->globalPos());
+}
+
+void MoonWindow::OpenMenuAtGadget() {
+    EnsureMenu();
+    // The Menu key may come both as a key and as a context-menu request.
+    if (menu_->isVisible())
+        return;
+    menu_->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void MoonWindow::keyPressEvent(QKeyEvent* e) {
+    if (!keyboardFocus_) {
+        keyboardFocus_ = true;
+        update();
+    }
+    const bool shiftOnly = e->modifiers() == Qt::ShiftModifier;
+    const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (plain) {
+            OpenDetails();
+            return;
+        }
+        break;
+    case Qt::Key_Menu:
+        OpenMenuAtGadget();
+        return;
+    case Qt::Key_F10:
+        if (shiftOnly) {
+            OpenMenuAtGadget();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void MoonWindow::focusInEvent(QFocusEvent* e) {
+    // Tab and shortcuts come from the keyboard; a click or the window
+    // manager's activation shows no mark until a key is pressed.
+    const Qt::FocusReason r = e->reason();
+    keyboardFocus_ =
+        r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void MoonWindow::focusOutEvent(QFocusEvent* e) {
+    keyboardFocus_ = false;
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 MoonView MoonWindow::ViewNow(const MoonState& moon, Instant now) {
@@ -584,6 +665,10 @@ void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
         shown.addPixmap(transparent(PixelBlocks(ImageView(b), scale)));
     tray_->setIcon(shown);
     tray_->setToolTip(Hint());
+}
+
+QString MoonWindow::AccessibleName() const {
+    return SpokenName(shown_);
 }
 
 QString MoonWindow::Hint() {
@@ -641,7 +726,9 @@ void MoonWindow::UnregisterStartup() {
 }
 
 void MoonWindow::ShowAbout() {
-    ShowMessage(QStringLiteral("Qorva Version ") + QString::fromStdU16String(kVersionText) +
+    //: %1 the version number.
+    ShowMessage(QCoreApplication::translate("MoonWindow", "Qorva Version %1")
+                    .arg(QString::fromStdU16String(kVersionText)) +
                 QStringLiteral("\n") + NoticeText());
 }
 

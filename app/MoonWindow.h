@@ -71,6 +71,8 @@ enum class WindowLife {
 };
 
 class MoonWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // The settings go where layout puts them for the instance (empty: the
     // default one, named after the executable).
@@ -132,6 +134,15 @@ public:
     // The hint of the picture and the tray icon: the age, the phase, the lit
     // part and the next principal phase as last drawn.
     QString Hint();
+    // The gadget as a screen reader names it: the age, phase and lit part.
+    QString AccessibleName() const;
+    // The commands the keyboard reaches on the focused gadget: Enter or Space
+    // opens the details window, the Menu key or Shift+F10 the menu.
+    void OpenDetailsWindow() { OpenDetails(); }
+    void OpenMenuAtGadget();
+    // Whether the focus mark is drawn: the gadget has the focus and the
+    // keyboard was used on it since (a click gives the focus unmarked).
+    bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
     // Keeps the window above the others, or not, as the settings say.
     void ApplyTopMost();
     // Shows the register or the unregister item, whichever applies.
@@ -152,6 +163,9 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool Live() const { return life_ == WindowLife::Starting || life_ == WindowLife::Running; }
@@ -229,4 +243,6 @@ private:
     // The Moon as last drawn, and the next principal phase after it.
     MoonSnapshot shown_;
     ComingPhase comingPhase_;
+    QString spokenName_; // as assistive technology was last told
+    bool keyboardFocus_ = false;
 };

@@ -5,7 +5,7 @@
     <name>MoonWindow</name>
     <message>
         <source>月の情報(&amp;I)...</source>
-        <translation>Moon &amp;information...</translation>
+        <translation>Moon deta&amp;ils...</translation>
     </message>
     <message>
         <source>南半球から見る(&amp;S)</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>スタートアップに登録(&amp;R)</source>
-        <translation>&amp;Run at start-up</translation>
+        <translation>&amp;Run at log-in</translation>
     </message>
     <message>
         <source>スタートアップの解除(&amp;D)</source>
-        <translation>&amp;Don&apos;t run at start-up</translation>
+        <translation>&amp;Don&apos;t run at log-in</translation>
     </message>
     <message>
         <source>Qorvaについて(&amp;A)...</source>
@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>コンピュータ起動時にQorvaを自動起動するようにしますか？</source>
-        <translation>Start Qorva automatically when the computer starts?</translation>
+        <translation>Start Qorva automatically at log-in?</translation>
     </message>
     <message>
         <source>スタートアップに登録できませんでした。</source>
-        <translation>Could not register Qorva at start-up.</translation>
+        <translation>Could not set Qorva to start at log-in.</translation>
     </message>
     <message>
         <source>コンピュータ起動時のQorvaの自動起動を削除しますか？</source>
-        <translation>Stop starting Qorva automatically when the computer starts?</translation>
+        <translation>Stop starting Qorva automatically at log-in?</translation>
     </message>
     <message>
         <source>見たままの向き(&amp;V)</source>
@@ -86,6 +86,10 @@
     <message>
         <source>月、月齢 %1日、%2、輝面 %3%</source>
         <translation>Moon, age %1 days, %2, %3 % lit</translation>
+    </message>
+    <message>
+        <source>Qorva Version %1</source>
+        <translation>Qorva version %1</translation>
     </message>
 </context>
 <context>

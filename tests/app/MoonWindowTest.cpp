@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -10,14 +12,17 @@
 #include <chrono>
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <utility>
 
 #include "AppFixture.h"
 #include "Pictures.h"
 #include "app/AppPaths.h"
+#include "app/MoonDetailsWindow.h"
 #include "base/Text.h"
 #include "clock/MinuteClock.h"
 #include "gfx/Canvas.h"
@@ -665,6 +670,79 @@ TEST_F(AppWindow, AboutShowsTheVersion) {
     window->Actions().about->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].second.startsWith(QStringLiteral("Qorva Version 0.3\n")));
+}
+
+void SendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// The gadget takes the focus; then Enter, the keypad's Enter or Space opens
+// the details window, and the Menu key or Shift+F10 the menu, at the gadget.
+TEST_F(AppWindow, TheKeyboardReachesTheFocusedGadget) {
+    Start();
+    window->show();
+    window->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(window->focusPolicy(), Qt::StrongFocus);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)},
+          std::pair{Qt::Key_Space, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+        if (window->Details())
+            window->Details()->hide();
+        SendKey(window.get(), key, modifiers);
+        ASSERT_TRUE(window->Details()) << key;
+        EXPECT_TRUE(window->Details()->isVisible()) << key;
+    }
+    window->Details()->hide();
+    // Shift+Space or Ctrl+Return are not the gadget's.
+    SendKey(window.get(), Qt::Key_Space, Qt::ShiftModifier);
+    SendKey(window.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(window->Details()->isVisible());
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SendKey(window.get(), key, modifiers);
+        EXPECT_TRUE(window->Menu()->isVisible()) << key;
+        // Below the gadget's left edge.
+        EXPECT_LE(std::abs(window->Menu()->x() - window->x()), 1) << key;
+        window->Menu()->hide();
+    }
+    SendKey(window.get(), Qt::Key_F10);
+    EXPECT_FALSE(window->Menu()->isVisible());
+}
+
+// The focus mark: a dotted frame just inside the raised edge, drawn once a
+// key was pressed on the focused gadget and gone when the focus goes or the
+// pointer presses; the pixels are otherwise those of the unfocused gadget.
+TEST_F(AppWindow, TheFocusMarkShowsOnlyAfterAKey) {
+    Start();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    const QImage plain = Grab(window.get());
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(window->hasFocus());
+    EXPECT_EQ(Grab(window.get()), plain);
+    SendKey(window.get(), Qt::Key_Shift);
+    EXPECT_TRUE(window->ShowsFocusMark());
+    const QImage marked = Grab(window.get());
+    // The second row inside the edge carries the mark, in the age's colour
+    // (TimeColor 14215660 = 0xD8E9EC: red 0xEC, green 0xE9, blue 0xD8).
+    int markPixels = 0;
+    for (int x = 0; x < marked.width(); ++x)
+        if (marked.pixel(x, 1) != plain.pixel(x, 1)) {
+            ++markPixels;
+            EXPECT_EQ(marked.pixel(x, 1), Rgb(0xEC, 0xE9, 0xD8)) << x;
+        }
+    EXPECT_GT(markPixels, 4);
+    const QPoint inside = window->pos() + QPoint(2, 2);
+    SendMouse(window.get(), QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window.get(), QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(window->ShowsFocusMark());
+    EXPECT_EQ(Grab(window.get()), plain);
 }
 
 TEST_F(AppWindow, ExitClosesAndSaves) {

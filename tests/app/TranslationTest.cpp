@@ -6,6 +6,8 @@
 // lies beside the test program: the others come from those built in.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSystemTrayIcon>
@@ -29,6 +32,7 @@
 
 #include "AppFixture.h"
 #include "app/GadgetTexts.h"
+#include "app/MoonDetailsWindow.h"
 #include "app/Translations.h"
 #include "base/ExecutablePath.h"
 #include "base/Paths.h"
@@ -103,14 +107,82 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
     } items[] = {
         {a.options, "オプション(&O)...", "&Options..."},
         {a.help, "ヘルプ(&H)...", "&Help..."},
-        {a.registerStartup, "スタートアップに登録(&R)", "&Run at start-up"},
-        {a.unregisterStartup, "スタートアップの解除(&D)", "&Don't run at start-up"},
+        {a.details, "月の情報(&I)...", "Moon deta&ils..."},
+        {a.registerStartup, "スタートアップに登録(&R)", "&Run at log-in"},
+        {a.unregisterStartup, "スタートアップの解除(&D)", "&Don't run at log-in"},
         {a.about, "Qorvaについて(&A)...", "&About Qorva..."},
+        {a.southernView, "南半球から見る(&S)", "&Southern hemisphere view"},
         {a.asSeen, "見たままの向き(&V)", "&As seen from here"},
         {a.exit, "終了(&X)", "E&xit"},
     };
-    for (const auto& item : items)
+    for (const auto& item : items) {
         EXPECT_EQ(item.action->text(), Text(item.japanese, item.english));
+        // Assistive technology reads the caption without the mnemonic: the
+        // Japanese "(&O)" whole, the English "&".
+        QString plain = Text(item.japanese, item.english);
+        plain.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item.action);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->text(QAccessible::Name), plain);
+        EXPECT_EQ(iface->role(), QAccessible::MenuItem);
+    }
+    // The menu lists the same items to assistive technology.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window->Menu());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->childCount(), window->Menu()->actions().size());
+    QAccessibleInterface* first = menu->child(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(QAccessible::Name), Text("オプション...", "Options..."));
+    EXPECT_EQ(menu->indexOfChild(first), 0);
+}
+
+// The details item and the window it opens share one name.
+TEST_F(Translated, TheDetailsItemNamesItsWindow) {
+    Start();
+    window->Actions().details->trigger();
+    ASSERT_TRUE(window->Details());
+    QString item = window->Actions().details->text();
+    item.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+    EXPECT_EQ(item, window->Details()->windowTitle() + "...");
+}
+
+// Check items tell their state.
+TEST_F(Translated, CheckItemsReportTheirState) {
+    Start();
+    QAction* southern = window->Actions().southernView;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(southern);
+    ASSERT_TRUE(iface);
+    EXPECT_TRUE(iface->state().checkable);
+    EXPECT_FALSE(iface->state().checked);
+    southern->trigger();
+    EXPECT_TRUE(iface->state().checked);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(window->Actions().options)->state().checkable);
+}
+
+// The gadget is one focusable element whose name says the age, phase and lit
+// part in the user's language; its picture and label are not elements of
+// their own. (That assistive technology is told when the name changes is
+// seen over AT-SPI: tests/e2e/test_accessibility.py.)
+TEST_F(Translated, TheGadgetIsOneNamedFocusableElement) {
+    SetClock(2026, 12, 17, 14, 43, 0);
+    Start();
+    QAccessibleInterface* gadget = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(gadget);
+    EXPECT_EQ(gadget->text(QAccessible::Name), SpokenName(MoonSnapshotAt(NowInstant())));
+    EXPECT_TRUE(
+        gadget->text(QAccessible::Name).startsWith(Text("月、月齢 8.20日、", "Moon, age 8")))
+        << gadget->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(gadget->role(), QAccessible::Window);
+    EXPECT_TRUE(gadget->state().focusable);
+    EXPECT_EQ(gadget->childCount(), 0);
+    EXPECT_EQ(window->focusPolicy(), Qt::StrongFocus);
+
+    // An hour on the name follows the minute's refresh (the age reads 8.24).
+    SetClock(2026, 12, 17, 15, 43, 0);
+    window->Refresh();
+    EXPECT_EQ(gadget->text(QAccessible::Name), SpokenName(MoonSnapshotAt(NowInstant())));
+    EXPECT_TRUE(gadget->text(QAccessible::Name).contains(Text("8.24", "8")));
 }
 
 // The three forms a date and time takes here: Japan's (ja_JP, and C, under
@@ -155,7 +227,7 @@ TEST_F(Translated, HintAndAbout) {
     window->Actions().about->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, Text("Qorva Version 0.3\n月の満ち欠けと月齢を表示します",
-                                       "Qorva Version 0.3\nShows the Moon's phase and age"));
+                                       "Qorva version 0.3\nShows the Moon's phase and age"));
 }
 
 TEST_F(Translated, QuestionsAndErrors) {
@@ -165,7 +237,7 @@ TEST_F(Translated, QuestionsAndErrors) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, MessageKind::Question);
     EXPECT_EQ(messages[0].second, Text("コンピュータ起動時にQorvaを自動起動するようにしますか？",
-                                       "Start Qorva automatically when the computer starts?"));
+                                       "Start Qorva automatically at log-in?"));
     window->Actions().help->trigger();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].first, MessageKind::Error);

@@ -9,6 +9,7 @@ from harness import E2ETest, settings_lines, wait_until
 
 class GadgetInput(E2ETest):
     OTHER_TITLE = "Another program"
+    DETAILS_TITLE = "月の情報"  # under the C locale, the program's own Japanese
 
     def active_window(self):
         out = self.x.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"]).stdout.decode()
@@ -46,6 +47,36 @@ class GadgetInput(E2ETest):
         # Away from the gadget, the hint goes.
         self.s.park_pointer()
         wait_until(lambda: not self.hints(), what="the hint to go")
+        self.assertEqual(g.close_by_signal(), 0)
+        g.assert_clean_stderr(self)
+
+    def focus_gadget(self, g):
+        self.x.xdotool("windowactivate", "--sync", g.window)
+        wait_until(lambda: self.active_window() == g.window, what="the gadget to have the focus")
+
+    def test_the_focused_gadget_opens_its_details_and_its_menu_from_the_keyboard(self):
+        self.s.start_window_manager()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        self.s.park_pointer()
+        self.activate_another_window()
+        self.focus_gadget(g)
+        self.x.xdotool("key", "Return")
+        details = wait_until(lambda: self.x.windows_named(self.DETAILS_TITLE),
+                             what="the details window")[0]
+        self.x.press(details, "Escape")
+        wait_until(lambda: not self.x.windows_named(self.DETAILS_TITLE),
+                   what="the details window to close")
+        for keys in (["shift+F10"], ["Menu"]):
+            self.focus_gadget(g)
+            self.x.xdotool("key", *keys)
+            menu = wait_until(self.x.popup_menus, what=f"the menu from {keys}")[0]
+            # At the gadget, not at the pointer (parked far away).
+            mx, my, _, _ = self.x.geometry(menu)
+            gx, gy, w, h = g.geometry()
+            self.assertLess(abs(mx - gx), 40, (mx, my, gx, gy))
+            self.assertLess(abs(my - (gy + h)), 40, (mx, my, gx, gy))
+            self.x.xdotool("key", "Escape")
+            wait_until(lambda: not self.x.popup_menus(), what="the menu to close")
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
 
