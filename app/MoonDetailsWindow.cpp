@@ -170,13 +170,14 @@ void MoonDetailsWindow::Open() {
             const QMargins frame = FrameAllowance(this);
             want = want.boundedTo(area.size().shrunkBy(frame));
             resize(want);
-            // Centred, frame and all inside the screen's free area.
-            const int x = area.left() + (area.width() - want.width()) / 2;
-            const int y = area.top() + (area.height() - want.height()) / 2;
-            move(Clamped(x, area.left() + frame.left(),
-                         area.left() + area.width() - frame.right() - want.width()),
-                 Clamped(y, area.top() + frame.top(),
-                         area.top() + area.height() - frame.bottom() - want.height()));
+            // Centred, frame and all inside the screen's free area. A
+            // window's place is its frame's top left.
+            const int outerWidth = want.width() + frame.left() + frame.right();
+            const int outerHeight = want.height() + frame.top() + frame.bottom();
+            const int x = area.left() + (area.width() - outerWidth) / 2;
+            const int y = area.top() + (area.height() - outerHeight) / 2;
+            move(Clamped(x, area.left(), area.left() + area.width() - outerWidth),
+                 Clamped(y, area.top(), area.top() + area.height() - outerHeight));
         } else {
             resize(want);
         }
