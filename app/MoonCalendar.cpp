@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -575,6 +576,16 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     for (int c = 0; c < weekdays_.size(); ++c)
         p.drawText(QRect(c * kCellWidth, 0, kCellWidth, kHeaderHeight), Qt::AlignCenter,
                    weekdays_[c]);
+    // Lines between the days: each picture and mark plainly in its own cell.
+    p.setPen(palette().mid().color());
+    for (int c = 0; c <= 7; ++c) {
+        const int x = std::min(c * kCellWidth, width() - 1);
+        p.drawLine(x, kHeaderHeight, x, height() - 1);
+    }
+    for (int r = 0; r <= kCalendarWeeks; ++r) {
+        const int y = std::min(kHeaderHeight + r * kCellHeight, height() - 1);
+        p.drawLine(0, y, width() - 1, y);
+    }
     for (int i = 0; i < static_cast<int>(month_.days.size()); ++i) {
         const CalendarDay& d = month_.days[static_cast<std::size_t>(i)];
         const QRect cell = CellRect(i).adjusted(1, 1, -1, -1);
@@ -599,7 +610,7 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
                 p.setPen(QtColor(colour));
                 p.drawText(
                     QRect(x, marks.top(), markMetrics.horizontalAdvance(mark), marks.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter, mark);
+                    Qt::AlignLeft | Qt::AlignTop, mark);
                 x += markMetrics.horizontalAdvance(mark);
             }
         }
@@ -738,13 +749,26 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     dayLine_->setWordWrap(true);
     dayLine_->setAccessibleName(Tr::tr("選んだ日"));
     legend_ = new QLabel(this);
-    legend_->setTextFormat(Qt::PlainText);
+    legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
     legend_->setFont(grid_->LabelFont());
     //: %1 the evening hour the pictures show
-    legend_->setText(Tr::tr("★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、"
-                            "影が灰色なら新月の近く")
-                         .arg(ShortTime(kCalendarEveningHour, 0)));
+    const QString legend =
+        Tr::tr("★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く")
+            .arg(ShortTime(kCalendarEveningHour, 0));
+    // The marks in the legend as in the cells: their colour and size.
+    QString rich = legend.toHtmlEscaped();
+    // The family the cells draw them in: beside Japanese text a Japanese
+    // font would be picked, whose half disc is a speck.
+    const QString size = QString::number(grid_->MarkFont().pointSizeF());
+    const QString family = QFontInfo(grid_->MarkFont()).family().toHtmlEscaped();
+    for (const auto& [mark, colour] :
+         {std::pair{kSupermoonMark, kSupermoonColor}, std::pair{kEclipseMark, kEclipseColor}})
+        rich.replace(mark, QStringLiteral("<span style=\"color:%1; font-size:%2pt; "
+                                          "font-family:'%3'\">%4</span>")
+                               .arg(QtColor(colour).name(), size, family, mark));
+    legend_->setText(rich);
+    legend_->setAccessibleName(legend);
 
     auto* header = new QHBoxLayout;
     header->addWidget(previous_);

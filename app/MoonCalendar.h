@@ -171,7 +171,8 @@ public:
 
     QString TitleText() const { return title_->text(); }
     QString DayText() const { return dayLine_->text(); }
-    QString LegendText() const { return legend_->text(); }
+    // The legend as read: plain text.
+    QString LegendText() const { return legend_->accessibleName(); }
     const CalendarGrid* Grid() const { return grid_; }
     CalendarGrid* Grid() { return grid_; }
     const QPushButton* PreviousButton() const { return previous_; }

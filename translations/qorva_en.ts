@@ -313,8 +313,8 @@
         <translation>Selected day</translation>
     </message>
     <message>
-        <source>★ スーパームーン　◐ 月食　月は各日%1の姿：白は主な月相の約2時間以内、影が灰色なら新月の近く</source>
-        <translation>★ supermoon  ◐ lunar eclipse  Moons at %1; white: near a principal phase; grey shadow: near new moon</translation>
+        <source>★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <translation>★ supermoon  ◐ eclipse  Moons at %1: white near a principal phase, grey near new moon</translation>
     </message>
     <message>
         <source>　</source>

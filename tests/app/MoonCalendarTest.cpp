@@ -970,6 +970,20 @@ TEST(Shot, Details) {
     w.Refresh(GadgetSettings::Defaults(), kNow);
     w.adjustSize();
     w.grab().save(getenv("QORVA_SHOT"));
+    if (getenv("QORVA_SHOT_MONTHS")) {
+        // QORVA_SHOT_LOCALE=en_US: in English, with that locale's formats.
+        std::unique_ptr<English> texts;
+        if (const char* locale = getenv("QORVA_SHOT_LOCALE")) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            texts = std::make_unique<English>();
+        }
+        MoonCalendar c(nullptr);
+        c.Refresh(GadgetSettings::Defaults(), kNow, kTokyo);
+        c.SelectDate(2026, 3, 3);
+        c.Grid()->setFocus();
+        c.adjustSize();
+        c.grab().save(getenv("QORVA_SHOT_MONTHS"));
+    }
 }
 
 } // namespace
