@@ -145,6 +145,27 @@ TEST_F(InstanceLockTest, AFolderOthersMayWriteIsNotUsed) {
     EXPECT_FALSE(fs::exists(root + "/elsewhere"));
 }
 
+// Group members are other users too: a folder they may write is refused,
+// whether it is the lock's own folder or the one above it.
+TEST_F(InstanceLockTest, AFolderTheGroupMayWriteIsNotUsed) {
+    const std::string folder = runtime + "/qorva";
+    fs::create_directory(folder);
+    chmod(folder.c_str(), 0770);
+    InstanceLock inGroupFolder(lockPath);
+    EXPECT_EQ(inGroupFolder.GetState(), InstanceLock::State::Unavailable);
+    EXPECT_NE(inGroupFolder.Reason().find(folder), std::string::npos) << inGroupFolder.Reason();
+    EXPECT_FALSE(fs::exists(lockPath));
+
+    chmod(folder.c_str(), 0700);
+    chmod(runtime.c_str(), 0720);
+    InstanceLock belowGroupFolder(lockPath);
+    EXPECT_EQ(belowGroupFolder.GetState(), InstanceLock::State::Unavailable);
+    EXPECT_FALSE(fs::exists(lockPath));
+
+    chmod(runtime.c_str(), 0700);
+    EXPECT_EQ(InstanceLock(lockPath).GetState(), InstanceLock::State::Held);
+}
+
 // The variables the lock's folders come from, set for one test and put back.
 class LockEnvironment {
 public:

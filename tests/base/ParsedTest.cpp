@@ -34,3 +34,16 @@ TEST(Parsed, AnEmptyOptionalReadIsASuccess) {
 }
 
 } // namespace
+
+namespace {
+
+// Success is a value read, whatever the reason's text: a failure whose
+// reason came out empty is still a failure.
+TEST(Parsed, AFailureWithAnEmptyReasonIsStillAFailure) {
+    const Parsed<int> refused = Parsed<int>::Failure("");
+    EXPECT_FALSE(refused.IsOk());
+    EXPECT_FALSE(refused);
+    EXPECT_THROW(static_cast<void>(refused.Value()), std::bad_optional_access);
+}
+
+} // namespace

@@ -121,3 +121,28 @@ TEST_F(SettingsFile, HandEditedPlacesReadAsNumbersOrNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// What the options dialog edits comes back whole, the place with both its
+// numbers; what it does not edit stays.
+TEST(CopyDialogFields, TheDialogsFieldsAndThePlace) {
+    GadgetSettings from;
+    from.moonHeight = 64;
+    from.latitude = -33.87;
+    from.longitude = 151.21;
+    GadgetSettings to;
+    to.top = 123;
+    CopyDialogFields(from, to);
+    EXPECT_EQ(to.moonHeight, 64);
+    EXPECT_EQ(to.latitude, std::optional<double>(-33.87));
+    EXPECT_EQ(to.longitude, std::optional<double>(151.21));
+    EXPECT_EQ(to.top, 123);
+
+    // A place cleared in the dialog is cleared.
+    CopyDialogFields(GadgetSettings{}, to);
+    EXPECT_FALSE(to.latitude.has_value());
+    EXPECT_FALSE(to.longitude.has_value());
+}
+
+} // namespace
