@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/MoonSnapshot.h"
 #include "clock/IsoTime.h"
 #include "moon/MoonAge.h"
 
@@ -75,7 +76,7 @@ CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant 
         c.inMonth = d.month == month;
         c.today = first + i == todayDays;
         c.evening = FromLocalTime({d.year, d.month, d.day, kCalendarEveningHour, 0, 0});
-        const MoonState state = MoonStateAtInstant(c.evening);
+        const MoonState state = MoonSnapshotAt(c.evening).state;
         c.age = state.age;
         c.principalPhase = state.principalPhase;
         m.days.push_back(c);

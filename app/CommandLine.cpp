@@ -20,6 +20,7 @@
 #include "app/EventCalendar.h"
 #include "app/EventOutput.h"
 #include "app/EventTexts.h"
+#include "app/MoonSnapshot.h"
 #include "app/SkyReport.h"
 #include "app/Translations.h"
 #include "base/ExecutablePath.h"
@@ -394,16 +395,13 @@ bool StartsGadget(const std::vector<std::string_view>& arguments) {
 AgeReport AgeReportAt(std::int64_t unixSeconds) {
     // One time argument for everything, the gadget's own: the phase is a
     // principal one exactly when the gadget draws its picture white.
-    const double t = TimeArgumentAt(unixSeconds);
-    const MoonState state = MoonStateAt(t);
-    const double moon = MoonLongitude(t);
-    const double sun = SunLongitude(t);
+    const MoonSnapshot moon = MoonSnapshotAt(unixSeconds);
     AgeReport r;
     r.unixSeconds = unixSeconds;
-    r.age = state.age;
-    r.principal = state.principalPhase;
-    r.phase = PhaseOfLongitudes(moon, sun);
-    r.illumination = LitFraction(ElongationOf(moon, sun));
+    r.age = moon.state.age;
+    r.principal = moon.state.principalPhase;
+    r.phase = moon.phase;
+    r.illumination = moon.litFraction;
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/LocalFormats.h"
+#include "app/MoonSnapshot.h"
 #include "app/ObserverPlace.h"
 #include "app/Translations.h"
 #include "moon/MoonAge.h"
@@ -40,10 +41,10 @@ QString PhaseName(MoonPhase phase) {
 // The phase row: in Japanese the Moon's name by the day of the lunar month,
 // as Japanese almanacs give it; other languages have no such names and show
 // the phase by the Moon's shape.
-QString MoonNameNow(Instant now, double mjd) {
+QString MoonNameNow(Instant now, MoonPhase phase) {
     if (ShownLanguage() == QLatin1String("ja"))
         return QString::fromUtf8(sky::JapaneseMoonNameAt(now, &sky::MachineLocalDate));
-    return PhaseName(PhaseAt(mjd));
+    return PhaseName(phase);
 }
 
 // The room the window manager's frame takes around the window: measured
@@ -139,15 +140,14 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
 
 void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
     // One time argument for everything shown: the age's.
-    const double mjd = TimeArgumentAt(now);
-    const MoonState moon = MoonStateAt(mjd);
-    SetCaptionedText(age_, Tr::tr(kAgeCaption), QString::fromStdU16String(FormatAge(moon.age)));
-    SetCaptionedText(phase_, Tr::tr(kPhaseCaption), MoonNameNow(now, mjd));
+    const MoonSnapshot moon = MoonSnapshotAt(now);
+    SetCaptionedText(age_, Tr::tr(kAgeCaption),
+                     QString::fromStdU16String(FormatAge(moon.state.age)));
+    SetCaptionedText(phase_, Tr::tr(kPhaseCaption), MoonNameNow(now, moon.phase));
     // %1 the lit part in per cent, with one decimal.
-    SetCaptionedText(
-        lit_, Tr::tr(kLitCaption),
-        QCoreApplication::translate("MoonDetailsWindow", "%1%")
-            .arg(FormatLocale(QLocale()).toString(100.0 * LitFractionAt(mjd), 'f', 1)));
+    SetCaptionedText(lit_, Tr::tr(kLitCaption),
+                     QCoreApplication::translate("MoonDetailsWindow", "%1%")
+                         .arg(FormatLocale(QLocale()).toString(100.0 * moon.litFraction, 'f', 1)));
 
     const std::optional<ObserverPlace> place = ChooseObserverPlace(settings, &SystemTimeZonePlace);
     const std::optional<sky::Place> where =

@@ -1,6 +1,13 @@
 #include "app/MoonSnapshot.h"
 
+#include "sky/EphemerisAge.h"
+
 MoonSnapshot MoonSnapshotAt(Instant at) {
+    // Far from now the series' new moons drift from the listed ones.
+    if (!sky::SeriesTellsTheAge(at)) {
+        const sky::EphemerisMoon m = sky::EphemerisMoonAt(at);
+        return {at, m.state, m.phase, m.litFraction};
+    }
     const double t = TimeArgumentAt(at);
     const double moon = MoonLongitude(t);
     const double sun = SunLongitude(t);

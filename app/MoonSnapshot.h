@@ -17,8 +17,9 @@ struct MoonSnapshot {
     double litFraction = 0.0;             // of the disc, 0 to 1
 };
 
-// From the gadget's own series, at one time argument (the command line's
-// --age gives the same figures).
+// From the gadget's own series, at one time argument, from 1900 to 2100;
+// from the ephemeris beyond (sky/EphemerisAge.h). Every window and the
+// command line's --age give these figures.
 MoonSnapshot MoonSnapshotAt(Instant at);
 
 // The next principal phase after an instant, from the ephemeris, searched

@@ -12,6 +12,7 @@
 #include "app/EventTexts.h"
 #include "app/LocalFormats.h"
 #include "app/MoonLayout.h"
+#include "app/MoonSnapshot.h"
 #include "app/ObserverPlace.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
@@ -68,9 +69,9 @@ QString Kilometres(double km) {
 }
 
 // What the picture shows, for a screen reader.
-QString PictureName(double mjd, const MoonView& view, bool turned) {
-    const QString phase = PhaseName(PhaseAt(mjd));
-    const QString lit = Numbers().toString(qlonglong(std::lround(100.0 * LitFractionAt(mjd))));
+QString PictureName(const MoonSnapshot& moon, const MoonView& view, bool turned) {
+    const QString phase = PhaseName(moon.phase);
+    const QString lit = Numbers().toString(qlonglong(std::lround(100.0 * moon.litFraction)));
     // %1 the phase's name, %2 the lit part in whole per cent.
     QString name = Tr::tr("月の絵: %1、輝面比%2%").arg(phase, lit);
     if (turned)
@@ -150,15 +151,15 @@ void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
     // optimised builds warn of a read they could not see was guarded.
     const sky::MoonPosition p =
         observer ? sky::MoonPositionAt(double(now), observer->place) : sky::MoonPosition{};
-    const MoonState moon = MoonStateAtInstant(now);
+    const MoonSnapshot shown = MoonSnapshotAt(now);
+    const MoonState& moon = shown.state;
     constexpr int size = 2 * kPictureRadius + 2;
     picture_.SetSize(size, size);
     const MoonView view = ViewAsSeen(
         settings, moon.age, observer ? std::optional(p.brightLimbFromZenithDegrees) : std::nullopt);
     DrawPhasePicture(picture_, moon, kPictureRadius, MoonPictureColors(settings), view);
     pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
-    pictureLabel_->setAccessibleName(
-        PictureName(TimeArgumentAt(now), view, observer && settings.TurnsAsSeen()));
+    pictureLabel_->setAccessibleName(PictureName(shown, view, observer && settings.TurnsAsSeen()));
 
     rows_->setHidden(!observer);
     noPlace_->setHidden(bool(observer));
