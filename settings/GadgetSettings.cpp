@@ -79,6 +79,9 @@ LoadResult LoadSettings(const std::string& path, GadgetSettings& settings) {
         settings.*k.member = ini.Read(KeyName(k), IniValue(k.defaultValue)).ToInt();
     settings.latitude = ReadDegrees(ini, kLatitudeKey);
     settings.longitude = ReadDegrees(ini, kLongitudeKey);
+    const std::u16string notify =
+        ini.Read(IniValue(std::u16string(kNotifyKey).c_str()), IniValue(u"")).AsText();
+    settings.notify = notify.empty() ? std::nullopt : std::optional(notify);
     return LoadResult::Loaded;
 }
 
@@ -92,5 +95,8 @@ void SaveSettings(const std::string& path, const GadgetSettings& settings) {
         WriteDegrees(ini, kLatitudeKey, *settings.latitude);
     if (settings.longitude)
         WriteDegrees(ini, kLongitudeKey, *settings.longitude);
+    if (settings.notify && !settings.notify->empty())
+        ini.Write(IniValue(std::u16string(kNotifyKey).c_str()),
+                  IniValue(settings.notify->c_str()));
     ini.Save(path);
 }

@@ -38,6 +38,9 @@ struct GadgetSettings {
     // range is kept as written and not used.
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // The events told as notifications, comma-separated names ("full-moon,
+    // moonrise"), as written; unset (nothing told) when the file has none.
+    std::optional<std::u16string> notify;
 
     bool ShowsAge() const { return showAge == 1; }
     // Only 0 leaves the picture the extra room a hidden label gives on tall
@@ -136,6 +139,8 @@ inline constexpr SettingKey kSettingKeys[] = {
 // full stop whatever the locale.
 inline constexpr std::u16string_view kLatitudeKey = u"Latitude";
 inline constexpr std::u16string_view kLongitudeKey = u"Longitude";
+// Written after them, only when set.
+inline constexpr std::u16string_view kNotifyKey = u"Notify";
 
 // The key that marks a file as ours; its value is the version that wrote it.
 inline constexpr std::u16string_view kMarkerKey = u"Qorva";

@@ -120,6 +120,29 @@ TEST_F(SettingsFile, HandEditedPlacesReadAsNumbersOrNothing) {
     }
 }
 
+// Notify goes last and only when set; a hand-edited value comes back as
+// written, unknown names included.
+TEST_F(SettingsFile, NotifyIsWrittenOnlyWhenSet) {
+    GadgetSettings s = GadgetSettings::Defaults();
+    s.notify = u"full-moon,moonrise";
+    s.latitude = 35.5;
+    s.longitude = 139.5;
+    SaveSettings(path, s);
+    EXPECT_EQ(Bytes(), Utf16File(kDefaultLines +
+                                 "Latitude=35.5\nLongitude=139.5\nNotify=full-moon,moonrise\n"));
+    GadgetSettings read;
+    ASSERT_EQ(LoadSettings(path, read), LoadResult::Loaded);
+    EXPECT_EQ(read, s);
+
+    s.notify = u"";
+    SaveSettings(path, s);
+    EXPECT_EQ(Bytes(), Utf16File(kDefaultLines + "Latitude=35.5\nLongitude=139.5\n"));
+
+    WriteText("Qorva=0.3\r\nNotify= Blue-Moon,,FULL-MOON\r\n");
+    ASSERT_EQ(LoadSettings(path, read), LoadResult::Loaded);
+    EXPECT_EQ(read.notify, std::u16string(u" Blue-Moon,,FULL-MOON"));
+}
+
 } // namespace
 
 namespace {
