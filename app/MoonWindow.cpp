@@ -30,6 +30,7 @@
 #include "app/GadgetTexts.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
+#include "app/Notifications.h"
 #include "app/ObserverPlace.h"
 #include "app/Translations.h"
 #include "base/AtomicFile.h"
@@ -180,6 +181,11 @@ void MoonWindow::EnsureMenu() {
     actions_.asSeen =
         add(QT_TRANSLATE_NOOP("MoonWindow", "見たままの向き(&V)"), &MoonWindow::ToggleAsSeen);
     actions_.asSeen->setCheckable(true);
+    if (notifications_)
+        notifications_->AddToMenu(menu_, [this](const std::u16string& value) {
+            settings_.notify = value;
+            UpdateExitSave();
+        });
     menu_->addSeparator();
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
@@ -238,6 +244,7 @@ void MoonWindow::Start() {
             dragging_ = false;
             ArmExitSave(places_, Snapshot());
             life_ = WindowLife::Running;
+            StartNotifications();
             return;
         }
     } catch (...) {
@@ -681,6 +688,20 @@ void MoonWindow::UpdateMenu() {
     actions_.unregisterStartup->setVisible(registered);
     actions_.southernView->setChecked(settings_.SouthernView());
     actions_.asSeen->setChecked(settings_.TurnsAsSeen());
+    if (notifications_)
+        notifications_->UpdateMenu();
+}
+
+void MoonWindow::StartNotifications() {
+    notifications_ = std::make_unique<Notifications>(
+        this, places_.write.empty() ? paths_.settingsFile : places_.write,
+        [this]() -> const GadgetSettings& { return settings_; });
+    notifications_->Watch(*clock_);
+    // The first check once the window shows.
+    QTimer::singleShot(0, this, [this] {
+        if (notifications_ && Live())
+            notifications_->Check();
+    });
 }
 
 void MoonWindow::OpenHelp() {

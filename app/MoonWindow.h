@@ -29,6 +29,7 @@ class Autostart;
 class Docking;
 class WindowSystem;
 class MoonDetailsWindow;
+class Notifications;
 struct MoonState;
 
 // The moon picture: shows its bitmap, lets the pointer through to the window.
@@ -176,6 +177,7 @@ private:
     void ReleaseHelpers();
     void EnsureMenu();
     void EnsureTrayIcon();
+    void StartNotifications();
     void ShowTrayIconIfTrayShows();
     void RunOptionsDialog();
     void OpenDetails();
@@ -210,6 +212,7 @@ private:
     std::unique_ptr<Autostart> autostart_;
     std::unique_ptr<Docking> docking_;
     std::optional<MapWatch> mapWatch_;
+    std::unique_ptr<Notifications> notifications_; // made once the window runs
 
     MoonPicture* picture_ = nullptr;
     AgeLabel* label_ = nullptr;

@@ -733,4 +733,63 @@ Give one with --place LAT,LON, or set it under Place in the options.
         <translation>%1 (supermoon)</translation>
     </message>
 </context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>満月(&amp;F)</source>
+        <translation>&amp;Full moon</translation>
+    </message>
+    <message>
+        <source>新月(&amp;N)</source>
+        <translation>&amp;New moon</translation>
+    </message>
+    <message>
+        <source>上弦と下弦(&amp;Q)</source>
+        <translation>First and last &amp;quarter</translation>
+    </message>
+    <message>
+        <source>スーパームーン(&amp;S)</source>
+        <translation>&amp;Supermoon</translation>
+    </message>
+    <message>
+        <source>この場所から見える月食(&amp;E)</source>
+        <translation>Lunar &amp;eclipse seen from here</translation>
+    </message>
+    <message>
+        <source>月の出(&amp;R)</source>
+        <translation>Moon&amp;rise</translation>
+    </message>
+    <message>
+        <source>1時間後に%1が始まります</source>
+        <translation>%1 begins in an hour</translation>
+    </message>
+    <message>
+        <source>月の出</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source>%1から昇ります</source>
+        <translation>Rises in the %1</translation>
+    </message>
+    <message>
+        <source>お知らせ(&amp;N)</source>
+        <translation>&amp;Notify me</translation>
+    </message>
+    <message>
+        <source>カレンダーに書き出す(&amp;C)...</source>
+        <translation>Export to &amp;calendar...</translation>
+    </message>
+    <message>
+        <source>カレンダーに書き出す</source>
+        <translation>Export to calendar</translation>
+    </message>
+    <message>
+        <source>iCalendar ファイル (*.ics)</source>
+        <translation>iCalendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>カレンダーを書き出せませんでした。</source>
+        <translation>The calendar could not be written.</translation>
+    </message>
+</context>
 </TS>
