@@ -490,7 +490,7 @@ TEST_F(AppWindow, MenuItemsInOrder) {
     Start();
     const MoonWindow::MenuActions& named = window->Actions();
     struct Item {
-        QAction* action; // null for a separator
+        QAction* action; // null for a separator, or for an item known by its caption
         const char* caption;
         bool visible;
         bool startupItem; // shown or hidden as registration says
@@ -505,16 +505,20 @@ TEST_F(AppWindow, MenuItemsInOrder) {
         {named.about, "Qorvaについて(&A)...", false, false},
         {named.southernView, "南半球から見る(&S)", true, false},
         {named.asSeen, "見たままの向き(&V)", true, false},
+        {nullptr, "お知らせ(&N)", true, false},
+        {nullptr, "カレンダーに書き出す(&C)...", true, false},
         {nullptr, "", true, false},
         {named.exit, "終了(&X)", true, false},
     };
     const auto actions = window->Menu()->actions();
-    ASSERT_EQ(actions.size(), 11);
-    for (int i = 0; i < 11; ++i) {
+    ASSERT_EQ(actions.size(), std::ssize(items));
+    for (int i = 0; i < std::ssize(items); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(actions[i]->isSeparator(), items[i].action == nullptr);
+        EXPECT_EQ(actions[i]->isSeparator(), *items[i].caption == '\0');
         if (items[i].action) {
             EXPECT_EQ(actions[i], items[i].action);
+        }
+        if (*items[i].caption) {
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
         }
         if (!items[i].startupItem) {

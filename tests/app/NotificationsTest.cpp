@@ -1,0 +1,130 @@
+// The "Notify me" menu, the notifications' texts and pictures, and the
+// year's calendar, on the offscreen platform.
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "UtcSeconds.h"
+#include "app/Notifications.h"
+#include "settings/GadgetSettings.h"
+
+namespace {
+
+class NotifyMenu : public AppFixture {
+protected:
+    QAction* Item(const char* caption) {
+        const QString text = QString::fromUtf8(caption);
+        for (QAction* a : window->Menu()->actions()) {
+            if (a->text() == text)
+                return a;
+            if (a->menu()) {
+                for (QAction* item : a->menu()->actions())
+                    if (item->text() == text)
+                        return item;
+            }
+        }
+        ADD_FAILURE() << caption << " is not in the menu";
+        return nullptr;
+    }
+    std::u16string Notify() { return window->Settings().notify.value_or(u"(unset)"); }
+};
+
+TEST_F(NotifyMenu, ItemsPickTheEventsAndKeepOtherNames) {
+    WriteIni("Qorva=0.3\nNotify=blue-moon,new-moon\n");
+    Start();
+    ASSERT_NE(Item("お知らせ(&N)"), nullptr);
+    QAction* quarters = Item("上弦と下弦(&Q)");
+    QAction* full = Item("満月(&F)");
+    QAction* fresh = Item("新月(&N)");
+    ASSERT_TRUE(quarters && full && fresh);
+    window->UpdateMenu();
+    EXPECT_TRUE(fresh->isChecked());
+    EXPECT_FALSE(full->isChecked());
+    for (const char* c : {"スーパームーン(&S)", "この場所から見える月食(&E)", "月の出(&R)"}) {
+        ASSERT_NE(Item(c), nullptr);
+        EXPECT_TRUE(Item(c)->isCheckable()) << c;
+    }
+
+    quarters->trigger();
+    EXPECT_EQ(Notify(), u"blue-moon,new-moon,first-quarter,last-quarter");
+    EXPECT_TRUE(quarters->isChecked());
+    full->trigger();
+    fresh->trigger();
+    quarters->trigger();
+    EXPECT_EQ(Notify(), u"blue-moon,full-moon");
+    EXPECT_FALSE(quarters->isChecked());
+    Close();
+    EXPECT_EQ(
+        ReadIniBytes(),
+        SavedFileBytes({u"Qorva=0.3", u"Top=100", u"Left=200", u"MoonHeight=40", u"DispMoonAge=1",
+                        u"FormColor=9981440", u"MoonColor=65535", u"MoonShadowColor=3158064",
+                        u"TimeColor=14215660", u"TopMost=1", u"Notify=blue-moon,full-moon"}));
+}
+
+TEST_F(NotifyMenu, AllOffWritesNoKey) {
+    WriteIni("Qorva=0.3\nNotify=full-moon\n");
+    Start();
+    Item("満月(&F)")->trigger();
+    Close();
+    EXPECT_EQ(ReadIniBytes().find(std::string("N\0o\0t\0i\0f\0y", 11)), std::string::npos);
+}
+
+Notice Make(NoticeKind kind, const sky::MoonEvent& e, double azimuth = 0.0) {
+    Notice n;
+    n.kind = kind;
+    n.event = e;
+    n.tellAt = e.unixSeconds;
+    n.azimuthDegrees = azimuth;
+    return n;
+}
+
+TEST(NoticeTexts, NameTheEventAndGiveItsDetails) {
+    sky::MoonEvent full;
+    full.kind = sky::EventKind::FullMoon;
+    full.unixSeconds = Utc(2026, 12, 24, 1, 28, 24);
+    full.distanceKm = 357000.4;
+    full.supermoon = true;
+    sky::MoonEvent eclipse;
+    eclipse.kind = sky::EventKind::LunarEclipse;
+    eclipse.unixSeconds = Utc(2025, 3, 14, 6, 58, 45);
+    eclipse.eclipse = {sky::EclipseKind::Total, eclipse.unixSeconds, 360.0, 218.0, 66.0};
+    eclipse.visible = true;
+    sky::MoonEvent rise;
+    rise.unixSeconds = Utc(2026, 12, 24, 7, 12, 40);
+
+    const NoticeTexts f = TextsOf(Make(NoticeKind::FullMoon, full));
+    EXPECT_EQ(f.summary, QStringLiteral("満月"));
+    const NoticeTexts s = TextsOf(Make(NoticeKind::Supermoon, full));
+    EXPECT_EQ(s.summary, QStringLiteral("スーパームーン"));
+    EXPECT_TRUE(s.body.contains(QStringLiteral("地球からの距離"))) << s.body.toStdString();
+    const NoticeTexts soon = TextsOf(Make(NoticeKind::EclipseSoon, eclipse));
+    EXPECT_EQ(soon.summary, QStringLiteral("1時間後に皆既月食が始まります"));
+    // Seven stages, one a line.
+    EXPECT_EQ(soon.body.count(u'\n'), 6) << soon.body.toStdString();
+    EXPECT_TRUE(soon.body.startsWith(QStringLiteral("半影食の始まり"))) << soon.body.toStdString();
+    // 67.5 degrees from north through east is ENE, 東北東.
+    const NoticeTexts r = TextsOf(Make(NoticeKind::Moonrise, rise, 67.5));
+    EXPECT_EQ(r.summary, QStringLiteral("月の出"));
+    EXPECT_TRUE(r.body.endsWith(QStringLiteral("東北東から昇ります"))) << r.body.toStdString();
+}
+
+TEST(YearCalendar, HoldsAYearOfEvents) {
+    const std::string ics = YearCalendar(Utc(2026, 1, 1), [] {
+        GadgetSettings s = GadgetSettings::Defaults();
+        s.latitude = 35.68;
+        s.longitude = 139.69;
+        return s;
+    }());
+    std::size_t events = 0;
+    for (std::size_t at = 0; (at = ics.find("BEGIN:VEVENT", at)) != std::string::npos; ++at)
+        ++events;
+    // A year has 49 or 50 principal phases, about 27 apsides and 0 to 5
+    // lunar eclipses (2026: 2).
+    EXPECT_GE(events, 49u + 26u);
+    EXPECT_LE(events, 50u + 28u + 5u);
+    EXPECT_EQ(ics.rfind("END:VCALENDAR\r\n"), ics.size() - 15);
+}
+
+} // namespace
