@@ -12,11 +12,10 @@
 #include <cstdio>
 
 #include "app/Dialogs.h"
+#include "app/EventTexts.h"
 #include "app/LocalFormats.h"
 #include "app/MoonLayout.h"
 #include "app/ObserverPlace.h"
-#include "app/SkyReport.h"
-#include "app/Translations.h"
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
 #include "base/Text.h"
@@ -43,10 +42,6 @@ QString FromUtf8(const std::string& s) {
 
 QString PeopleTime(std::int64_t t) {
     return ShortLocalDateTime(t, NowInstant());
-}
-
-bool JapaneseShown() {
-    return ShownLanguage() == QLatin1String("ja");
 }
 
 // The phase picture of the instant, its background transparent.
@@ -102,9 +97,7 @@ PeopleLanguage WindowLanguage() {
             .toStdString();
     };
     l.time = [](std::int64_t t) { return PeopleTime(t).toStdString(); };
-    l.kilometres = [](double km) {
-        return QLocale().toString(static_cast<qlonglong>(std::llround(km))).toStdString();
-    };
+    l.kilometres = [](double km) { return WholeKilometres(km).toStdString(); };
     return l;
 }
 
@@ -128,7 +121,7 @@ NoticeTexts TextsOf(const Notice& n) {
         return {Tr(QT_TRANSLATE_NOOP("Notifications", "月の出")),
                 when + '\n' +
                     Tr(QT_TRANSLATE_NOOP("Notifications", "%1から昇ります"))
-                        .arg(FromUtf8(CompassName(n.azimuthDegrees, JapaneseShown())))};
+                        .arg(CompassName(n.azimuthDegrees))};
     default:
         return {name, when};
     }
