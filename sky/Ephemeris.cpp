@@ -72,7 +72,12 @@ Vector ObserverOfDate(double gast, const Place& place) {
 
 // A body at bodyKm (geocentric, true equator of date, km) seen from the place
 // at apparent sidereal time gast (rad).
-Topocentric FromPlace(double gast, const Place& place, const double bodyKm[3]) {
+Topocentric FromPlace(double gast, const Place& given, const double bodyKm[3]) {
+    // Every meridian meets at a pole: there the longitude is taken as 0, so
+    // that each spelling of the pole has the same hour angles, transits and
+    // azimuths (measured from the Greenwich meridian's direction).
+    const Place place =
+        std::fabs(given.latitudeDegrees) >= 90.0 ? Place{given.latitudeDegrees, 0.0} : given;
     const Vector observer = ObserverOfDate(gast, place);
     double seen[3];
     for (int i = 0; i < 3; ++i) {

@@ -78,6 +78,26 @@ TEST(MoonRiseTransitSet, HighLatitudeDaysStayUpOrBelow) {
 // A day in Tokyo between two of the reference events: the day's first events
 // are those of the reference, and a span that ends before an event does not
 // report it.
+// At a pole every longitude names the same place: the same rise, transit,
+// set and position whatever the longitude typed.
+TEST(MoonRiseTransitSet, EveryLongitudeOfAPoleIsOnePlace) {
+    const double from = 1797465600; // 2026-12-17T00:00:00Z
+    for (const double lat : {90.0, -90.0}) {
+        const sky::MoonEvents first = sky::NextMoonEvents(from, {lat, 0.0});
+        const sky::MoonPosition here = sky::MoonPositionAt(from, {lat, 0.0});
+        for (const double lon : {180.0, -180.0, -90.0, 45.5}) {
+            SCOPED_TRACE(std::to_string(lat) + "," + std::to_string(lon));
+            const sky::MoonEvents other = sky::NextMoonEvents(from, {lat, lon});
+            EXPECT_EQ(other.rise, first.rise);
+            EXPECT_EQ(other.transit, first.transit);
+            EXPECT_EQ(other.set, first.set);
+            const sky::MoonPosition there = sky::MoonPositionAt(from, {lat, lon});
+            EXPECT_EQ(there.altitudeDegrees, here.altitudeDegrees);
+            EXPECT_EQ(there.azimuthDegrees, here.azimuthDegrees);
+        }
+    }
+}
+
 TEST(MoonRiseTransitSet, EventsWithinASpan) {
     const sky::Place tokyo{35.68, 139.69};
     // tokyo,2011-01-07T10:53:02Z: rise 2011-01-07T23:52:03Z, transit
