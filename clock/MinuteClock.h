@@ -24,7 +24,8 @@ public:
     void Start();
     void OnTimer();
 
-    // Change handlers; the program only uses the minute.
+    // Change handlers; the program uses the minute (a refresh) and the second
+    // (looking for a tray that came after it).
     std::function<void()> OnSecondChanged;
     std::function<void()> OnDayChanged;
     std::function<void()> OnHourChanged;

@@ -1,6 +1,7 @@
 #pragma once
-// What the user sets: the window's place and the eight display fields, as
-// plain data, with the one table that names their keys, order and defaults.
+// What the user sets: the window's place, the display fields, the observer's
+// place and the events told, as plain data, with the one table that names
+// their keys, order and defaults.
 // Plain code, so a save can also run at process exit when the toolkit is gone.
 
 #include <array>
