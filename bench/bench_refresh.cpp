@@ -1,5 +1,6 @@
 // The minute refresh of the main window: moon age, picture, label, hint and
-// tray picture, with the window's settings file asking for an 80-pixel moon.
+// tray picture, with the window's settings file asking for an 80-pixel moon;
+// and a minute's refresh with the details window open.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,6 +24,13 @@ namespace {
 // draws the same waxing gibbous moon.
 Instant FixedEvening() {
     return 1608980400;
+}
+
+// The evening clock moved on a minute at a time, so that each refresh is a
+// new minute's and nothing it computes can be reused from the one before.
+Instant minutesOn = 0;
+Instant EveningMinutes() {
+    return FixedEvening() + 60 * minutesOn;
 }
 
 // The window keeps its settings file beside the executable path it is given:
@@ -83,6 +91,25 @@ void BM_RefreshMoonPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshMoonPainted)->Arg(80)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// A minute's refresh while the details window is open: the gadget, the tray
+// picture, the details figures, the calendar, the coming events and the sky
+// from the place (the time zone's, Tokyo), with the repaints they cause.
+// CPU of all threads.
+void BM_MinuteWithDetailsOpen(benchmark::State& state) {
+    Gadget g(40);
+    SetInstantSource(&EveningMinutes);
+    g.window->show();
+    g.window->OpenDetailsWindow();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        ++minutesOn;
+        g.window->Refresh();
+        QCoreApplication::processEvents();
+    }
+    SetInstantSource(&FixedEvening);
+}
+BENCHMARK(BM_MinuteWithDetailsOpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // The offscreen platform warns about every raise and size hint; only real
 // trouble is worth printing between the figures.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -95,6 +122,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The time zone whose place the sky is computed for.
+    qputenv("TZ", "Asia/Tokyo");
 #ifdef QORVA_BENCH_SCALE
     // The desktop at a whole scale: pictures and panel drawn as blocks.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
