@@ -20,7 +20,11 @@ constexpr char kHelpPageName[] = "qorva.html";
 QString shown = kJapanese;
 
 // "de_DE.UTF-8@euro" -> {"de_DE", "de"}. Only letters, digits and "_" make
-// a file name: a language never names a file elsewhere.
+// a file name: a language never names a file elsewhere. A language whose
+// only translation is one region's takes that one last: Portugal's reader
+// gets Brazil's Portuguese rather than English, and Singapore's the simplified
+// Chinese it writes; Taiwan, Hong Kong and Macau write the traditional
+// characters and keep English until a translation has them.
 QStringList Candidates(const std::string& locale) {
     const std::string bare = locale.substr(0, locale.find_first_of(".@"));
     const bool plain = !bare.empty() && std::all_of(bare.begin(), bare.end(), [](char c) {
@@ -30,8 +34,16 @@ QStringList Candidates(const std::string& locale) {
     if (!plain)
         return {};
     QStringList list{QString::fromLatin1(bare)};
-    if (const auto cut = bare.find('_'); cut != std::string::npos && cut > 0)
-        list << QString::fromLatin1(bare.substr(0, cut));
+    const auto cut = bare.find('_');
+    const std::string language = bare.substr(0, cut);
+    const std::string region = cut == std::string::npos ? "" : bare.substr(cut + 1);
+    if (cut != std::string::npos && cut > 0)
+        list << QString::fromLatin1(language);
+    if (language == "pt" && region != "BR")
+        list << QStringLiteral("pt_BR");
+    if (language == "zh" && region != "CN" && region != "TW" && region != "HK" && region != "MO" &&
+        region.rfind("Hant", 0) != 0)
+        list << QStringLiteral("zh_CN");
     return list;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QTranslator>
@@ -43,6 +44,41 @@ public:
 private:
     QTranslator translator_;
 };
+
+// Another built-in translation, installed while it lives.
+class Translated {
+public:
+    explicit Translated(const QString& language) {
+        EXPECT_TRUE(translator_.load(QStringLiteral("qorva_") + language,
+                                     QStringLiteral(":/qorva/translations")))
+            << language.toStdString();
+        QCoreApplication::installTranslator(&translator_);
+    }
+    ~Translated() { QCoreApplication::removeTranslator(&translator_); }
+
+private:
+    QTranslator translator_;
+};
+
+// The languages the labels are measured in: Japanese as written, English
+// with the widest times (en_US: "10:48 PM"), English with German formats,
+// and every other translation built in with its language's formats, so a
+// new translation is measured as soon as it is there.
+struct Shown {
+    QString locale;   // of the formats
+    QString language; // of the translation; empty for Japanese
+};
+std::vector<Shown> EveryLanguage() {
+    std::vector<Shown> all{{"ja_JP", ""}, {"en_US", "en"}, {"de_DE", "en"}};
+    const QStringList files =
+        QDir(QStringLiteral(":/qorva/translations")).entryList({"qorva_*.qm"}, QDir::Files);
+    for (const QString& file : files) {
+        const QString language = file.mid(6, file.size() - 6 - 3);
+        if (language != u"en")
+            all.push_back({QLocale(language).name(), language});
+    }
+    return all;
+}
 
 class Calendar : public ::testing::Test {
 protected:
@@ -560,8 +596,7 @@ TEST_F(Calendar, EveryEventsTextFitsItsCellInJapaneseAndEnglish) {
 }
 
 // Each label drawn in a day's cell, measured against the cell at the default
-// font, in Japanese (ja_JP), English (en_US, the widest times: "10:48 PM") and
-// German (de_DE, the English texts): no line wider than the cell, none below
+// font, in every language (EveryLanguage): no line wider than the cell, none below
 // it, no name cut short. The months hold every kind of eclipse, each beside
 // its full moon in one cell (2026-03-03 total, 2026-08-28 partial, 2027-02-21
 // penumbral in Tokyo), and a made-up month holds every kind of event at
@@ -610,12 +645,12 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
         madeUp.days.push_back(d);
     }
     const QString ellipsis = QStringLiteral("…");
-    for (const char* locale : {"ja_JP", "en_US", "de_DE"}) {
-        SCOPED_TRACE(locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        std::unique_ptr<English> texts;
-        if (QString::fromLatin1(locale) != "ja_JP")
-            texts = std::make_unique<English>();
+    for (const Shown& shown : EveryLanguage()) {
+        SCOPED_TRACE((shown.locale + u' ' + shown.language).toStdString());
+        QLocale::setDefault(QLocale(shown.locale));
+        std::unique_ptr<Translated> texts;
+        if (!shown.language.isEmpty())
+            texts = std::make_unique<Translated>(shown.language);
         std::vector<std::unique_ptr<MoonCalendar>> calendars;
         calendars.push_back(Make(-9)); // 2026-03
         calendars.push_back(Make(-4)); // 2026-08

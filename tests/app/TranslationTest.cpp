@@ -1,6 +1,7 @@
 // The program's texts and the toolkit's in the language the environment asks
 // for, with the translations installed as the program installs them. Each
-// run names the texts it expects in EXPECTED_TEXTS: "ja", "en", or "de" (a
+// run names the texts it expects in EXPECTED_TEXTS: "ja", "en" (English, or
+// German formats with messages in a language without a translation), or "de" (a
 // German translation file planted beside a copy of the program: English
 // texts in it, German standard buttons from the toolkit). No translation file
 // lies beside the test program: the others come from those built in.
@@ -186,9 +187,12 @@ TEST_F(Translated, TheGadgetIsOneNamedFocusableElement) {
 }
 
 // The three forms a date and time takes here: Japan's (ja_JP, and C, under
-// which the program speaks Japanese), en_US's and de_DE's.
+// which the program speaks Japanese), en_US's and de_DE's. The formats follow
+// LC_ALL, else LANG, whatever language LC_MESSAGES asks for.
 QString ByLocale(const char* japan, const char* us, const char* germany) {
-    const QString name = QLocale().name();
+    const char* all = std::getenv("LC_ALL");
+    const char* lang = std::getenv("LANG");
+    const QString name = QString::fromLatin1(all && *all ? all : lang ? lang : "");
     return QString::fromUtf8(name.startsWith("de") ? germany : name.startsWith("en") ? us : japan);
 }
 
