@@ -409,6 +409,43 @@ TEST_F(OwnedByOthers, TheReasonNamesTheOwnerAndTheLink) {
     EXPECT_EQ(OwnershipRefusal(dir + "/new.ini"), "");
 }
 
+// Seen by another user (nobody, in a child process): links and a file that
+// all belong to root are trusted (only root could have placed them, as
+// /etc/alternatives does), so the user's own folder holding them is enough;
+// a root link to a third user's file is not.
+TEST_F(OwnedByOthers, AUserTrustsLinksThatAreAllRoots) {
+    chmod(dir.c_str(), 0755);
+    const std::string folder = dir + "/users";
+    fs::create_directories(folder);
+    GiveAway(folder);
+    std::ofstream(folder + "/roots") << "x";
+    fs::create_symlink(folder + "/roots", folder + "/all-root");
+    fs::create_symlink(folder + "/all-root", folder + "/all-root-twice");
+    std::ofstream(folder + "/thirds") << "x";
+    ASSERT_EQ(lchown((folder + "/thirds").c_str(), kOther - 1, kOther - 1), 0);
+    fs::create_symlink(folder + "/thirds", folder + "/root-to-third");
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    const Case cases[] = {{"all-root", false}, {"all-root-twice", false}, {"root-to-third", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + c.name;
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (setresgid(kOther, kOther, kOther) != 0 || setresuid(kOther, kOther, kOther) != 0)
+                _exit(2);
+            _exit(OwnershipRefusal(path).empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.refused ? 1 : 0);
+    }
+}
+
 TEST(StandardDescriptors, ClosedOnesAreFilledWithTheNullDevice) {
     // Every combination of 0, 1 and 2 closed, in a child so the test's own
     // streams stay.
