@@ -96,7 +96,6 @@ void SaveSettings(const std::string& path, const GadgetSettings& settings) {
     if (settings.longitude)
         WriteDegrees(ini, kLongitudeKey, *settings.longitude);
     if (settings.notify && !settings.notify->empty())
-        ini.Write(IniValue(std::u16string(kNotifyKey).c_str()),
-                  IniValue(settings.notify->c_str()));
+        ini.Write(IniValue(std::u16string(kNotifyKey).c_str()), IniValue(settings.notify->c_str()));
     ini.Save(path);
 }
