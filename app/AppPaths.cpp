@@ -1,6 +1,7 @@
 #include "app/AppPaths.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include "base/FileError.h"
 #include "base/Ownership.h"
 #include "base/Paths.h"
+#include "base/Text.h"
 #include "base/UserFolders.h"
 
 namespace {
@@ -125,6 +127,14 @@ LoadResult LoadSettingsFromPlaces(const SettingsPlaces& places, GadgetSettings& 
         }
     }
     return LoadResult::Loaded;
+}
+
+LoadResult ReadSettingsAsAtStart(const SettingsPlaces& places, GadgetSettings& settings) {
+    // An administrator's file that cannot serve never stops the user.
+    return LoadSettingsFromPlaces(places, settings, [](const std::string& why) {
+        std::fprintf(stderr, "qorva: administrator's defaults skipped: %s\n",
+                     EscapeControls(why).c_str());
+    });
 }
 
 Status SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings) {

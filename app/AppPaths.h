@@ -85,6 +85,12 @@ SettingsPlaces ChooseSettingsPlaces(const AppPaths& paths, Layout layout = Layou
 LoadResult LoadSettingsFromPlaces(const SettingsPlaces& places, GadgetSettings& settings,
                                   const std::function<void(const std::string&)>& skipped);
 
+// The settings as a gadget on these places starts with them: the rule above,
+// each administrator's file that cannot serve named on stderr (once, with
+// the reason). The gadget and every print command that needs a setting
+// read them this one way.
+LoadResult ReadSettingsAsAtStart(const SettingsPlaces& places, GadgetSettings& settings);
+
 // Saves to places.write, first creating places.folderToCreate. A failure
 // names the path and the reason; the old file is then untouched.
 Status SaveSettingsTo(const SettingsPlaces& places, const GadgetSettings& settings);

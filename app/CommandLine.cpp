@@ -627,14 +627,15 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 }
 
 std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance, Layout layout) {
-    // The file the gadget would read, by the gadget's own rules; one that
-    // cannot be read or is not ours gives no place, as it gives the gadget
-    // none.
+    // The settings the gadget would start with, read the gadget's one way
+    // (an administrator's file that cannot serve skipped for the next); a
+    // file of the user's that the gadget refuses gives no place, as it gives
+    // the gadget none.
     GadgetSettings settings = GadgetSettings::Defaults();
     try {
         const SettingsPlaces places =
             ChooseSettingsPlaces(AppPaths::ForExecutable(ExecutablePath(), instance), layout);
-        if (LoadSettings(places.read, settings) != LoadResult::Loaded)
+        if (ReadSettingsAsAtStart(places, settings) != LoadResult::Loaded)
             settings = GadgetSettings::Defaults();
     } catch (const std::exception&) {
         settings = GadgetSettings::Defaults();

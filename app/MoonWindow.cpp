@@ -262,13 +262,8 @@ bool MoonWindow::LoadSettingsAndPlace() {
     if (!places_.write.empty())
         RemoveStaleTemporaryFiles(places_.write);
     GadgetSettings loaded = GadgetSettings::Defaults();
-    // An administrator's file that cannot serve never stops the user.
-    const auto skipped = [](const std::string& why) {
-        std::fprintf(stderr, "qorva: administrator's defaults skipped: %s\n",
-                     EscapeControls(why).c_str());
-    };
     try {
-        if (LoadSettingsFromPlaces(places_, loaded, skipped) == LoadResult::Foreign) {
+        if (ReadSettingsAsAtStart(places_, loaded) == LoadResult::Foreign) {
             // Named, so the user knows which file to mend or move away.
             ShowMessage(
                 QCoreApplication::translate("MoonWindow", "Qorva のデータファイルではありません") +

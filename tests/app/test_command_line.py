@@ -490,6 +490,44 @@ class Sky(unittest.TestCase):
         o = self.sky_json("--at", "2026-12-17T12:00Z", tz="Europe/Berlin", binary=wrong)
         self.assertEqual(o["place"]["source"], "time-zone")
 
+    def test_the_administrators_files_read_as_the_gadget_reads_them(self):
+        """XDG_CONFIG_DIRS=/a:/b with /a/qorva/qorva.ini unable to serve (a
+        FIFO, a folder, another program's file): skipped with one line naming
+        it, and /b's place used, as the gadget uses it."""
+        root = tempfile.mkdtemp(prefix="qorva-admin-")
+        self.addCleanup(shutil.rmtree, root)
+        a, b = os.path.join(root, "a"), os.path.join(root, "b")
+        for d in (a, b):
+            os.makedirs(os.path.join(d, "qorva"))
+        with open(os.path.join(b, "qorva", "qorva.ini"), "w") as f:
+            f.write("Qorva=0.3\r\nLatitude=64.84\r\nLongitude=-147.72\r\n")
+        first = os.path.join(a, "qorva", "qorva.ini")
+
+        def other_program():
+            with open(first, "w") as f:
+                f.write("Top=5\r\n")
+        plants = {"a FIFO": lambda: os.mkfifo(first), "a folder": lambda: os.mkdir(first),
+                  "another program's file": other_program}
+        bare = self.copy_of_the_program()
+        for name, plant in plants.items():
+            with self.subTest(first=name):
+                if os.path.isdir(first):
+                    os.rmdir(first)
+                elif os.path.lexists(first):
+                    os.remove(first)
+                plant()
+                env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "Asia/Tokyo",
+                       "HOME": "/nonexistent", "LC_ALL": "C", "XDG_CONFIG_DIRS": f"{a}:{b}"}
+                r = subprocess.run([bare, "--sky", "--json", "--at", "2026-12-17T12:00Z"],
+                                   env=env, capture_output=True, stdin=subprocess.DEVNULL,
+                                   timeout=120)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(json.loads(r.stdout)["place"],
+                                 {"latitude": 64.84, "longitude": -147.72, "source": "settings"})
+                lines = r.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(first, lines[0])
+
     def test_without_a_place_the_place_bound_fields_are_null(self):
         bare = self.copy_of_the_program()
         for tz in ("UTC", "JST-9"):

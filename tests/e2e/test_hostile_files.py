@@ -62,3 +62,24 @@ class HostileFileTest(E2ETest):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class AdministratorsFilesTest(E2ETest):
+    def test_the_first_usable_administrators_file_is_read_and_the_others_named(self):
+        """XDG_CONFIG_DIRS=/a:/b, /a's file a FIFO, /b's a Qorva file: the
+        gadget starts where /b says, names /a once, and reads /b as the
+        command line does (see tests/app/test_command_line.py)."""
+        a, b = os.path.join(self.s.root, "a"), os.path.join(self.s.root, "b")
+        for d in (a, b):
+            os.makedirs(os.path.join(d, "qorva"))
+        first = os.path.join(a, "qorva", "qorva.ini")
+        os.mkfifo(first)
+        with open(os.path.join(b, "qorva", "qorva.ini"), "wb") as f:
+            f.write(encode_settings(settings_lines(Top=140, Left=260)))
+        g = self.s.gadget(settings=None, extra_env={"XDG_CONFIG_DIRS": f"{a}:{b}"}).start()
+        self.assertEqual(g.geometry()[:2], (260, 140))
+        lines = [l for l in g.process.stderr.splitlines() if "qorva:" in l]
+        self.assertEqual(len(lines), 1, g.process.stderr)
+        self.assertIn(first, lines[0])
+        self.assertEqual(g.close_by_signal(signal.SIGTERM), 0)
+        g.assert_clean_stderr(self)
