@@ -140,6 +140,18 @@ TEST_F(DetailsAccess, TabThroughThePartsAndEscapeCloses) {
         EXPECT_TRUE(stops[i].startsWith(captions[i] + QLatin1Char(':')))
             << i << ": " << stops.join(QLatin1Char('|')).toStdString();
 
+    // On to the month: the calendar takes the focus, every stop named.
+    bool calendar = false;
+    for (int i = 0; i < 30 && !calendar; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            << w->metaObject()->className();
+        calendar = d->Calendar()->isAncestorOf(w);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(calendar);
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
 }
