@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <iterator>
 
 #include "app/AppPaths.h"
@@ -31,6 +32,7 @@
 #include "moon/MoonDrawing.h"
 #include "sky/Events.h"
 #include "sky/RiseTransitSet.h"
+#include "sky/TimeScales.h"
 #include "sky/TimeZonePlace.h"
 
 namespace {
@@ -342,6 +344,31 @@ Parsed<std::optional<ObserverPlace>> ChosenPlace(const QCommandLineParser& parse
     return Result::Ok(context.defaultPlace ? context.defaultPlace() : std::nullopt);
 }
 
+// One line for the error stream when a time falls outside the years whose
+// times are known to the minute: how far deltaT may move them, for the
+// farthest of them; empty otherwise.
+std::string UncertainTimesNote(std::initializer_list<std::optional<double>> times) {
+    double worst = -1.0;
+    for (const std::optional<double>& t : times) {
+        if (!t)
+            continue;
+        const double year = sky::DecimalYear(*t);
+        if (year < sky::kKnownSkyFirstYear || year >= sky::kKnownSkyEndYear)
+            worst = std::max(worst, sky::DeltaTUncertainty(year));
+    }
+    if (worst < 0.0)
+        return {};
+    const int minutes = static_cast<int>(std::max(1.0, std::round(worst / 60.0)));
+    //: %n the minutes deltaT may move the times by (a lower bound after 2500).
+    return "qorva: " +
+           Utf8(QCoreApplication::translate(
+               "CommandLine",
+               "1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、"
+               "少なくとも%n分ずれることがあります",
+               nullptr, minutes)) +
+           "\n";
+}
+
 CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
                              const CommandLineContext& context) {
     const Parsed<std::optional<std::string>> timeValue = SingleValue(parser, QStringLiteral("at"));
@@ -370,7 +397,8 @@ CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
     return {0,
             json ? FormatSkyJson(report, context.localOffset)
                  : FormatSkyText(report, {context.localOffset, context.now, context.locale}),
-            {}};
+            UncertainTimesNote({static_cast<double>(instant), report.events.rise,
+                                report.events.transit, report.events.set})};
 }
 
 } // namespace
@@ -605,15 +633,19 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                                list.empty() ? instant : list.back().unixSeconds, n, "events",
                                givenTime, timeText.has_value(), context.localOffset))
             return Usage(*bad);
+        const std::string note =
+            list.empty() ? std::string()
+                         : UncertainTimesNote({static_cast<double>(list.front().unixSeconds),
+                                               static_cast<double>(list.back().unixSeconds)});
         if (formatText)
             return {
                 0,
                 FormatCalendar(CalendarEntriesFor(list, CommandLineLanguage(people)), context.now),
-                {}};
+                note};
         return {0,
                 parser.isSet(json) ? FormatEventsJson(list, context.localOffset)
                                    : FormatEventLines(list, people),
-                {}};
+                note};
     }
     const std::vector<sky::PrincipalPhase> list = sky::NextPhases(instant, n);
     if (const std::optional<std::string> bad =
@@ -623,7 +655,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     return {0,
             parser.isSet(json) ? FormatPhasesJson(list, context.localOffset)
                                : FormatPhaseLines(list, people),
-            {}};
+            UncertainTimesNote({static_cast<double>(list.front().unixSeconds),
+                                static_cast<double>(list.back().unixSeconds)})};
 }
 
 std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance, Layout layout) {

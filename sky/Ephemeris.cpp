@@ -59,8 +59,12 @@ Geocentric Describe(const JulianDate& tt, Motion geometric) {
 // motion, under 0.5", is left out).
 Vector ObserverOfDate(double gast, const Place& place) {
     double itrs[3];
-    eraGd2gc(ERFA_WGS84, place.longitudeDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R, 0.0,
-             itrs);
+    // Fails (-1, -2) only for another ellipsoid or a latitude beyond the
+    // poles, which ParsePlace and the settings refuse: then the Earth's
+    // centre rather than ERFA's -1e9 marker.
+    if (eraGd2gc(ERFA_WGS84, place.longitudeDegrees * ERFA_DD2R, place.latitudeDegrees * ERFA_DD2R,
+                 0.0, itrs) != 0)
+        itrs[0] = itrs[1] = itrs[2] = 0.0;
     Vector out;
     const double c = std::cos(gast);
     const double s = std::sin(gast);

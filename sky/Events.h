@@ -32,7 +32,9 @@ struct MoonEvent {
     std::optional<bool> visible; // lunar eclipse seen from the place, when one is given
 };
 
-// The next count events after unixSeconds; none for count <= 0.
+// The next count events after unixSeconds; none for count <= 0. Times as
+// good as the phases' (Phases.h): about a minute in 1600-2500, uncertain by
+// deltaT outside.
 std::vector<MoonEvent> EventsAfter(std::int64_t unixSeconds, int count,
                                    const std::optional<Place>& place = std::nullopt);
 

@@ -56,6 +56,9 @@ Motion MoonApparent(const JulianDate& tt) {
 Motion SunGeometric(const JulianDate& tt) {
     double heliocentric[2][3]; // the Earth around the Sun, au and au/day
     double barycentric[2][3];
+    // Status 1 (outside 1900-2100) is ERFA's warning of the slower
+    // degradation stated in the header; the position is still the best
+    // there is, and no other status exists.
     eraEpv00(tt.jd1, tt.jd2, heliocentric, barycentric);
     return FromAu(heliocentric, -1.0);
 }

@@ -17,12 +17,16 @@ struct Motion {
 // this is light time and annual aberration together.
 Motion SeenFromEarthCentre(const Motion& m);
 
-// The Moon's geometric position (eraMoon98), centre to centre.
+// The Moon's geometric position (eraMoon98), centre to centre. ERFA gives
+// it for 1900-2100 within 10" in longitude (about 20 s of the Moon's
+// motion), degrading slowly with centuries before and after.
 Motion MoonGeometric(const JulianDate& tt);
 // Where the Moon is seen: one light time (about 1.3 s) back along its path.
 Motion MoonApparent(const JulianDate& tt);
 // The Sun's geometric position (eraEpv00, the Earth around the Sun turned
-// round), centre to centre.
+// round), centre to centre: within 5 km over 1900-2100; outside, where
+// eraEpv00 warns (status 1), the error grows but stays far below what moves
+// an event by a second.
 Motion SunGeometric(const JulianDate& tt);
 // Where the Sun is seen: light time and annual aberration, which from the
 // Earth's centre amount to going back one light time along the Earth's path.

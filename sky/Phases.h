@@ -29,6 +29,9 @@ PrincipalPhase NextPhase(std::int64_t unixSeconds);
 // The last phase whose canonical time is at or before unixSeconds.
 PrincipalPhase PreviousPhase(std::int64_t unixSeconds);
 
+// Within the years kKnownSkyFirstYear to kKnownSkyEndYear (TimeScales.h)
+// times are good to about a minute; outside, uncertain by deltaT
+// (DeltaTUncertainty), by minutes to hours at the ends of 0000-9999.
 // The next count phases after unixSeconds, in order; none for count <= 0.
 std::vector<PrincipalPhase> NextPhases(std::int64_t unixSeconds, int count);
 

@@ -26,7 +26,9 @@ struct MoonEvents {
 };
 
 // The first rise, transit and set strictly after from and before from +
-// days * 86400 (each may be missing, e.g. where the Moon stays up).
+// days * 86400 (each may be missing, e.g. where the Moon stays up). About a
+// minute in 1600-2500; outside, the Earth's turn is uncertain by deltaT
+// (TimeScales.h), which moves them by as much.
 MoonEvents NextMoonEvents(double from, const Place& place, double days = kSearchDays);
 
 // The Moon over a stretch of time (a local day).

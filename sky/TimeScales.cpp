@@ -19,10 +19,6 @@ JulianDate UtcJulianDate(double unixSeconds) {
     return {kUnixEpochJd + days, fraction};
 }
 
-double DecimalYear(double unixSeconds) {
-    return 1970.0 + unixSeconds / (365.2425 * kSecondsPerDay);
-}
-
 // Years in which leap seconds keep |UT1 - UTC| < 0.9 s. The table in ERFA
 // ends with its release; a few years beyond it the error is still seconds.
 bool UtcFollowsUt1(double year) {
@@ -30,6 +26,15 @@ bool UtcFollowsUt1(double year) {
 }
 
 } // namespace
+
+double DecimalYear(double unixSeconds) {
+    return 1970.0 + unixSeconds / (365.2425 * kSecondsPerDay);
+}
+
+double DeltaTUncertainty(double decimalYear) {
+    const double centuries = (decimalYear - 1820.0) / 100.0;
+    return 0.8 * centuries * centuries;
+}
 
 double ModelDeltaT(double y) {
     // Piecewise polynomials in years, each valid for its span; beyond them

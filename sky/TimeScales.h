@@ -23,6 +23,23 @@ JulianDate UniversalTime1(double unixSeconds);
 
 // deltaT = TT - UT1 in seconds for a decimal year (Espenak and Meeus's
 // polynomial model of 2006). Used only where UTC does not follow UT1.
+// Known from observation since about 1600; before, from eclipse records,
+// to the standard error below; after the present, a guess that grows as
+// fast.
 double ModelDeltaT(double decimalYear);
+
+// The years whose times the program gives to the minute without caveat:
+// deltaT known within seconds, the ephemerides (eraMoon98, eraEpv00) far
+// within a minute of the Moon's and Sun's paths.
+constexpr double kKnownSkyFirstYear = 1600.0;
+constexpr double kKnownSkyEndYear = 2501.0; // the first year after the span
+
+// The standard error of deltaT in seconds, 0.8 s times the square of the
+// centuries from 1820 (Morrison and Stephenson 2004: 55 s in 1000, 260 s in
+// the year 0); the same rule after 1820 is a lower bound for a prediction.
+double DeltaTUncertainty(double decimalYear);
+
+// The decimal year of an instant (POSIX seconds of UTC).
+double DecimalYear(double unixSeconds);
 
 } // namespace sky

@@ -681,6 +681,14 @@ Give one with --place LAT,LON, or set it under Place in the options.
         <source>地球からの距離: %1 km</source>
         <translation>Distance: %1 km</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>times before 1600 and after 2500 are uncertain by at least %n minute: the slowing of the Earth&apos;s turn (ΔT) is not known better</numerusform>
+            <numerusform>times before 1600 and after 2500 are uncertain by at least %n minutes: the slowing of the Earth&apos;s turn (ΔT) is not known better</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

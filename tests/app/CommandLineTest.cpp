@@ -829,6 +829,45 @@ TEST(Json, NumbersNeverInExponentNotation) {
     EXPECT_EQ(JsonText(QJsonArray{QStringLiteral("a\"b\\c\n満")}), "[\"a\\\"b\\\\c\\n満\"]\n");
 }
 
+// ---- Times outside the years known to the minute ----
+
+TEST(DeltaT, OneNoteWithItsSizeOutside1600To2500) {
+    // The standard error of deltaT is 0.8 s times the square of the
+    // centuries from 1820: in 1000, 0.8 x 8.2^2 = 54 s, 1 minute; in 5000,
+    // 0.8 x 31.8^2 = 809 s, 13 minutes; at the end of 9999, 0.8 x 81.8^2 =
+    // 5353 s, 89 minutes.
+    const English english;
+    const char* const kNote = "times before 1600 and after 2500 are uncertain by at least ";
+    const struct {
+        std::vector<const char*> args;
+        const char* minutes; // null: no note
+    } cases[] = {
+        {{"--phases", "--from", "1000-01-01T00:00Z", "--count", "100"}, "1 minute:"},
+        {{"--events", "--from", "5000-06-01T00:00Z", "--count", "3"}, "13 minutes:"},
+        {{"--events", "--json", "--from", "9999-11-01T00:00Z", "--count", "3"}, "89 minutes:"},
+        {{"--sky", "--at", "1200-01-01T00:00Z", "--place", "35,139"}, "1 minute:"},
+        {{"--phases", "--from", "1599-12-20T00:00Z", "--count", "2"}, "1 minute:"},
+        {{"--phases", "--from", "1600-01-01T00:00Z", "--count", "2"}, nullptr},
+        {{"--phases", "--from", "2500-12-01T00:00Z", "--count", "1"}, nullptr},
+        {{"--phases", "--from", "2500-12-25T00:00Z", "--count", "2"}, "1 minute:"},
+        {{"--events", "--from", "2026-01-01T00:00Z"}, nullptr},
+        {{"--age", "--at", "1000-01-01T00:00Z"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const CommandLineResult r = Invoke(c.args, nullptr, false);
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[2]);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_FALSE(r.out.empty());
+        if (!c.minutes) {
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        // Once, on one line, whatever the count.
+        EXPECT_EQ(r.err.rfind(std::string("qorva: ") + kNote + c.minutes, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
 // ---- Help, version and usage errors ----
 
 TEST(Usage, HelpAndVersionPrintAndSucceed) {
