@@ -59,10 +59,10 @@ options below print their answer and exit; they need no display.
                 per cent) and "tooltip" (the name, the next principal phase and
                 how long until it, and moonrise and moonset when the place is
                 known).
-  --phases      The next principal phases, one a line: the time in the local
-                time zone with its UTC offset, a fixed key (new-moon,
+  --phases      The next principal phases, one a line: the local date and
+                time in the locale's short format, a fixed key (new-moon,
                 first-quarter, full-moon, last-quarter) and the name, e.g.
-                  2026-12-24T10:28:09+09:00 full-moon 満月
+                  12/24 10:28 full-moon 満月
   --events      The next phases, perigees, apogees and lunar eclipses in time
                 order, one a line: the time (for an eclipse its greatest
                 eclipse), a fixed key (the phases' keys, perigee, apogee,
@@ -117,13 +117,15 @@ TIME is an ISO 8601 date or date and time in the years 0000 to 9999:
 2026-12-24, 2026-12-24T21:30, 2026-12-24T21:30:00+09:00 or 2026-12-24T12:30:00Z.
 Without Z or an offset it is local time; a date alone is the first instant of
 that day (its midnight, or the moment the clock jumps where it skips midnight).
-Each phase has one time to the second: --from that time lists the next one.
-Where the local offset is not whole minutes or lies beyond +-23:59, times are
-printed in UTC with Z.
+In JSON each phase has one time to the second: --from that time lists the next
+one. Where the local offset is not whole minutes or lies beyond +-23:59, JSON
+times are in UTC with Z. Times hold to about a minute in the years 1600 to
+2500; outside, a note on stderr says by how much deltaT may move them.
 
-Names are in the gadget's language: Japanese under a Japanese or the C locale,
-English under any other (LC_ALL, LC_MESSAGES, LANG; the list in LANGUAGE first
-unless the locale is C). Output is UTF-8.
+Texts are in the gadget's language: Japanese under a Japanese or the C locale,
+else the translation for the locale, English when there is none (LC_ALL,
+LC_MESSAGES, LANG; the list in LANGUAGE first unless the locale is C). Dates,
+times and numbers follow the locale. Output is UTF-8.
 
 Exit status: 0 done, 1 the output could not be written, 2 a bad option or value.
 )";
