@@ -8,6 +8,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "app/ObserverPlace.h"
+#include "sky/ObserverPlace.h"
+#include "ui/PlaceDialog.h"
 
 namespace {
 
@@ -111,4 +118,23 @@ bool AskYesNo(QWidget* asker, const QString& text) {
                           QMessageBox::Yes | QMessageBox::No, parent ? parent : asker);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void RunPlaceDialog(const GadgetSettings& current,
+                    const std::function<void(const GadgetSettings&)>& apply) {
+    const sky::ZoneFiles files;
+    std::vector<ListedPlace> places;
+    for (const sky::ZoneTableLine& line : sky::ZoneTable(files))
+        places.push_back({QString::fromStdString(line.zone), line.place.latitudeDegrees,
+                          line.place.longitudeDegrees});
+    TimeZoneAnswer zone;
+    zone.zone = QString::fromStdString(sky::SystemZoneName(std::getenv("TZ"), files));
+    if (const std::optional<sky::Place> p = SystemTimeZonePlace())
+        zone.place = ListedPlace{zone.zone, p->latitudeDegrees, p->longitudeDegrees};
+    PlaceDialog dialog(DialogParent(), current, apply, std::move(places), zone,
+                       QString::fromStdString(files.zoneinfo + "/zone1970.tab"));
+    // On the gadget's monitor, where the user is looking.
+    dialog.CenterOn(DialogScreen());
+    FocusWhenShown(dialog);
+    dialog.exec();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "settings/GadgetSettings.h"
+
 class QDialog;
 class QScreen;
 class QWidget;
@@ -36,3 +38,9 @@ void ShowMessage(const QString& text);
 void ShowError(const QString& text);
 // Yes and No, No the default, information icon; true for Yes.
 bool AskYesNo(QWidget* owner, const QString& text);
+
+// The place dialog over the zone table's cities and the system time zone,
+// owned and placed as the other dialogs; apply gets the settings with the
+// chosen place on OK.
+void RunPlaceDialog(const GadgetSettings& current,
+                    const std::function<void(const GadgetSettings&)>& apply);

@@ -164,6 +164,8 @@ void MoonWindow::EnsureMenu() {
     };
     actions_.options =
         add(QT_TRANSLATE_NOOP("MoonWindow", "オプション(&O)..."), &MoonWindow::RunOptionsDialog);
+    actions_.place =
+        add(QT_TRANSLATE_NOOP("MoonWindow", "場所(&P)..."), &MoonWindow::RunPlaceDialog);
     actions_.details =
         add(QT_TRANSLATE_NOOP("MoonWindow", "月の情報(&I)..."), &MoonWindow::OpenDetails);
     menu_->addSeparator()->setVisible(false);
@@ -753,22 +755,26 @@ void MoonWindow::RunOptionsDialog() {
         return;
     // Owned by the gadget, so the window manager keeps it above the
     // program's other windows (the details window among them).
-    OptionsDialog dialog(
-        DialogParent(), settings_,
-        [this](const GadgetSettings& chosen) {
-            CopyDialogFields(chosen, settings_);
-            Relayout();
-            ApplyTopMost();
-        },
-        []() -> std::optional<std::pair<double, double>> {
-            if (const std::optional<sky::Place> zone = SystemTimeZonePlace())
-                return std::make_pair(zone->latitudeDegrees, zone->longitudeDegrees);
-            return std::nullopt;
-        });
+    OptionsDialog dialog(DialogParent(), settings_, [this](const GadgetSettings& chosen) {
+        CopyDialogFields(chosen, settings_);
+        Relayout();
+        ApplyTopMost();
+    });
     // On the gadget's monitor, where the user is looking.
     dialog.CenterOn(DialogScreen());
     FocusWhenShown(dialog);
     dialog.exec();
+}
+
+void MoonWindow::RunPlaceDialog() {
+    if (!Live())
+        return;
+    ::RunPlaceDialog(settings_, [this](const GadgetSettings& chosen) {
+        settings_.latitude = chosen.latitude;
+        settings_.longitude = chosen.longitude;
+        Refresh();
+        UpdateExitSave();
+    });
 }
 
 void MoonWindow::OpenDetails() {

@@ -84,6 +84,7 @@ public:
     // One action per menu command.
     struct MenuActions {
         QAction* options = nullptr;
+        QAction* place = nullptr;
         QAction* details = nullptr;
         QAction* help = nullptr;
         QAction* registerStartup = nullptr;
@@ -180,6 +181,7 @@ private:
     void StartNotifications();
     void ShowTrayIconIfTrayShows();
     void RunOptionsDialog();
+    void RunPlaceDialog();
     void OpenDetails();
     void ToggleSouthernView();
     void ToggleAsSeen();

@@ -1,5 +1,6 @@
 #include "sky/TimeZonePlace.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -229,6 +230,28 @@ std::optional<Place> ZonePlace(std::string_view zone, const ZoneFiles& files) {
 
 std::optional<Place> TimeZonePlace(const char* tz, const ZoneFiles& files) {
     return ZonePlace(SystemZoneName(tz, files), files);
+}
+
+std::vector<ZoneTableLine> ZoneTable(const ZoneFiles& files) {
+    std::vector<ZoneTableLine> lines;
+    std::ifstream table(files.zoneinfo + "/zone1970.tab");
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        // codes \t coordinates \t zone [\t comment]
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string::npos)
+            continue;
+        const std::size_t tab3 = std::min(line.find('\t', tab2 + 1), line.size());
+        const std::string_view lineView(line);
+        const std::string_view zone = Trim(lineView.substr(tab2 + 1, tab3 - tab2 - 1));
+        const std::optional<Place> place = ParseIso6709(lineView.substr(tab1 + 1, tab2 - tab1 - 1));
+        if (place && IsPlainZoneName(zone))
+            lines.push_back({std::string(zone), *place});
+    }
+    return lines;
 }
 
 } // namespace sky

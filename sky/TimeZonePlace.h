@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Parsed.h"
 #include "sky/Ephemeris.h"
@@ -48,5 +49,15 @@ std::optional<Place> ZonePlace(std::string_view zone, const ZoneFiles& files);
 
 // ZonePlace(SystemZoneName(tz, files), files).
 std::optional<Place> TimeZonePlace(const char* tz, const ZoneFiles& files = {});
+
+// One line of the zone table: the zone's name ("Asia/Tokyo") and its city.
+struct ZoneTableLine {
+    std::string zone;
+    Place place;
+};
+
+// Every readable line of the zone table, in the table's order; empty when the
+// table cannot be read.
+std::vector<ZoneTableLine> ZoneTable(const ZoneFiles& files = {});
 
 } // namespace sky

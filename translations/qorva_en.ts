@@ -20,6 +20,10 @@
         <translation>&amp;Options...</translation>
     </message>
     <message>
+        <source>場所(&amp;P)...</source>
+        <translation>&amp;Place...</translation>
+    </message>
+    <message>
         <source>ヘルプ(&amp;H)...</source>
         <translation>&amp;Help...</translation>
     </message>
@@ -103,68 +107,131 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Show the moon age</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Show the moon &amp;age</translation>
     </message>
     <message>
         <source>フォント名:</source>
         <translation>Font:</translation>
     </message>
     <message>
-        <source>高さ:</source>
-        <translation>Height:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Height:</translation>
     </message>
     <message>
-        <source>最前面表示を行う</source>
-        <translation>Always on top</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Always on &amp;top</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Window:</translation>
+        <source>フォーム(&amp;W):</source>
+        <translation>&amp;Window:</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Text:</translation>
+        <source>文字(&amp;X):</source>
+        <translation>Te&amp;xt:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Place</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Latitude:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Longitude:</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N is +)</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (E is +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Places:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>The list is empty: the time-zone table %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>L&amp;atitude:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Lon&amp;gitude:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Degrees: north and east positive, south and west negative. Both empty: the time zone&apos;s place.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
         <translation>From the &amp;time zone</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Latitude: a number, -90 to 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>The city of %1 (approximate)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Longitude: a number, -180 to 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>The system names no time zone, so there is no place to take from it.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>The time zone %1 has no city, so there is no place to take from it.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Not a number (the decimal sign is “%1”)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>Latitude must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>Longitude must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Enter the latitude too, or leave both empty</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Enter the longitude too, or leave both empty</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/OptionsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -7,34 +8,35 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <optional>
 
 #include "base/Product.h"
 #include "platform/qt/ImageView.h"
+#include "ui/DialogSupport.h"
 #include "ui/ShadedButton.h"
 
 namespace {
 
 constexpr int kClientWidth = 229;
-// The place group sits below the older controls, which keep their places.
-constexpr int kPlaceTop = 277;
-constexpr int kPlaceHeight = 118;
-constexpr int kClientHeight = kPlaceTop + kPlaceHeight;
+constexpr int kClientHeight = 277;
 constexpr int kFontPixelHeight = 11;
+constexpr int kTitlePixelHeight = 19;
+constexpr int kNoticePixelHeight = 12;
 constexpr int kCustomColorSlots = 16;
 
-// Japanese text falls back to the proportional Gothic, which keeps the
-// designed label widths better than a fixed-pitch one.
-QFont PixelFont(const QString& family, int pixels) {
-    QFont f;
-    f.setFamilies({family, QStringLiteral("IPAPGothic")});
+// The desktop's font family (Japanese text falling back to the proportional
+// Gothic) at the pixel height the fixed layout was drawn for: a larger
+// system size would push captions into the controls beside them.
+QFont PixelFont(int pixels) {
+    QFont f = QApplication::font();
+    QStringList families = f.families();
+    if (families.isEmpty())
+        families << f.family();
+    families << QStringLiteral("IPAPGothic");
+    f.setFamilies(families);
     f.setPixelSize(pixels);
     return f;
 }
@@ -60,6 +62,17 @@ void FitWidth(QWidget* w, int maxRight) {
         w->resize(std::min(wanted, maxRight - w->x()), w->height());
 }
 
+// A caption that grew (its key's "(&X)", another language) ends before its
+// control rather than under it, starting no further left than minLeft. With
+// a buddy the mnemonic mark takes no room, so the size is taken again.
+void KeepBefore(QLabel* caption, const QWidget* control, int minLeft) {
+    constexpr int kGap = 2;
+    caption->adjustSize();
+    const int room = control->x() - kGap;
+    if (caption->x() + caption->width() > room)
+        caption->move(std::max(minLeft, room - caption->width()), caption->y());
+}
+
 QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height) {
     auto* f = new QFrame(parent);
     f->setFrameShape(QFrame::NoFrame);
@@ -80,47 +93,6 @@ QFrame* MakeRule(QWidget* parent, const QLabel* caption, int left, int top, int 
     return f;
 }
 
-void SetBlack(QLabel* l) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-}
-
-// The dialog's texts, in a context lupdate reads.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(OptionsDialog)
-};
-
-// The shortest text that reads back as the same number, with a full stop.
-QString DegreesText(double degrees) {
-    char digits[32];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, degrees);
-    return QString::fromLatin1(digits, ec == std::errc() ? int(end - digits) : 0);
-}
-
-bool IsBlank(const QString& typed) {
-    return typed.trimmed().isEmpty();
-}
-
-// A number of degrees as typed: a full stop or a decimal comma, spaces
-// around it allowed; nothing for anything else. The dialog's message names
-// the field, so no reason is needed.
-std::optional<double> ReadDegrees(const QString& typed) {
-    QString text = typed.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-')
-        ++begin;
-    double value = 0.0;
-    const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (begin == end || ec != std::errc() || stop != end || !std::isfinite(value) ||
-        QString::fromLatin1(bytes) != text)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 QString NoticeText() {
@@ -131,33 +103,31 @@ QString NoticeText() {
                                        QString::fromStdU16String(kNoticeText).toUtf8().constData());
 }
 
-OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply,
-                             TimeZonePlace timeZonePlace)
+OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, ApplyHandler apply)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      apply_(std::move(apply)), timeZonePlace_(std::move(timeZonePlace)) {
+      apply_(std::move(apply)) {
     setWindowTitle(QCoreApplication::translate("OptionsDialog", "オプション"));
-    setFont(PixelFont(QStringLiteral("Tahoma"), kFontPixelHeight));
+    // The system's palette and font family, so that the desktop's contrast
+    // holds here too.
+    setFont(PixelFont(kFontPixelHeight));
     setFixedSize(kClientWidth, kClientHeight);
 
     productLabel = MakeLabel(this, QStringLiteral("Qorva"), 19, 8);
-    productLabel->setFont(PixelFont(QStringLiteral("Arial"), 19));
+    productLabel->setFont(PixelFont(kTitlePixelHeight));
     productLabel->adjustSize();
-    SetBlack(productLabel);
     versionLabel = MakeLabel(this, QString(), 91, 16);
-    versionLabel->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
-    SetBlack(versionLabel);
+    versionLabel->setFont(PixelFont(kNoticePixelHeight));
     noticeLabel = MakeLabel(this, QString(), 19, 32);
-    noticeLabel->setFont(PixelFont(QStringLiteral("MS UI Gothic"), 12));
-    SetBlack(noticeLabel);
+    noticeLabel->setFont(PixelFont(kNoticePixelHeight));
 
     generalPanel = MakePanel(this, 8, 58, 213, 123);
     generalCaption =
         MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "設定"), 8, 0);
     generalRule = MakeRule(generalPanel, generalCaption, 40, 5, 170, 2);
-    showAgeCheck =
-        new QCheckBox(QCoreApplication::translate("OptionsDialog", "月齢を表示する"), generalPanel);
+    showAgeCheck = new QCheckBox(QCoreApplication::translate("OptionsDialog", "月齢を表示する(&A)"),
+                                 generalPanel);
     Place(showAgeCheck, 12, 20, 124, 17);
     FitWidth(showAgeCheck, 213);
     fontCaption = MakeLabel(generalPanel,
@@ -168,7 +138,7 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     Place(fontList, 70, 43, 139, 21);
     fontList->hide();
     sizeCaption =
-        MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "高さ:"), 12, 72);
+        MakeLabel(generalPanel, QCoreApplication::translate("OptionsDialog", "高さ(&H):"), 12, 72);
     sizeList = new QComboBox(generalPanel);
     Place(sizeList, 70, 70, 47, 21);
     for (std::int32_t height : kOfferedMoonHeights)
@@ -176,48 +146,58 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     sizeList->setMaxVisibleItems(20);
     sizeList->setEditable(false);
     FitWidth(sizeList, 213);
-    topMostCheck = new QCheckBox(QCoreApplication::translate("OptionsDialog", "最前面表示を行う"),
-                                 generalPanel);
+    topMostCheck = new QCheckBox(
+        QCoreApplication::translate("OptionsDialog", "最前面表示を行う(&T)"), generalPanel);
     Place(topMostCheck, 12, 97, 117, 17);
     FitWidth(topMostCheck, 213);
 
     colorPanel = MakePanel(this, 7, 187, 214, 53);
     colorCaption = MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "色"), 8, 0);
     colorRule = MakeRule(colorPanel, colorCaption, 30, 5, 180, 2);
-    formColorCaption =
-        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "フォーム:"), 12, 24);
+    formColorCaption = MakeLabel(
+        colorPanel, QCoreApplication::translate("OptionsDialog", "フォーム(&W):"), 12, 24);
     textColorCaption =
-        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "文字:"), 122, 24);
+        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "文字(&X):"), 122, 24);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(QCoreApplication::translate("OptionsDialog", "&OK"), this);
     Place(okButton, 57, 246, 75, 25);
     cancelButton =
-        new QPushButton(QCoreApplication::translate("OptionsDialog", "キャンセル"), this);
+        new QPushButton(QCoreApplication::translate("OptionsDialog", "キャンセル(&C)"), this);
     Place(cancelButton, 142, 246, 75, 25);
+    // Enter accepts unless a button has the focus, which it then presses;
+    // Escape cancels.
+    okButton->setDefault(true);
     for (QPushButton* b : {okButton, cancelButton}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
+        b->setAutoDefault(true);
+        b->setAccessibleName(NameOfCaption(b->text()));
     }
     connect(okButton, &QPushButton::clicked, this, [this] {
-        if (ApplyChoices())
-            accept();
+        ApplyChoices();
+        accept();
     });
-    BuildPlace();
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowVersion();
     BuildSwatches(current);
     ShowSettings(current);
 
+    // Every control named by its caption, and reached by the caption's key.
+    for (QCheckBox* c : {showAgeCheck, topMostCheck})
+        c->setAccessibleName(NameOfCaption(c->text()));
+    LabelControl(sizeCaption, sizeList);
+    LabelControl(formColorCaption, formColorSwatch);
+    LabelControl(textColorCaption, textColorSwatch);
+    KeepBefore(sizeCaption, sizeList, 0);
+    KeepBefore(formColorCaption, formColorSwatch, 0);
+    KeepBefore(textColorCaption, textColorSwatch, formColorSwatch->geometry().right() + 2);
+
+    // Reading order: down the settings, across the colours, then the buttons.
     setTabOrder(showAgeCheck, sizeList);
     setTabOrder(sizeList, topMostCheck);
-    // The place sits below the buttons and comes after them, so the keys
-    // that reached OK and Cancel before it existed still do.
-    setTabOrder(topMostCheck, okButton);
+    setTabOrder(topMostCheck, formColorSwatch);
+    setTabOrder(formColorSwatch, textColorSwatch);
+    setTabOrder(textColorSwatch, okButton);
     setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, latitudeEdit);
-    setTabOrder(latitudeEdit, longitudeEdit);
-    setTabOrder(longitudeEdit, timeZoneButton);
 
     CenterOn(QGuiApplication::primaryScreen());
 }
@@ -226,8 +206,7 @@ void OptionsDialog::CenterOn(QScreen* screen) {
     if (!screen)
         return;
     setScreen(screen);
-    const QRect g = screen->geometry();
-    move(g.x() + (g.width() - kClientWidth) / 2, g.y() + (g.height() - kClientHeight) / 2);
+    FitOnScreen(*this, screen);
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -250,89 +229,22 @@ void OptionsDialog::BuildSwatches(const GadgetSettings& current) {
         b->setGeometry(left, 20, 50, 22);
         b->Tag = tag;
         b->SetFaceColor(color);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, so colours can be chosen without a mouse.
+        b->setFocusPolicy(Qt::StrongFocus);
+        DescribeColor(b);
         return b;
     };
     formColorSwatch = makeSwatch(60, kFormSwatchTag, current.formColor);
     textColorSwatch = makeSwatch(160, kTextSwatchTag, current.timeColor);
 }
 
-void OptionsDialog::BuildPlace() {
-    placePanel = MakePanel(this, 7, kPlaceTop, 214, kPlaceHeight - 4);
-    placeCaption = MakeLabel(placePanel, Tr::tr("場所"), 8, 0);
-    placeRule = MakeRule(placePanel, placeCaption, 40, 5, 170, 2);
-    auto field = [this](int top, const char* caption, const char* hint, QLabel*& captionLabel,
-                        QLineEdit*& edit, QLabel*& hintLabel) {
-        captionLabel = MakeLabel(placePanel, Tr::tr(caption), 12, top + 4);
-        edit = new QLineEdit(placePanel);
-        Place(edit, 70, top, 70, 21);
-        edit->setMaxLength(32);
-        hintLabel = MakeLabel(placePanel, Tr::tr(hint), 144, top + 4);
-    };
-    field(20, QT_TRANSLATE_NOOP("OptionsDialog", "緯度:"),
-          QT_TRANSLATE_NOOP("OptionsDialog", "° 北が正"), latitudeCaption, latitudeEdit,
-          latitudeHint);
-    field(45, QT_TRANSLATE_NOOP("OptionsDialog", "経度:"),
-          QT_TRANSLATE_NOOP("OptionsDialog", "° 東が正"), longitudeCaption, longitudeEdit,
-          longitudeHint);
-    timeZoneButton = new QPushButton(Tr::tr("タイムゾーンの場所(&T)"), placePanel);
-    Place(timeZoneButton, 70, 70, 139, 22);
-    FitWidth(timeZoneButton, 213);
-    timeZoneButton->setAutoDefault(false);
-    // The zone table is read once, when the dialog opens.
-    const std::optional<std::pair<double, double>> zone =
-        timeZonePlace_ ? timeZonePlace_() : std::nullopt;
-    timeZoneButton->setEnabled(zone.has_value());
-    if (zone)
-        connect(timeZoneButton, &QPushButton::clicked, this, [this, zone] {
-            latitudeEdit->setText(DegreesText(zone->first));
-            longitudeEdit->setText(DegreesText(zone->second));
-            placeError->clear();
-        });
-    placeError = MakeLabel(placePanel, QString(), 12, 96);
-    placeError->setWordWrap(false);
-    QPalette red = placeError->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    placeError->setPalette(red);
-}
-
-bool OptionsDialog::ReadPlace(GadgetSettings& s) {
-    if (IsBlank(latitudeEdit->text()) && IsBlank(longitudeEdit->text())) {
-        s.latitude.reset();
-        s.longitude.reset();
-        return true;
-    }
-    // Both or neither: one field left empty is refused like a bad number.
-    const std::optional<double> lat = ReadDegrees(latitudeEdit->text());
-    const std::optional<double> lon = ReadDegrees(longitudeEdit->text());
-    QString error;
-    QLineEdit* wrong = nullptr;
-    if (!lat || std::fabs(*lat) > 90.0) {
-        error = Tr::tr("緯度は -90〜90 の数です");
-        wrong = latitudeEdit;
-    } else if (!lon || std::fabs(*lon) > 180.0) {
-        error = Tr::tr("経度は -180〜180 の数です");
-        wrong = longitudeEdit;
-    }
-    if (wrong) {
-        placeError->setText(error);
-        placeError->adjustSize();
-        placeError->resize(std::min(placeError->width(), placePanel->width() - placeError->x()),
-                           placeError->height());
-        placeError->setToolTip(error);
-        wrong->setFocus();
-        wrong->selectAll();
-        return false;
-    }
-    s.latitude = lat;
-    s.longitude = lon;
-    return true;
+// A screen reader says which colour a swatch holds.
+void OptionsDialog::DescribeColor(ShadedButton* swatch) {
+    swatch->setAccessibleDescription(ToQColor(swatch->FaceColor()).name(QColor::HexRgb));
 }
 
 void OptionsDialog::ShowSettings(const GadgetSettings& current) {
     shown_ = current;
-    latitudeEdit->setText(current.latitude ? DegreesText(*current.latitude) : QString());
-    longitudeEdit->setText(current.longitude ? DegreesText(*current.longitude) : QString());
     showAgeCheck->setChecked(current.showAge != 0);
     // Sizes outside the list select nothing.
     sizeList->setCurrentIndex(OfferedMoonHeightIndex(current.moonHeight));
@@ -360,14 +272,14 @@ void OptionsDialog::ChooseColor(ShadedButton* sender) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     swatch->SetFaceColor(FromQColor(dialog.selectedColor()));
+    DescribeColor(swatch);
     update();
 }
 
-bool OptionsDialog::ApplyChoices() {
-    // Fields the dialog does not offer pass through unchanged.
+void OptionsDialog::ApplyChoices() {
+    // Fields the dialog does not offer (the place among them) pass through
+    // unchanged.
     GadgetSettings s = shown_;
-    if (!ReadPlace(s))
-        return false;
     s.showAge = showAgeCheck->isChecked() ? 1 : 0;
     s.moonHeight = OfferedMoonHeight(sizeList->currentIndex());
     s.topMost = topMostCheck->isChecked() ? 1 : 0;
@@ -375,7 +287,6 @@ bool OptionsDialog::ApplyChoices() {
     s.timeColor = textColorSwatch->FaceColor();
     if (apply_)
         apply_(s);
-    return true;
 }
 
 void OptionsDialog::done(int result) {

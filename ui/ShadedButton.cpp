@@ -1,6 +1,8 @@
 #include "ui/ShadedButton.h"
 
+#include <QAccessibleWidget>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -39,9 +41,51 @@ bool Fire(ShadedButton* self, const Handler& handler, Args... args) {
     return !alive.isNull();
 }
 
+// Inset of the focus frame, inside the one- or two-pixel edge.
+constexpr int kFocusInset = 3;
+
+} // namespace
+
+// A push button to assistive technology: the plain widget's interface would
+// say "client" and offer nothing to press.
+class ShadedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ShadedButtonAccessible(ShadedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = Button()->Caption();
+        return text;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            Button()->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ShadedButton* Button() const { return static_cast<ShadedButton*>(widget()); }
+};
+
+namespace {
+
+QAccessibleInterface* AccessibleShadedButton(const QString& className, QObject* object) {
+    if (className == QLatin1String("ShadedButton") && object && object->isWidgetType())
+        return new ShadedButtonAccessible(static_cast<ShadedButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ShadedButton::ShadedButton(QWidget* owner) : QWidget(owner) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&AccessibleShadedButton), true);
     // The face covers every pixel: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // OnMouseMove fires with no button held, too.
@@ -282,6 +326,42 @@ void ShadedButton::paintEvent(QPaintEvent*) {
     ShadedButtonFace(look, back_, face_, text).Compose(state_);
     QPainter painter(this);
     DrawPixelBlocks(painter, 0, 0, ImageView(std::as_const(face_)));
+    if (hasFocus()) {
+        // A dotted frame in black or white, whichever stands out from the
+        // face: the face may be any colour, which a style's own focus frame
+        // may match.
+        const QColor face = ToQColor(look_.FaceColor);
+        const bool light = qGray(face.rgb()) >= 128;
+        painter.setPen(QPen(light ? Qt::black : Qt::white, 1, Qt::DotLine));
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+void ShadedButton::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!e->isAutoRepeat() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ShadedButton::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void ShadedButton::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 ShadedButtonLook ShadedButton::CurrentLook() const {

@@ -10,6 +10,10 @@
 // a button is released, wherever the pointer is then: released inside after a
 // plain press, OnClick comes before OnMouseUp; released outside, or after the
 // second press of a double click, OnMouseUp comes first.
+//
+// Given a focus policy, it shows the focus and Space, Enter or Return click
+// it. To assistive technology it is a push button named by its accessible
+// name or caption, whose press action clicks it.
 
 #include <QString>
 #include <QWidget>
@@ -119,8 +123,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    friend class ShadedButtonAccessible;
+
     void MouseDown(QMouseEvent* e, bool doubleClick);
     void MouseUp(QMouseEvent* e);
     void Click();

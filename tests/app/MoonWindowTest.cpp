@@ -497,6 +497,7 @@ TEST_F(AppWindow, MenuItemsInOrder) {
     };
     const Item items[] = {
         {named.options, "オプション(&O)...", true, false},
+        {named.place, "場所(&P)...", true, false},
         {named.details, "月の情報(&I)...", true, false},
         {nullptr, "", false, false},
         {named.help, "ヘルプ(&H)...", true, false},

@@ -38,6 +38,7 @@
 #include "base/ExecutablePath.h"
 #include "base/Paths.h"
 #include "ui/OptionsDialog.h"
+#include "ui/PlaceDialog.h"
 #include "ui/ShadedButton.h"
 
 // Failures show the texts themselves.
@@ -107,6 +108,7 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
         const char* english;
     } items[] = {
         {a.options, "オプション(&O)...", "&Options..."},
+        {a.place, "場所(&P)...", "&Place..."},
         {a.help, "ヘルプ(&H)...", "&Help..."},
         {a.details, "月の情報(&I)...", "Moon deta&ils..."},
         {a.registerStartup, "スタートアップに登録(&R)", "&Run at log-in"},
@@ -288,24 +290,42 @@ TEST_F(Translated, OptionsDialogTexts) {
     } texts[] = {
         {dialog.windowTitle(), "オプション", "Options"},
         {dialog.generalCaption->text(), "設定", "Settings"},
-        {dialog.showAgeCheck->text(), "月齢を表示する", "Show the moon age"},
+        {dialog.showAgeCheck->text(), "月齢を表示する(&A)", "Show the moon &age"},
         {dialog.fontCaption->text(), "フォント名:", "Font:"},
-        {dialog.sizeCaption->text(), "高さ:", "Height:"},
-        {dialog.topMostCheck->text(), "最前面表示を行う", "Always on top"},
+        {dialog.sizeCaption->text(), "高さ(&H):", "&Height:"},
+        {dialog.topMostCheck->text(), "最前面表示を行う(&T)", "Always on &top"},
         {dialog.colorCaption->text(), "色", "Colours"},
-        {dialog.formColorCaption->text(), "フォーム:", "Window:"},
-        {dialog.textColorCaption->text(), "文字:", "Text:"},
-        {dialog.okButton->text(), "OK", "OK"},
-        {dialog.cancelButton->text(), "キャンセル", "Cancel"},
+        {dialog.formColorCaption->text(), "フォーム(&W):", "&Window:"},
+        {dialog.textColorCaption->text(), "文字(&X):", "Te&xt:"},
+        {dialog.okButton->text(), "&OK", "&OK"},
+        {dialog.cancelButton->text(), "キャンセル(&C)", "&Cancel"},
         {dialog.versionLabel->text(), "Version 0.3", "Version 0.3"},
         {dialog.noticeLabel->text(), "月の満ち欠けと月齢を表示します",
          "Shows the Moon's phase and age"},
-        {dialog.placeCaption->text(), "場所", "Place"},
-        {dialog.latitudeCaption->text(), "緯度:", "Latitude:"},
-        {dialog.longitudeCaption->text(), "経度:", "Longitude:"},
-        {dialog.latitudeHint->text(), "° 北が正", "° (N is +)"},
-        {dialog.longitudeHint->text(), "° 東が正", "° (E is +)"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.actual, Text(t.japanese, t.english));
+}
+
+TEST_F(Translated, PlaceDialogTexts) {
+    PlaceDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr, {},
+                       {QStringLiteral("UTC"), std::nullopt});
+    const struct {
+        QString actual;
+        const char* japanese;
+        const char* english;
+    } texts[] = {
+        {dialog.windowTitle(), "場所", "Place"},
+        {dialog.filterCaption->text(), "絞り込み(&F):", "&Filter:"},
+        {dialog.listCaption->text(), "場所の一覧(&L):", "&Places:"},
+        {dialog.latitudeCaption->text(), "緯度(&A):", "L&atitude:"},
+        {dialog.longitudeCaption->text(), "経度(&G):", "Lon&gitude:"},
         {dialog.timeZoneButton->text(), "タイムゾーンの場所(&T)", "From the &time zone"},
+        {dialog.timeZoneNote->text(),
+         "タイムゾーン UTC には都市がないため、その場所は分かりません。",
+         "The time zone UTC has no city, so there is no place to take from it."},
+        {dialog.okButton->text(), "&OK", "&OK"},
+        {dialog.cancelButton->text(), "キャンセル(&C)", "&Cancel"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(t.actual, Text(t.japanese, t.english));
@@ -317,7 +337,8 @@ TEST_F(Translated, OptionsDialogTextsFit) {
     OptionsDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr);
     for (QLabel* l : dialog.findChildren<QLabel*>()) {
         SCOPED_TRACE(l->text().toStdString());
-        EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
+        EXPECT_GE(l->width(),
+                  QFontMetrics(l->font()).size(Qt::TextShowMnemonic, l->text()).width());
         EXPECT_LE(l->x() + l->width(), l->parentWidget()->width());
     }
     for (QCheckBox* c : {dialog.showAgeCheck, dialog.topMostCheck}) {
@@ -336,11 +357,6 @@ TEST_F(Translated, OptionsDialogTextsFit) {
         {dialog.formColorSwatch, dialog.textColorCaption},
         {dialog.textColorCaption, dialog.textColorSwatch},
         {dialog.okButton, dialog.cancelButton},
-        {dialog.placeCaption, dialog.placeRule},
-        {dialog.latitudeCaption, dialog.latitudeEdit},
-        {dialog.latitudeEdit, dialog.latitudeHint},
-        {dialog.longitudeCaption, dialog.longitudeEdit},
-        {dialog.longitudeEdit, dialog.longitudeHint},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.right->x());
@@ -348,12 +364,13 @@ TEST_F(Translated, OptionsDialogTextsFit) {
         EXPECT_GT(row.right->width(), 0);
     }
     // A button's text fits inside its frame (the style's minimum width aside).
-    for (QPushButton* b : {dialog.okButton, dialog.cancelButton, dialog.timeZoneButton}) {
+    for (QPushButton* b : {dialog.okButton, dialog.cancelButton}) {
         QStyleOptionButton option;
         option.initFrom(b);
         option.text = b->text();
         const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-        EXPECT_GE(inside.width(), QFontMetrics(b->font()).horizontalAdvance(b->text()))
+        EXPECT_GE(inside.width(),
+                  QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()).width())
             << b->text().toStdString();
     }
 }

@@ -27,8 +27,7 @@ class MenuTests:
     def wait_options_dialog(self):
         dialog = wait_until(lambda: self.x.windows_named(self.OPTIONS_TITLE),
                             what="the options dialog")[0]
-        # 277 high above the place group, 118 for the group.
-        self.assertEqual(self.x.geometry(dialog)[2:], (229, 395))
+        self.assertEqual(self.x.geometry(dialog)[2:], (229, 277))
         return dialog
 
     def options_dialog(self, gadget):
@@ -45,8 +44,9 @@ class MenuTests:
         self.assertIn((menu, True, "Qorva"), watcher.maps())
         self.x.xdotool("key", "o")
         dialog = self.wait_options_dialog()
-        # Tab order: age check box, size list, top-most check box, OK.
-        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        # From the age check box to the size list, one step down, and Enter
+        # accepts.
+        self.x.press(dialog, "Tab", "Down", "Return")
         self.x.wait_geometry(g.window, (300, 200, 38, 30))
         self.x.wait_gone(dialog)
         log = watcher.log()
@@ -77,8 +77,8 @@ class MenuTests:
                                                   DispMoonAge=0)).start()
         for top_most in (0, 1):
             dialog = self.options_dialog(g)
-            # Age check box, size list, top-most check box (toggled), OK.
-            self.x.press(dialog, "Tab", "Tab", "space", "Tab", "space")
+            # Age check box, size list, top-most check box (toggled), Enter.
+            self.x.press(dialog, "Tab", "Tab", "space", "Return")
             self.x.wait_gone(dialog)
             g.wait_window(timeout=STEP_TIMEOUT)
             self.assertEqual(g.geometry(), (300, 200, 50, 38), f"TopMost={top_most}")

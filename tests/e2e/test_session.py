@@ -78,8 +78,9 @@ class EndOfSessionTest(E2ETest):
         g.menu_command("o")
         dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
                             what="the options dialog")[0]
-        # Tab order: age check box, size list, top-most check box, OK.
-        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        # From the age check box to the size list, one step down, and Enter
+        # accepts.
+        self.x.press(dialog, "Tab", "Down", "Return")
         self.x.wait_geometry(g.window, (300, 200, 38, 30))
         self.x.wait_gone(dialog)
         self.x.kill()
@@ -100,7 +101,7 @@ class EndOfSessionTest(E2ETest):
         g.menu_command("o")
         dialog = wait_until(lambda: self.x.windows_named(OPTIONS_TITLE),
                             what="the options dialog")[0]
-        self.x.press(dialog, "Tab", "Down", "Tab", "Tab", "space")
+        self.x.press(dialog, "Tab", "Down", "Return")
         self.x.wait_gone(dialog)
         self.assertFalse(os.path.exists(g.ini))
 

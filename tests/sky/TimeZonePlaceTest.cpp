@@ -165,6 +165,33 @@ TEST_F(TimeZonePlaces, ACopiedLocaltimeFallsBackToTheTimezoneFile) {
 TEST_F(TimeZonePlaces, NoTableNoPlace) {
     fs::remove(fs::path(files.zoneinfo) / "zone1970.tab");
     EXPECT_FALSE(sky::TimeZonePlace("Asia/Tokyo", files));
+    EXPECT_TRUE(sky::ZoneTable(files).empty());
+}
+
+// The whole table for the place dialog's list: every zone line in order,
+// comments and lines that are not a zone left out.
+TEST_F(TimeZonePlaces, TheTableAsAList) {
+    std::ofstream(fs::path(files.zoneinfo) / "zone1970.tab", std::ios::app)
+        << "XX\t+9999+99999\tNowhere/Bad\n" // 99 degrees north: no place
+           "XX\t+0000+00000\t../etc/passwd\n"
+           "only one column\n";
+    const std::vector<sky::ZoneTableLine> table = sky::ZoneTable(files);
+    ASSERT_EQ(table.size(), 5u);
+    const struct {
+        const char* zone;
+        double lat, lon;
+    } expected[] = {
+        {"Australia/Sydney", kSydneyLat, kSydneyLon},
+        {"Europe/Berlin", kBerlinLat, kBerlinLon},
+        {"Asia/Tokyo", kTokyoLat, kTokyoLon},
+        {"America/Anchorage", kAnchorageLat, kAnchorageLon},
+        {"Asia/Kolkata", 22 + 32 / 60.0, 88 + 22 / 60.0},
+    };
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].zone, expected[i].zone);
+        EXPECT_DOUBLE_EQ(table[i].place.latitudeDegrees, expected[i].lat) << expected[i].zone;
+        EXPECT_DOUBLE_EQ(table[i].place.longitudeDegrees, expected[i].lon) << expected[i].zone;
+    }
 }
 
 TEST(PlaceText, TwoFiniteNumbersInRange) {

@@ -22,19 +22,19 @@ GadgetSettings Defaults() {
 TEST(OptionsDialog, ControlsTextsAndPlaces) {
     OptionsDialog dialog(nullptr, Defaults(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
-    EXPECT_EQ(dialog.size(), QSize(229, 395)); // the place group below the rest
+    EXPECT_EQ(dialog.size(), QSize(229, 277));
     EXPECT_EQ(dialog.productLabel->text(), QStringLiteral("Qorva"));
     EXPECT_EQ(dialog.versionLabel->text(), QStringLiteral("Version 0.3"));
     EXPECT_FALSE(dialog.noticeLabel->text().isEmpty());
-    EXPECT_EQ(dialog.okButton->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("キャンセル"));
-    EXPECT_EQ(dialog.showAgeCheck->text(), QStringLiteral("月齢を表示する"));
-    EXPECT_EQ(dialog.topMostCheck->text(), QStringLiteral("最前面表示を行う"));
-    EXPECT_EQ(dialog.sizeCaption->text(), QStringLiteral("高さ:"));
+    EXPECT_EQ(dialog.okButton->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("キャンセル(&C)"));
+    EXPECT_EQ(dialog.showAgeCheck->text(), QStringLiteral("月齢を表示する(&A)"));
+    EXPECT_EQ(dialog.topMostCheck->text(), QStringLiteral("最前面表示を行う(&T)"));
+    EXPECT_EQ(dialog.sizeCaption->text(), QStringLiteral("高さ(&H):"));
     EXPECT_EQ(dialog.generalCaption->text(), QStringLiteral("設定"));
     EXPECT_EQ(dialog.colorCaption->text(), QStringLiteral("色"));
-    EXPECT_EQ(dialog.formColorCaption->text(), QStringLiteral("フォーム:"));
-    EXPECT_EQ(dialog.textColorCaption->text(), QStringLiteral("文字:"));
+    EXPECT_EQ(dialog.formColorCaption->text(), QStringLiteral("フォーム(&W):"));
+    EXPECT_EQ(dialog.textColorCaption->text(), QStringLiteral("文字(&X):"));
     EXPECT_FALSE(dialog.fontCaption->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.fontList->isVisibleTo(&dialog));
 
@@ -81,10 +81,12 @@ TEST(OptionsDialog, ControlsTextsAndPlaces) {
     for (int i = 0; i < dialog.sizeList->count(); ++i)
         items << dialog.sizeList->itemText(i);
     EXPECT_EQ(items, QStringList({"16", "24", "32", "40", "48", "56", "64", "72", "80"}));
-    EXPECT_FALSE(dialog.okButton->isDefault());
-    EXPECT_FALSE(dialog.okButton->autoDefault());
-    EXPECT_FALSE(dialog.cancelButton->autoDefault());
-    EXPECT_EQ(dialog.formColorSwatch->focusPolicy(), Qt::NoFocus);
+    // Enter accepts; a focused button takes Enter itself.
+    EXPECT_TRUE(dialog.okButton->isDefault());
+    EXPECT_TRUE(dialog.okButton->autoDefault());
+    EXPECT_TRUE(dialog.cancelButton->autoDefault());
+    // The swatches are reached with Tab.
+    EXPECT_EQ(dialog.formColorSwatch->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(dialog.formColorSwatch->Style(), ButtonStyle::Single);
     EXPECT_EQ(dialog.formColorSwatch->Enter(), ButtonHover::Single);
     EXPECT_EQ(dialog.formColorSwatch->Tag, 0);
