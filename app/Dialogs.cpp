@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ObserverPlace.h"
-#include "sky/ObserverPlace.h"
+#include "sky/TimeZonePlace.h"
 #include "ui/PlaceDialog.h"
 
 namespace {

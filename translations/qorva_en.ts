@@ -127,11 +127,11 @@
         <translation>Colours</translation>
     </message>
     <message>
-        <source>フォーム(&amp;W):</source>
+        <source>背景(&amp;W)</source>
         <translation>&amp;Window:</translation>
     </message>
     <message>
-        <source>文字(&amp;X):</source>
+        <source>文字(&amp;X)</source>
         <translation>Te&amp;xt:</translation>
     </message>
     <message>

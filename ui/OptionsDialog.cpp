@@ -66,7 +66,7 @@ void FitWidth(QWidget* w, int maxRight) {
 // control rather than under it, starting no further left than minLeft. With
 // a buddy the mnemonic mark takes no room, so the size is taken again.
 void KeepBefore(QLabel* caption, const QWidget* control, int minLeft) {
-    constexpr int kGap = 2;
+    constexpr int kGap = 1;
     caption->adjustSize();
     const int room = control->x() - kGap;
     if (caption->x() + caption->width() > room)
@@ -154,10 +154,12 @@ OptionsDialog::OptionsDialog(QWidget* owner, const GadgetSettings& current, Appl
     colorPanel = MakePanel(this, 7, 187, 214, 53);
     colorCaption = MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "色"), 8, 0);
     colorRule = MakeRule(colorPanel, colorCaption, 30, 5, 180, 2);
-    formColorCaption = MakeLabel(
-        colorPanel, QCoreApplication::translate("OptionsDialog", "フォーム(&W):"), 12, 24);
+    // Short captions without a colon: with the key's "(&W)" they still end
+    // before their swatches.
+    formColorCaption =
+        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "背景(&W)"), 12, 24);
     textColorCaption =
-        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "文字(&X):"), 122, 24);
+        MakeLabel(colorPanel, QCoreApplication::translate("OptionsDialog", "文字(&X)"), 122, 24);
 
     okButton = new QPushButton(QCoreApplication::translate("OptionsDialog", "&OK"), this);
     Place(okButton, 57, 246, 75, 25);

@@ -166,7 +166,7 @@ TEST_P(DialogAccess, OptionsDialog) {
             {d.sizeList, QAccessible::ComboBox, d.sizeCaption, T("高さ", "Height")},
             {d.topMostCheck, QAccessible::CheckBox, nullptr,
              T("最前面表示を行う", "Always on top")},
-            {d.formColorSwatch, QAccessible::Button, d.formColorCaption, T("フォーム", "Window")},
+            {d.formColorSwatch, QAccessible::Button, d.formColorCaption, T("背景", "Window")},
             {d.textColorSwatch, QAccessible::Button, d.textColorCaption, T("文字", "Text")},
             {d.okButton, QAccessible::Button, nullptr, "OK"},
             {d.cancelButton, QAccessible::Button, nullptr, T("キャンセル", "Cancel")},

@@ -33,8 +33,8 @@ TEST(OptionsDialog, ControlsTextsAndPlaces) {
     EXPECT_EQ(dialog.sizeCaption->text(), QStringLiteral("高さ(&H):"));
     EXPECT_EQ(dialog.generalCaption->text(), QStringLiteral("設定"));
     EXPECT_EQ(dialog.colorCaption->text(), QStringLiteral("色"));
-    EXPECT_EQ(dialog.formColorCaption->text(), QStringLiteral("フォーム(&W):"));
-    EXPECT_EQ(dialog.textColorCaption->text(), QStringLiteral("文字(&X):"));
+    EXPECT_EQ(dialog.formColorCaption->text(), QStringLiteral("背景(&W)"));
+    EXPECT_EQ(dialog.textColorCaption->text(), QStringLiteral("文字(&X)"));
     EXPECT_FALSE(dialog.fontCaption->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.fontList->isVisibleTo(&dialog));
 
