@@ -159,18 +159,17 @@ protected:
 TEST_P(DialogAccess, OptionsDialog) {
     OptionsDialog d(nullptr, GadgetSettings::Defaults(), nullptr);
     CheckDialog(
-        d,
-        {
-            {d.showAgeCheck, QAccessible::CheckBox, nullptr,
-             T("月齢を表示する", "Show the moon age")},
-            {d.sizeList, QAccessible::ComboBox, d.sizeCaption, T("高さ", "Height")},
-            {d.topMostCheck, QAccessible::CheckBox, nullptr,
-             T("最前面表示を行う", "Always on top")},
-            {d.formColorSwatch, QAccessible::Button, d.formColorCaption, T("背景", "Window")},
-            {d.textColorSwatch, QAccessible::Button, d.textColorCaption, T("文字", "Text")},
-            {d.okButton, QAccessible::Button, nullptr, "OK"},
-            {d.cancelButton, QAccessible::Button, nullptr, T("キャンセル", "Cancel")},
-        });
+        d, {
+               {d.showAgeCheck, QAccessible::CheckBox, nullptr,
+                T("月齢を表示する", "Show the moon age")},
+               {d.sizeList, QAccessible::ComboBox, d.sizeCaption, T("高さ", "Height")},
+               {d.topMostCheck, QAccessible::CheckBox, nullptr,
+                T("最前面表示を行う", "Always on top")},
+               {d.formColorSwatch, QAccessible::Button, d.formColorCaption, T("背景", "Window")},
+               {d.textColorSwatch, QAccessible::Button, d.textColorCaption, T("文字", "Text")},
+               {d.okButton, QAccessible::Button, nullptr, "OK"},
+               {d.cancelButton, QAccessible::Button, nullptr, T("キャンセル", "Cancel")},
+           });
     // Captions, key included, end before the controls they name and stay
     // in their panel.
     for (const auto& [caption, control] : {std::pair<QLabel*, QWidget*>{d.sizeCaption, d.sizeList},
