@@ -59,7 +59,7 @@ private:
 // without the mnemonic in either form.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit MenuItemAccessible(QAction* action) : action_(action) {}
+    MenuItemAccessible(QAction* action, QMenu* menu) : action_(action), menu_(menu) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
@@ -71,9 +71,16 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(Menu());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // A submenu's item holds the submenu.
+    QAccessibleInterface* child(int i) const override {
+        return i == 0 && action_ && action_->menu()
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        return c && action_ && c->object() == action_->menu() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
@@ -133,16 +140,19 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QMenu* Menu() const { return action_ ? qobject_cast<QMenu*>(action_->parent()) : nullptr; }
+    QMenu* Menu() const { return action_ ? menu_.data() : nullptr; }
 
     QPointer<QAction> action_;
+    QPointer<QMenu> menu_; // the menu that lists the item
 };
 
 QAccessibleInterface* GadgetInterfaces(const QString& className, QObject* object) {
     if (className == QLatin1String("MoonWindow"))
         return new GadgetAccessible(static_cast<MoonWindow*>(object));
-    if (className == QLatin1String("QAction") && object->property(kMenuItemProperty).toBool())
-        return new MenuItemAccessible(static_cast<QAction*>(object));
+    if (className == QLatin1String("QAction"))
+        if (auto* menu =
+                qobject_cast<QMenu*>(object->property(kMenuItemProperty).value<QObject*>()))
+            return new MenuItemAccessible(static_cast<QAction*>(object), menu);
     return nullptr;
 }
 
@@ -156,8 +166,12 @@ void InstallGadgetAccessibility() {
     (void)installed;
 }
 
-void MarkMenuItem(QAction* action) {
-    action->setProperty(kMenuItemProperty, true);
+void MarkMenuItems(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        a->setProperty(kMenuItemProperty, QVariant::fromValue<QObject*>(menu));
+        if (a->menu())
+            MarkMenuItems(a->menu());
+    }
 }
 
 QString WithoutMnemonic(const QString& caption) {

@@ -6,15 +6,17 @@
 #include <QString>
 
 class QAction;
+class QMenu;
 class MoonWindow;
 
 // Makes the toolkit ask here for the gadget's and the menu items' accessible
 // interfaces. Once per process; later calls do nothing.
 void InstallGadgetAccessibility();
 
-// Marks an action of the gadget's menu, whose accessible name then drops the
-// mnemonic ("オプション(&O)..." reads "オプション...", "E&xit" "Exit").
-void MarkMenuItem(QAction* action);
+// Marks the items of the gadget's menu and of its submenus, whose accessible
+// names then drop the mnemonic ("オプション(&O)..." reads "オプション...",
+// "E&xit" "Exit").
+void MarkMenuItems(QMenu* menu);
 
 // A caption without its mnemonic: a Japanese-style "(&O)" goes whole, a lone
 // "&" goes, "&&" stays one "&".

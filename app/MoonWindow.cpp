@@ -192,8 +192,7 @@ void MoonWindow::EnsureMenu() {
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menu_, &QMenu::aboutToShow, this, &MoonWindow::UpdateMenu);
-    for (QAction* a : menu_->actions())
-        MarkMenuItem(a);
+    MarkMenuItems(menu_);
     UpdateMenu();
     if (tray_)
         tray_->setContextMenu(menu_);

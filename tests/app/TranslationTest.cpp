@@ -137,6 +137,25 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->text(QAccessible::Name), Text("オプション...", "Options..."));
     EXPECT_EQ(menu->indexOfChild(first), 0);
+    // Every item, a submenu's own item too, belongs to the menu that lists it,
+    // and each submenu's items are named without their mnemonic.
+    for (QAction* a : window->Menu()->actions()) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(a);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->parent());
+        EXPECT_EQ(item->parent()->object(), window->Menu()) << a->text().toStdString();
+        if (!a->menu())
+            continue;
+        EXPECT_EQ(item->childCount(), 1);
+        for (QAction* inner : a->menu()->actions()) {
+            QAccessibleInterface* sub = QAccessible::queryAccessibleInterface(inner);
+            ASSERT_TRUE(sub);
+            EXPECT_EQ(sub->parent()->object(), a->menu());
+            if (!inner->isSeparator())
+                EXPECT_FALSE(sub->text(QAccessible::Name).contains(u'&'))
+                    << inner->text().toStdString();
+        }
+    }
 }
 
 // The details item and the window it opens share one name.
