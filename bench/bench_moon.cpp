@@ -63,18 +63,6 @@ void BM_LongitudePair(benchmark::State& state) {
 }
 BENCHMARK(BM_LongitudePair)->Name("SunLongitude+MoonLongitude");
 
-// The next new moon, quarters and full moon, as a command line would list
-// them; the start moves a little each time so no two runs search alike.
-void BM_NextFourPrincipalPhases(benchmark::State& state) {
-    double t = LocalTimeToMjd(DateToMjd(2020, 12, 17), 12, 0, 0);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(NextPrincipalPhases(t, 4));
-        t += 0.37;
-    }
-    state.SetLabel("goal: under 200 us");
-}
-BENCHMARK(BM_NextFourPrincipalPhases)->Name("NextPrincipalPhases/4")->Unit(benchmark::kMicrosecond);
-
 // r = MoonHeight / 2 for the offered heights 16, 24, ..., 80.
 void BM_DrawMoon(benchmark::State& state) {
     const int r = static_cast<int>(state.range(0));

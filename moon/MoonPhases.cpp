@@ -12,32 +12,15 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The mean new moon of 2000-01-06 (Unix seconds, 14:19:34 UTC) and a
-// quarter of the mean synodic month of 29.530588861 days: the first estimate
-// of any phase from its number, within about a day of its true instant.
+// quarter of the mean synodic month of 29.530588861 days: where the search
+// for the phases after an instant starts, within about a day of the truth.
 constexpr double kMeanNewMoon2000 = 947168374.0;
 constexpr double kQuarterSeconds = 29.530588861 * 86400.0 / 4.0;
-
-double MeanPhaseInstant(std::int64_t number) {
-    return kMeanNewMoon2000 + static_cast<double>(number) * kQuarterSeconds;
-}
 
 // The number of the phase whose mean instant is the last at or before t.
 std::int64_t MeanPhaseNumber(double unixSeconds) {
     return static_cast<std::int64_t>(
         std::floor((unixSeconds - kMeanNewMoon2000) / kQuarterSeconds));
-}
-
-// The whole second "after mjdUtc" is decided on: phase times are whole
-// seconds, so a time is after mjdUtc exactly when it is after its floor; an
-// mjdUtc a conversion away from a whole second is that second.
-std::int64_t SecondOf(double mjdUtc) {
-    const double s = (mjdUtc - kUnixEpochMjd) * 86400.0;
-    const double whole = std::round(s);
-    return static_cast<std::int64_t>(std::fabs(s - whole) < 1e-3 ? whole : std::floor(s));
-}
-
-PrincipalPhase ToPrincipal(const NumberedPhase& p) {
-    return {QuarterOfPhase(p.number), TimeArgumentAt(p.unixSeconds)};
 }
 
 } // namespace
@@ -79,45 +62,6 @@ NumberedPhase FirstPhaseAfter(std::int64_t unixSeconds, const PhaseFinder& find)
     while (p.unixSeconds <= unixSeconds)
         p = CanonicalPhase(++n, find);
     return p;
-}
-
-double SeriesPhaseInstant(std::int64_t number) {
-    // Only where the search starts: no need for the time argument's fields.
-    const double mean = kUnixEpochMjd + MeanPhaseInstant(number) / 86400.0;
-    const double mjd = RefineToElongation(90.0 * QuarterOfPhase(number), mean);
-    return (mjd - kUnixEpochMjd) * 86400.0;
-}
-
-PrincipalPhase NextPrincipalPhase(double mjdUtc) {
-    if (!std::isfinite(mjdUtc))
-        return {0, mjdUtc};
-    return ToPrincipal(FirstPhaseAfter(SecondOf(mjdUtc), &SeriesPhaseInstant));
-}
-
-PrincipalPhase PreviousPrincipalPhase(double mjdUtc) {
-    if (!std::isfinite(mjdUtc))
-        return {0, mjdUtc};
-    // Before mjdUtc is at or before the second just under it.
-    const double s = (mjdUtc - kUnixEpochMjd) * 86400.0;
-    const double whole = std::round(s);
-    const auto justBefore =
-        static_cast<std::int64_t>(std::fabs(s - whole) < 1e-3 ? whole - 1 : std::floor(s));
-    const NumberedPhase next = FirstPhaseAfter(justBefore, &SeriesPhaseInstant);
-    return ToPrincipal(CanonicalPhase(next.number - 1, &SeriesPhaseInstant));
-}
-
-std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count) {
-    std::vector<PrincipalPhase> phases;
-    if (count <= 0 || !std::isfinite(mjdUtc))
-        return phases;
-    phases.reserve(static_cast<std::size_t>(count));
-    NumberedPhase p = FirstPhaseAfter(SecondOf(mjdUtc), &SeriesPhaseInstant);
-    phases.push_back(ToPrincipal(p));
-    while (static_cast<int>(phases.size()) < count) {
-        p = CanonicalPhase(p.number + 1, &SeriesPhaseInstant);
-        phases.push_back(ToPrincipal(p));
-    }
-    return phases;
 }
 
 double LitFraction(double elongation) {

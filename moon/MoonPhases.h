@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 constexpr double kUnixEpochMjd = 40587.0;
 
@@ -27,12 +26,6 @@ double Elongation(double mjdUtc);
 
 // The same difference for given longitudes, reduced to 0 <= e < 360.
 double ElongationOf(double moonLongitude, double sunLongitude);
-
-// One of the four principal phases and when it falls.
-struct PrincipalPhase {
-    int quarter;   // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
-    double mjdUtc; // the instant at which the elongation is 90 * quarter
-};
 
 // One time per phase, the rule every source of phases follows (the longitude
 // series here, the ephemeris in sky/). Principal phases are numbered: 0 is
@@ -58,19 +51,6 @@ NumberedPhase CanonicalPhase(std::int64_t number, const PhaseFinder& find);
 // The first phase whose time is strictly after unixSeconds.
 NumberedPhase FirstPhaseAfter(std::int64_t unixSeconds, const PhaseFinder& find);
 
-// The longitude series' finder.
-double SeriesPhaseInstant(std::int64_t number);
-
-// With the series: the first phase strictly after mjdUtc, the last one
-// strictly before it, and the next count after it, by the rule above (an
-// mjdUtc within a millisecond of a whole second counts as that second). Found
-// to within 0.0001 degrees of elongation (under a second), then rounded to
-// the second. An instant that is not finite has no neighbours: {0, mjdUtc}
-// and no list.
-PrincipalPhase NextPrincipalPhase(double mjdUtc);
-PrincipalPhase PreviousPrincipalPhase(double mjdUtc);
-std::vector<PrincipalPhase> NextPrincipalPhases(double mjdUtc, int count);
-
 // The fraction of the disc that is lit, 0 at new moon to 1 at full moon:
 // (1 - cos e) / 2.
 double LitFraction(double elongation);
@@ -93,7 +73,8 @@ enum class MoonPhase {
 MoonPhase PhaseOfLongitudes(double moonLongitude, double sunLongitude);
 MoonPhase PhaseAt(double mjdUtc);
 
-// The principal phase numbered as in PrincipalPhase::quarter (taken modulo 4).
+// The principal phase of a quarter (0 new moon, 1 first quarter, 2 full moon,
+// 3 last quarter; taken modulo 4).
 MoonPhase PhaseOfQuarter(int quarter);
 
 // Fixed keys for scripts ("new-moon", "waxing-crescent", ...), and the names

@@ -27,6 +27,12 @@ constexpr double kMinute = 1.0 / 1440.0;
 
 // ---- Principal phases against a full ephemeris, 2000-2030 ----
 
+// One of the four principal phases and when it falls.
+struct PrincipalPhase {
+    int quarter;   // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+    double mjdUtc; // the instant at which the elongation is 90 * quarter
+};
+
 // Read without the parser under test: "YYYY-MM-DDThh:mm:ssZ,quarter".
 std::vector<PrincipalPhase> LoadReference() {
     std::vector<PrincipalPhase> phases;
@@ -82,72 +88,16 @@ void ExpectMatchesReference(const std::vector<PrincipalPhase>& found) {
     }
 }
 
-TEST(NextPrincipalPhases, ListsEveryPhaseOfThirtyOneYears) {
-    ExpectMatchesReference(NextPrincipalPhases(kSpanStart, static_cast<int>(Reference().size())));
-}
-
-TEST(NextPrincipalPhases, NoneForACountBelowOne) {
-    EXPECT_TRUE(NextPrincipalPhases(kSpanStart, 0).empty());
-    EXPECT_TRUE(NextPrincipalPhases(kSpanStart, -3).empty());
-}
-
-TEST(NextPrincipalPhase, ChainedFromEachResultNeverRepeatsOne) {
-    // Each call starts exactly at the instant found before, where the
-    // elongation is already within the search's tolerance of that phase.
-    std::vector<PrincipalPhase> found;
-    for (PrincipalPhase p = NextPrincipalPhase(kSpanStart);
-         p.mjdUtc < kSpanEnd && found.size() < 2000; p = NextPrincipalPhase(p.mjdUtc))
-        found.push_back(p);
-    ExpectMatchesReference(found);
-}
-
-TEST(PreviousPrincipalPhase, ChainedBackwardsNeverRepeatsOne) {
-    std::vector<PrincipalPhase> found;
-    for (PrincipalPhase p = PreviousPrincipalPhase(kSpanEnd);
-         p.mjdUtc > kSpanStart && found.size() < 2000; p = PreviousPrincipalPhase(p.mjdUtc))
-        found.push_back(p);
-    std::reverse(found.begin(), found.end());
-    ExpectMatchesReference(found);
-}
-
-TEST(NextAndPreviousPrincipalPhase, FromAnyInstantFindTheNeighbours) {
-    // Every 1.37 days (so the instants fall at all elongations), except within
-    // two minutes of a reference phase, where either side may be right.
-    const auto& ref = Reference();
-    int failures = 0;
-    std::size_t next = 0; // first reference phase after t
-    for (double t = kSpanStart + 7.0; t < kSpanEnd - 7.0 && failures < 10; t += 1.37) {
-        while (ref[next].mjdUtc <= t)
-            ++next;
-        if (ref[next].mjdUtc - t < 2 * kMinute || t - ref[next - 1].mjdUtc < 2 * kMinute)
-            continue;
-        const PrincipalPhase n = NextPrincipalPhase(t), p = PreviousPrincipalPhase(t);
-        const bool ok = n.quarter == ref[next].quarter && n.mjdUtc > t &&
-                        std::fabs(n.mjdUtc - ref[next].mjdUtc) <= 2 * kMinute &&
-                        p.quarter == ref[next - 1].quarter && p.mjdUtc < t &&
-                        std::fabs(p.mjdUtc - ref[next - 1].mjdUtc) <= 2 * kMinute;
-        if (!ok) {
-            ++failures;
-            ADD_FAILURE() << "from MJD " << t << ": next quarter " << n.quarter << " at "
-                          << n.mjdUtc << " (expected " << ref[next].quarter << " at "
-                          << ref[next].mjdUtc << "), previous quarter " << p.quarter << " at "
-                          << p.mjdUtc << " (expected " << ref[next - 1].quarter << " at "
-                          << ref[next - 1].mjdUtc << ")";
-        }
+// The series the age is searched on: from half a day either side of every
+// reference phase, the search for that elongation lands on it.
+TEST(RefineToElongation, FindsEveryPhaseOfThirtyOneYears) {
+    std::vector<PrincipalPhase> early, late;
+    for (const PrincipalPhase& p : Reference()) {
+        early.push_back({p.quarter, RefineToElongation(90.0 * p.quarter, p.mjdUtc - 0.5)});
+        late.push_back({p.quarter, RefineToElongation(90.0 * p.quarter, p.mjdUtc + 0.5)});
     }
-}
-
-TEST(NextPrincipalPhase, FiveSecondsEitherSideOfAPhase) {
-    // Full moon 2020-12-30 03:28:52 UTC by the reference. The search fixes an
-    // instant to 0.0001 degrees, under a second; five seconds are at least
-    // 0.0006 degrees (10 degrees a day), so each side is unambiguous.
-    const PrincipalPhase full = NextPrincipalPhase(DateToMjd(2020, 12, 29));
-    ASSERT_EQ(full.quarter, 2);
-    const double seconds = 5.0 / 86400.0;
-    EXPECT_EQ(NextPrincipalPhase(full.mjdUtc - seconds).quarter, 2);
-    EXPECT_EQ(NextPrincipalPhase(full.mjdUtc + seconds).quarter, 3);
-    EXPECT_EQ(PreviousPrincipalPhase(full.mjdUtc + seconds).quarter, 2);
-    EXPECT_EQ(PreviousPrincipalPhase(full.mjdUtc - seconds).quarter, 1);
+    ExpectMatchesReference(early);
+    ExpectMatchesReference(late);
 }
 
 // ---- One time per phase, for any finder ----
