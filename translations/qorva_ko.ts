@@ -59,6 +59,13 @@
         <source>現在: %1</source>
         <translation>지금: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>1600년 이전과 2500년 이후의 시각은 지구 자전의 느려짐(ΔT)을 정확히 알 수 없어 최소 %n분의 오차가 있을 수 있습니다</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -497,6 +504,10 @@
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva 버전 %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>위치(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -568,68 +579,131 @@
         <translation>설정</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>월령 표시</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>글꼴:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>높이:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>항상 위에 표시</translation>
     </message>
     <message>
         <source>色</source>
         <translation>색</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>창:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>월령 표시(&amp;A)</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>글자:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>높이(&amp;H):</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>취소</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>항상 위에 표시(&amp;T)</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>배경(&amp;W)</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>글자(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>위치</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>위도:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (북쪽 +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>취소(&amp;C)</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>경도:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>필터(&amp;F):</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (동쪽 +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>위치 목록(&amp;L):</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>시간대 표 %1을(를) 읽을 수 없어 목록이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>위도(&amp;A):</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>경도(&amp;G):</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>도 단위이며 북위와 동경은 양수, 남위와 서경은 음수입니다. 둘 다 비우면 시간대의 위치를 씁니다.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
         <translation>시간대에서(&amp;T)</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>위도는 -90~90 사이의 수입니다</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>%1의 도시 위치 (대략)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>경도는 -180~180 사이의 수입니다</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>시스템에 시간대가 정해져 있지 않아 위치를 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>시간대 %1에는 도시가 없어 위치를 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>숫자가 아닙니다 (소수점은 “%1”)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>위도는 %1~%2 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>경도는 %1~%2 사이여야 합니다</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>남위 %1°</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>북위 %1°</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>서경 %1°</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>동경 %1°</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>위도도 입력하거나 둘 다 비워 두십시오</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>경도도 입력하거나 둘 다 비워 두십시오</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,14 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <source>現在: %1</source>
         <translation>Agora: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>horários antes de 1600 e depois de 2500 têm incerteza de pelo menos %n minuto: o atraso da rotação da Terra (ΔT) não é conhecido melhor</numerusform>
+            <numerusform>horários antes de 1600 e depois de 2500 têm incerteza de pelo menos %n minutos: o atraso da rotação da Terra (ΔT) não é conhecido melhor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -500,6 +508,10 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva versão %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>&amp;Local...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -571,68 +583,131 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Mostrar a idade da Lua</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Fonte:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Altura:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Sempre no topo</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Cores</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Janela:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Mostrar a &amp;idade da Lua</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Texto:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Altura:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancelar</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Sempre no &amp;topo</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>&amp;Fundo:</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>Te&amp;xto:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Local</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Latitude:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N é +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Longitude:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (L é +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Locais:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>A lista está vazia: a tabela de fusos horários %1 não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>L&amp;atitude:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Lon&amp;gitude:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Em graus: norte e leste positivos, sul e oeste negativos. Ambos vazios: o local do fuso horário.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
-        <translation>Do &amp;fuso horário</translation>
+        <translation>Do fuso &amp;horário</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Latitude: número de -90 a 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>A cidade de %1 (aproximado)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Longitude: número de -180 a 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>O sistema não indica um fuso horário; por isso não há local para tirar dele.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>O fuso horário %1 não tem cidade; por isso não há local para tirar dele.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Não é um número (o separador decimal é “%1”)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>A latitude deve estar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>A longitude deve estar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° O</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° L</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Informe também a latitude ou deixe ambas vazias</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Informe também a longitude ou deixe ambas vazias</translation>
     </message>
 </context>
 <context>

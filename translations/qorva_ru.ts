@@ -59,6 +59,15 @@
         <source>現在: %1</source>
         <translation>Сейчас: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>время до 1600 и после 2500 года неточно как минимум на %n минуту: замедление вращения Земли (ΔT) точнее не известно</numerusform>
+            <numerusform>время до 1600 и после 2500 года неточно как минимум на %n минуты: замедление вращения Земли (ΔT) точнее не известно</numerusform>
+            <numerusform>время до 1600 и после 2500 года неточно как минимум на %n минут: замедление вращения Земли (ΔT) точнее не известно</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -503,6 +512,10 @@
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva, версия %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>&amp;Место...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -574,68 +587,131 @@
         <translation>Общие</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Показывать возраст Луны</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Шрифт:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Высота:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Цвета</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Окно:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Показывать возраст &amp;Луны</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Текст:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Высота:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Отмена</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Поверх всех о&amp;кон</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>&amp;Фон:</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Место</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Широта:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (С &gt; 0)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Долгота:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Фильтр:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (В &gt; 0)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Места:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>Список пуст: таблицу часовых поясов %1 не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>&amp;Широта:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>&amp;Долгота:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>В градусах: север и восток положительны, юг и запад отрицательны. Оба поля пусты: место часового пояса.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
-        <translation>По часовому &amp;поясу</translation>
+        <translation>По &amp;часовому поясу</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Широта: число от -90 до 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>Город %1 (приблизительно)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Долгота: число от -180 до 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>В системе не задан часовой пояс, поэтому взять из него место нельзя.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>У часового пояса %1 нет города, поэтому взять из него место нельзя.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Не число (десятичный разделитель «%1»)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>Широта должна быть от %1 до %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>Долгота должна быть от %1 до %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° ю. ш.</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° с. ш.</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° з. д.</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° в. д.</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Введите и широту или оставьте оба поля пустыми</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Введите и долготу или оставьте оба поля пустыми</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,13 @@
         <source>現在: %1</source>
         <translation>现在：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>1600 年以前和 2500 年以后的时刻至少有 %n 分钟的误差：地球自转变慢（ΔT）无法知道得更准确</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -497,6 +504,10 @@
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva 版本 %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>位置(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -568,68 +579,131 @@
         <translation>设置</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>显示月龄</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>字体:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>高度:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>总在最前</translation>
     </message>
     <message>
         <source>色</source>
         <translation>颜色</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>窗口:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>显示月龄(&amp;A)</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>文字:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>高度(&amp;H):</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>取消</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>总在最前(&amp;T)</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>背景(&amp;W)</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>文字(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>位置</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>纬度:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>°（北为正）</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>经度:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>筛选(&amp;F):</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>°（东为正）</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>地点列表(&amp;L):</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>无法读取时区表 %1，列表为空。</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>纬度(&amp;A):</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>经度(&amp;G):</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>以度为单位，北纬和东经为正，南纬和西经为负。两项都空则使用时区的位置。</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
         <translation>按时区定位(&amp;T)</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>纬度须为 -90 到 90 的数</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>%1 的城市位置（近似）</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>经度须为 -180 到 180 的数</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>系统未设定时区，因此无法得到其位置。</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>时区 %1 没有城市，因此无法得到其位置。</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>不是数字（小数点为“%1”）</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>纬度须在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>经度须在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>南纬 %1°</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>北纬 %1°</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>西经 %1°</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>东经 %1°</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>请同时输入纬度，或两项都留空</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>请同时输入经度，或两项都留空</translation>
     </message>
 </context>
 <context>
