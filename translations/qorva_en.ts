@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>見たままの向き(&amp;V)</source>
-        <translation>&amp;As seen from here</translation>
+        <translation>As s&amp;een from here</translation>
     </message>
     <message>
         <source>%1 %2%</source>

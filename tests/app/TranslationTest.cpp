@@ -115,7 +115,7 @@ TEST_F(Translated, MenuCaptionsKeepTheirAccelerators) {
         {a.unregisterStartup, "スタートアップの解除(&D)", "&Don't run at log-in"},
         {a.about, "Qorvaについて(&A)...", "&About Qorva..."},
         {a.southernView, "南半球から見る(&S)", "&Southern hemisphere view"},
-        {a.asSeen, "見たままの向き(&V)", "&As seen from here"},
+        {a.asSeen, "見たままの向き(&V)", "As s&een from here"},
         {a.exit, "終了(&X)", "E&xit"},
     };
     for (const auto& item : items) {

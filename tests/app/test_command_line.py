@@ -350,7 +350,7 @@ class PeopleFormats(unittest.TestCase):
         self.assertEqual((instant, quarter),
                          (datetime.datetime(2029, 12, 20, 22, 47, 7, tzinfo=UTC), 2))
         for lang, pattern in [("ja_JP.UTF-8", r"2029/12/21 7:4[678] full-moon 満月"),
-                              ("de_DE.UTF-8", r"21\.12\.2029 07:4[678] full-moon Full moon"),
+                              ("de_DE.UTF-8", r"21\.12\.2029 07:4[678] full-moon Vollmond"),
                               ("en_GB.UTF-8", r"21/12/2029 07:4[678] full-moon Full moon"),
                               ("en_US.UTF-8", r"12/21/2029 7:4[678] AM full-moon Full moon")]:
             with self.subTest(lang=lang):
@@ -378,19 +378,62 @@ class Language(unittest.TestCase):
                            ({"LC_ALL": "POSIX"}, "満月"),
                            ({"LANG": "ja_JP.UTF-8"}, "満月"),
                            ({"LANG": "en_US.UTF-8"}, "Full moon"),
-                           ({"LC_ALL": "de_DE.UTF-8"}, "Full moon"),
+                           ({"LC_ALL": "de_DE.UTF-8"}, "Vollmond"),
+                           # No Dutch translation: English.
+                           ({"LC_ALL": "nl_NL.UTF-8"}, "Full moon"),
                            ({"LANG": "en_US.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}, "満月"),
                            # LANGUAGE's list comes first, as for the window...
                            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "ja"}, "満月"),
                            ({"LANG": "ja_JP.UTF-8", "LANGUAGE": "en"}, "Full moon"),
                            # ...except under C.
                            ({"LC_ALL": "C", "LANGUAGE": "en"}, "満月"),
-                           ({"LC_ALL": "de_DE.ISO-8859-1"}, "Full moon")]:
+                           ({"LC_ALL": "de_DE.ISO-8859-1"}, "Vollmond")]:
             with self.subTest(lang=lang):
                 # qorva() decodes the output strictly as UTF-8.
                 rc, out, err = qorva(*at, lang=lang)
                 self.assertEqual((rc, err), (0, ""))
                 self.assertRegex(out, rf"^\d+\.\d\d {name} 100%\n$")
+
+
+class Languages(unittest.TestCase):
+    # One word each command's text must hold, from a dictionary: the full
+    # moon (--phases), the perigee, which some line of a month's events is
+    # (--events), and the moonrise (--sky).
+    WORDS = {
+        "de_DE.UTF-8": ("Vollmond", "Erdnähe", "Mondaufgang"),
+        "fr_FR.UTF-8": ("Pleine lune", "Périgée", "Lever de la Lune"),
+        "es_ES.UTF-8": ("Luna llena", "Perigeo", "Salida de la Luna"),
+        "it_IT.UTF-8": ("Luna piena", "Perigeo", "Sorgere della Luna"),
+    }
+    RUNS = {
+        "phases": ("--phases", "--from", "2026-12-01T00:00:00Z", "--count", "4"),
+        "events": ("--events", "--from", "2026-12-01T00:00:00Z", "--count", "8"),
+        "sky": ("--sky", "--at", "2011-01-07T10:53:02Z", "--place", "35.68,139.69"),
+        "age": ("--age", "--at", "2026-12-24T01:28:45Z"),
+    }
+
+    def test_text_in_the_language(self):
+        for lang, words in self.WORDS.items():
+            for (name, args), word in zip(self.RUNS.items(), words):
+                with self.subTest(lang=lang, run=name):
+                    rc, out, err = qorva(*args, lang={"LANG": lang})
+                    self.assertEqual((rc, err), (0, ""))
+                    self.assertIn(word.casefold(), out.casefold())
+
+    def test_json_unchanged_byte_for_byte(self):
+        # The "name" fields are the one text for people in the JSON, in the
+        # user's language as under English; every other byte is the same.
+        names = re.compile(r'"name":"[^"]*"')
+        for name, args in self.RUNS.items():
+            rc, plain, err = qorva(*args, "--json")
+            self.assertEqual((rc, err), (0, ""))
+            for lang in self.WORDS:
+                with self.subTest(lang=lang, run=name):
+                    rc, out, err = qorva(*args, "--json", lang={"LANG": lang})
+                    self.assertEqual((rc, err), (0, ""))
+                    self.assertEqual(names.sub('"name":""', out), names.sub('"name":""', plain))
+                    if '"name"' in plain:
+                        self.assertNotEqual(out, plain, "the names are translated")
 
 
 def rise_set_reference():

@@ -21,6 +21,10 @@ exe="$prefix/lib/qorva/qorva"
 # no translation file lies about.
 [ -f "$prefix/share/qorva/qorva.html" ] || fail "the help document is not in share/qorva"
 [ -f "$prefix/share/qorva/qorva.en.html" ] || fail "the English help document is not in share/qorva"
+# Every language's page of the sources, as qorva.<language>.html.
+for page in "$(dirname "$0")"/../../docs/qorva.*.html; do
+  [ -f "$prefix/share/qorva/$(basename "$page")" ] || fail "$(basename "$page") is not in share/qorva"
+done
 qms=$(find "$prefix" -name '*.qm')
 [ -z "$qms" ] || fail "translation files installed: $qms"
 # A compiled translation starts with 3C B8 64 18.
