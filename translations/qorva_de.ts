@@ -59,6 +59,14 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>現在: %1</source>
         <translation>Jetzt: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>Zeiten vor 1600 und nach 2500 sind um mindestens %n Minute unsicher: die Verlangsamung der Erdrotation (ΔT) ist nicht genauer bekannt</numerusform>
+            <numerusform>Zeiten vor 1600 und nach 2500 sind um mindestens %n Minuten unsicher: die Verlangsamung der Erdrotation (ΔT) ist nicht genauer bekannt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -500,6 +508,10 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva Version %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>Or&amp;t...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -571,68 +583,131 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Mondalter anzeigen</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Schrift:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Höhe:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Fenster:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Mond&amp;alter anzeigen</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Text:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Höhe:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Abbrechen</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>&amp;Fenster:</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Ort</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Breite:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N ist +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>Abb&amp;rechen</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Länge:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filter:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (O ist +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>Orts&amp;liste:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>Die Liste ist leer: Die Zeitzonentabelle %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Län&amp;ge:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Grad: Nord und Ost positiv, Süd und West negativ. Beide leer: der Ort der Zeitzone.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
         <translation>Aus der &amp;Zeitzone</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Breite: eine Zahl von -90 bis 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>Die Stadt von %1 (ungefähr)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Länge: eine Zahl von -180 bis 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>Das System nennt keine Zeitzone, daher gibt es keinen Ort daraus.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>Die Zeitzone %1 hat keine Stadt, daher gibt es keinen Ort daraus.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Keine Zahl (das Dezimalzeichen ist „%1“)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>Die Breite muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>Die Länge muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° W</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° O</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Geben Sie auch die Breite ein oder lassen Sie beide leer</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Geben Sie auch die Länge ein oder lassen Sie beide leer</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,14 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>現在: %1</source>
         <translation>Ahora: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>las horas antes de 1600 y después de 2500 tienen una incertidumbre de al menos %n minuto: el frenado de la rotación terrestre (ΔT) no se conoce mejor</numerusform>
+            <numerusform>las horas antes de 1600 y después de 2500 tienen una incertidumbre de al menos %n minutos: el frenado de la rotación terrestre (ΔT) no se conoce mejor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -500,6 +508,10 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva versión %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>Lu&amp;gar...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -571,68 +583,131 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Mostrar la edad lunar</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Fuente:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Altura:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Siempre encima</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Colores</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Fondo:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Mostrar la &amp;edad lunar</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Texto:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Altura:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancelar</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Siempre enci&amp;ma</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>&amp;Fondo:</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>Te&amp;xto:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Lugar</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Latitud:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N es +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Longitud:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filtrar:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (E es +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Lugares:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>La lista está vacía: no se puede leer la tabla de zonas horarias %1.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>L&amp;atitud:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Lon&amp;gitud:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Grados: norte y este positivos, sur y oeste negativos. Ambos vacíos: el lugar de la zona horaria.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
         <translation>De la &amp;zona horaria</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Latitud: un número de -90 a 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>La ciudad de %1 (aproximado)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Longitud: un número de -180 a 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>El sistema no indica ninguna zona horaria, así que no hay lugar que tomar de ella.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>La zona horaria %1 no tiene ciudad, así que no hay lugar que tomar de ella.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>No es un número (el separador decimal es «%1»)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>La latitud debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>La longitud debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° O</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Introduzca también la latitud o deje ambas vacías</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Introduzca también la longitud o deje ambas vacías</translation>
     </message>
 </context>
 <context>

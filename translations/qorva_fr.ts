@@ -59,6 +59,14 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>現在: %1</source>
         <translation>Maintenant : %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>les heures avant 1600 et après 2500 sont incertaines d&apos;au moins %n minute : le ralentissement de la rotation de la Terre (ΔT) n&apos;est pas mieux connu</numerusform>
+            <numerusform>les heures avant 1600 et après 2500 sont incertaines d&apos;au moins %n minutes : le ralentissement de la rotation de la Terre (ΔT) n&apos;est pas mieux connu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -500,6 +508,10 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva version %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>&amp;Lieu...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -571,68 +583,131 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <translation>Réglages</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Afficher l&apos;âge de la Lune</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Police :</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Taille :</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Fond :</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Afficher l&apos;â&amp;ge de la Lune</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Texte :</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Taille :</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Annuler</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>&amp;Fond :</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>Te&amp;xte :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Lieu</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Lat. :</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N est +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Long. :</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filtrer :</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (E est +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Lieux :</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>La liste est vide : la table des fuseaux horaires %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>L&amp;atitude :</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Lon&amp;gitude :</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Degrés : nord et est positifs, sud et ouest négatifs. Les deux vides : le lieu du fuseau horaire.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
-        <translation>Du &amp;fuseau horaire</translation>
+        <translation>Du fuseau &amp;horaire</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Latitude : un nombre de -90 à 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>La ville de %1 (approximatif)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Longitude : un nombre de -180 à 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>Le système n&apos;indique aucun fuseau horaire : aucun lieu à en tirer.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>Le fuseau horaire %1 n&apos;a pas de ville : aucun lieu à en tirer.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Pas un nombre (le séparateur décimal est « %1 »)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>La latitude doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>La longitude doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° O</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Saisissez aussi la latitude, ou laissez les deux vides</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Saisissez aussi la longitude, ou laissez les deux vides</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,14 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>現在: %1</source>
         <translation>Adesso: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>1600年より前と2500年より後の時刻は、地球の自転の遅れ（ΔT）が確かでないため、少なくとも%n分ずれることがあります</source>
+        <extracomment>%n the minutes deltaT may move the times by (a lower bound after 2500).</extracomment>
+        <translation>
+            <numerusform>gli orari prima del 1600 e dopo il 2500 sono incerti di almeno %n minuto: il rallentamento della rotazione terrestre (ΔT) non è noto meglio</numerusform>
+            <numerusform>gli orari prima del 1600 e dopo il 2500 sono incerti di almeno %n minuti: il rallentamento della rotazione terrestre (ΔT) non è noto meglio</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -500,6 +508,10 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <extracomment>%1 the version number.</extracomment>
         <translation>Qorva versione %1</translation>
     </message>
+    <message>
+        <source>場所(&amp;P)...</source>
+        <translation>L&amp;uogo...</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>
@@ -571,68 +583,131 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>月齢を表示する</source>
-        <translation>Mostra l&apos;età della Luna</translation>
-    </message>
-    <message>
         <source>フォント名:</source>
         <translation>Carattere:</translation>
-    </message>
-    <message>
-        <source>高さ:</source>
-        <translation>Altezza:</translation>
-    </message>
-    <message>
-        <source>最前面表示を行う</source>
-        <translation>Sempre in primo piano</translation>
     </message>
     <message>
         <source>色</source>
         <translation>Colori</translation>
     </message>
     <message>
-        <source>フォーム:</source>
-        <translation>Sfondo:</translation>
+        <source>月齢を表示する(&amp;A)</source>
+        <translation>Mostra l&apos;&amp;età della Luna</translation>
     </message>
     <message>
-        <source>文字:</source>
-        <translation>Testo:</translation>
+        <source>高さ(&amp;H):</source>
+        <translation>&amp;Altezza:</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Annulla</translation>
+        <source>最前面表示を行う(&amp;T)</source>
+        <translation>Sempre in &amp;primo piano</translation>
     </message>
+    <message>
+        <source>背景(&amp;W)</source>
+        <translation>S&amp;fondo:</translation>
+    </message>
+    <message>
+        <source>文字(&amp;X)</source>
+        <translation>Te&amp;sto:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceDialog</name>
     <message>
         <source>場所</source>
         <translation>Luogo</translation>
     </message>
     <message>
-        <source>緯度:</source>
-        <translation>Lat.:</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>° 北が正</source>
-        <translation>° (N è +)</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <source>経度:</source>
-        <translation>Long.:</translation>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
-        <source>° 東が正</source>
-        <translation>° (E è +)</translation>
+        <source>場所の一覧(&amp;L):</source>
+        <translation>&amp;Luoghi:</translation>
+    </message>
+    <message>
+        <source>タイムゾーンの表 %1 を読めないため、一覧は空です。</source>
+        <translation>L&apos;elenco è vuoto: impossibile leggere la tabella dei fusi orari %1.</translation>
+    </message>
+    <message>
+        <source>緯度(&amp;A):</source>
+        <translation>L&amp;atitudine:</translation>
+    </message>
+    <message>
+        <source>経度(&amp;G):</source>
+        <translation>Lon&amp;gitudine:</translation>
+    </message>
+    <message>
+        <source>度で、北緯と東経は正、南緯と西経は負の数。両方空ならタイムゾーンの場所。</source>
+        <translation>Gradi: nord ed est positivi, sud e ovest negativi. Entrambi vuoti: il luogo del fuso orario.</translation>
     </message>
     <message>
         <source>タイムゾーンの場所(&amp;T)</source>
-        <translation>Dal &amp;fuso orario</translation>
+        <translation>&amp;Dal fuso orario</translation>
     </message>
     <message>
-        <source>緯度は -90〜90 の数です</source>
-        <translation>Latitudine: un numero da -90 a 90</translation>
+        <source>%1 の都市の場所（概略）</source>
+        <translation>La città di %1 (approssimato)</translation>
     </message>
     <message>
-        <source>経度は -180〜180 の数です</source>
-        <translation>Longitudine: un numero da -180 a 180</translation>
+        <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
+        <translation>Il sistema non indica alcun fuso orario, quindi non c&apos;è un luogo da ricavarne.</translation>
+    </message>
+    <message>
+        <source>タイムゾーン %1 には都市がないため、その場所は分かりません。</source>
+        <translation>Il fuso orario %1 non ha una città, quindi non c&apos;è un luogo da ricavarne.</translation>
+    </message>
+    <message>
+        <source>数として読めません（小数点は「%1」）</source>
+        <translation>Non è un numero (il separatore decimale è «%1»)</translation>
+    </message>
+    <message>
+        <source>緯度は %1〜%2 です</source>
+        <translation>La latitudine deve essere tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>経度は %1〜%2 です</source>
+        <translation>La longitudine deve essere tra %1 e %2</translation>
+    </message>
+    <message>
+        <source>南緯 %1°</source>
+        <translation>%1° S</translation>
+    </message>
+    <message>
+        <source>北緯 %1°</source>
+        <translation>%1° N</translation>
+    </message>
+    <message>
+        <source>西経 %1°</source>
+        <translation>%1° O</translation>
+    </message>
+    <message>
+        <source>東経 %1°</source>
+        <translation>%1° E</translation>
+    </message>
+    <message>
+        <source>緯度も入れるか、両方を空にしてください</source>
+        <translation>Inserite anche la latitudine o lasciate entrambe vuote</translation>
+    </message>
+    <message>
+        <source>経度も入れるか、両方を空にしてください</source>
+        <translation>Inserite anche la longitudine o lasciate entrambe vuote</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -156,7 +155,9 @@ TEST(Languages, OptionsDialogTextsFit) {
             SCOPED_TRACE(l->text().toStdString());
             if (!l->isVisibleTo(&dialog))
                 continue;
-            EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text()));
+            // The mnemonic's "&" is not drawn.
+            EXPECT_GE(l->width(),
+                      QFontMetrics(l->font()).horizontalAdvance(QString(l->text()).remove(u'&')));
             EXPECT_LE(l->x() + l->width(), l->parentWidget()->width());
         }
         for (QCheckBox* c : {dialog.showAgeCheck, dialog.topMostCheck}) {
@@ -176,11 +177,6 @@ TEST(Languages, OptionsDialogTextsFit) {
             {dialog.formColorSwatch, dialog.textColorCaption},
             {dialog.textColorCaption, dialog.textColorSwatch},
             {dialog.okButton, dialog.cancelButton},
-            {dialog.placeCaption, dialog.placeRule},
-            {dialog.latitudeCaption, dialog.latitudeEdit},
-            {dialog.latitudeEdit, dialog.latitudeHint},
-            {dialog.longitudeCaption, dialog.longitudeEdit},
-            {dialog.longitudeEdit, dialog.longitudeHint},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.right->objectName().toStdString() + " at " +
@@ -188,7 +184,7 @@ TEST(Languages, OptionsDialogTextsFit) {
             EXPECT_LT(row.left->x() + row.left->width(), row.right->x());
             EXPECT_GT(row.right->width(), 0);
         }
-        for (QPushButton* b : {dialog.okButton, dialog.cancelButton, dialog.timeZoneButton}) {
+        for (QPushButton* b : {dialog.okButton, dialog.cancelButton}) {
             QStyleOptionButton option;
             option.initFrom(b);
             option.text = b->text();
