@@ -10,28 +10,51 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
+std::optional<MoonEvent> LunarEclipseAt(const PrincipalPhase& fullMoon,
+                                        const std::optional<Place>& place) {
+    const auto e = EclipseAtFullMoon(static_cast<double>(fullMoon.unixSeconds));
+    if (!e)
+        return std::nullopt;
+    MoonEvent m;
+    m.kind = EventKind::LunarEclipse;
+    m.unixSeconds = e->greatest;
+    m.eclipse = *e;
+    if (place)
+        m.visible = MoonAboveHorizon(static_cast<double>(e->greatest), *place);
+    return m;
+}
+
+std::optional<MoonEvent> SolarEclipseAt(const PrincipalPhase& newMoon,
+                                        const std::optional<Place>& place) {
+    const auto e = SolarEclipseAtNewMoon(static_cast<double>(newMoon.unixSeconds));
+    if (!e)
+        return std::nullopt;
+    MoonEvent m;
+    m.kind = EventKind::SolarEclipse;
+    m.unixSeconds = e->greatest;
+    m.solarEclipse = *e;
+    if (place) {
+        m.seenFrom = SolarEclipseSeenFrom(*e, *place);
+        m.visible = m.seenFrom.has_value();
+    }
+    return m;
+}
+
 // Walks the three series in time order from just before unixSeconds, calling
 // take for each event after it until take returns false.
 void Walk(std::int64_t unixSeconds, const std::optional<Place>& place,
           const std::function<bool(const MoonEvent&)>& take) {
-    // A greatest eclipse falls within hours of its full moon, on either
+    // A greatest eclipse falls within hours of its new or full moon, on either
     // side: start the phases a day early so none is missed.
     PrincipalPhase phase = NextPhase(unixSeconds - kDay);
     Apsis apsis = NextApsis(unixSeconds);
     std::optional<MoonEvent> eclipse;
-    bool eclipseLooked = false; // for the full moon in phase
+    bool eclipseLooked = false; // for the new or full moon in phase
     for (;;) {
-        if (phase.quarter == 2 && !eclipseLooked) {
+        if (!eclipseLooked && (phase.quarter == 0 || phase.quarter == 2)) {
             eclipseLooked = true;
-            if (const auto e = EclipseAtFullMoon(static_cast<double>(phase.unixSeconds))) {
-                MoonEvent m;
-                m.kind = EventKind::LunarEclipse;
-                m.unixSeconds = e->greatest;
-                m.eclipse = *e;
-                if (place)
-                    m.visible = MoonAboveHorizon(static_cast<double>(e->greatest), *place);
-                eclipse = m;
-            }
+            eclipse =
+                phase.quarter == 2 ? LunarEclipseAt(phase, place) : SolarEclipseAt(phase, place);
         }
         MoonEvent next;
         if (eclipse && eclipse->unixSeconds <= phase.unixSeconds &&

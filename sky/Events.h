@@ -1,6 +1,6 @@
 #pragma once
-// The Moon's events in time order: principal phases, perigees, apogees and
-// lunar eclipses. Instants are POSIX seconds of UTC, each the event's
+// The Moon's events in time order: principal phases, perigees, apogees,
+// lunar and solar eclipses. Instants are POSIX seconds of UTC, each the event's
 // canonical time rounded to the second (for an eclipse its greatest
 // eclipse); "after" is decided on that time.
 
@@ -10,6 +10,7 @@
 
 #include "sky/Ephemeris.h"
 #include "sky/LunarEclipses.h"
+#include "sky/SolarEclipses.h"
 
 namespace sky {
 
@@ -20,16 +21,21 @@ enum class EventKind {
     LastQuarter,
     Perigee,
     Apogee,
-    LunarEclipse
+    LunarEclipse,
+    SolarEclipse
 };
 
 struct MoonEvent {
     EventKind kind = EventKind::NewMoon;
     std::int64_t unixSeconds = 0;
-    double distanceKm = 0.0;     // perigee, apogee and full moon: centre to centre
-    bool supermoon = false;      // full moon nearer than kSupermoonDistanceKm
-    LunarEclipse eclipse;        // lunar eclipse
-    std::optional<bool> visible; // lunar eclipse seen from the place, when one is given
+    double distanceKm = 0.0;   // perigee, apogee and full moon: centre to centre
+    bool supermoon = false;    // full moon nearer than kSupermoonDistanceKm
+    LunarEclipse eclipse;      // lunar eclipse
+    SolarEclipse solarEclipse; // solar eclipse, for the Earth as a whole
+    // Eclipse seen from the place, when one is given: a lunar eclipse with the
+    // Moon up at its greatest, a solar one with the Sun up during some of it.
+    std::optional<bool> visible;
+    std::optional<LocalSolarEclipse> seenFrom; // solar eclipse as the place sees it
 };
 
 // The next count events after unixSeconds; none for count <= 0. Times as

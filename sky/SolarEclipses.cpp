@@ -241,13 +241,16 @@ SolarContact Contact(const LocalView& view, double unixSeconds) {
 } // namespace
 
 std::optional<SolarEclipse> SolarEclipseAtNewMoon(double newMoon) {
-    const SunAndMoon bodies(newMoon);
     {
-        double sun[3], moon[3];
-        bodies.At(newMoon, sun, moon);
-        if (AngleBetween(sun, moon) > kPossibleSeparation)
+        // Most new moons pass far from the Sun: told apart cheaply, without
+        // the frame of date.
+        const JulianDate tt = TerrestrialTime(newMoon);
+        const Motion sun = SunApparent(tt);
+        const Motion moon = MoonApparent(tt);
+        if (AngleBetween(sun.position, moon.position) > kPossibleSeparation)
             return std::nullopt;
     }
+    const SunAndMoon bodies(newMoon);
     const Ellipsoid earth = Wgs84();
     const auto offAxis = [&](double t) { return ShadowAt(bodies, earth, t).offAxis; };
     const double greatest =
