@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <cmath>
+#include <cstdio>
 
 #include "app/EventTexts.h"
 #include "app/LocalFormats.h"
@@ -51,6 +52,35 @@ LocalFields LocalReading(std::int64_t t, const LocalOffsetFunction& localOffset)
             static_cast<int>(second % 3600 / 60)};
 }
 
+QString IsoText(std::int64_t t, const LocalOffsetFunction& localOffset) {
+    return Q(FormatIsoTime(t, localOffset(t)).value_or(std::string()));
+}
+
+// What the place sees of a solar eclipse: times ISO 8601 with their offsets,
+// the area covered with four decimals, the Sun's altitudes in degrees with two.
+QJsonObject LocalSolarJson(const sky::LocalSolarEclipse& seen,
+                           const LocalOffsetFunction& localOffset) {
+    const auto decimals = [](double x, double scale) { return std::round(x * scale) / scale; };
+    QJsonObject o;
+    o.insert(QStringLiteral("kind"), Q(LocalSolarKindKey(seen.kind)));
+    o.insert(QStringLiteral("obscuration"), decimals(seen.obscuration, 1e4));
+    o.insert(QStringLiteral("begin"), IsoText(seen.begin.unixSeconds, localOffset));
+    o.insert(QStringLiteral("peak"), IsoText(seen.peak.unixSeconds, localOffset));
+    o.insert(QStringLiteral("end"), IsoText(seen.end.unixSeconds, localOffset));
+    o.insert(QStringLiteral("central_begin"),
+             seen.centralBegin ? QJsonValue(IsoText(seen.centralBegin->unixSeconds, localOffset))
+                               : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("central_end"),
+             seen.centralEnd ? QJsonValue(IsoText(seen.centralEnd->unixSeconds, localOffset))
+                             : QJsonValue(QJsonValue::Null));
+    QJsonObject altitude;
+    altitude.insert(QStringLiteral("begin"), decimals(seen.begin.sunAltitudeDegrees, 100.0));
+    altitude.insert(QStringLiteral("peak"), decimals(seen.peak.sunAltitudeDegrees, 100.0));
+    altitude.insert(QStringLiteral("end"), decimals(seen.end.sunAltitudeDegrees, 100.0));
+    o.insert(QStringLiteral("sun_altitude"), altitude);
+    return o;
+}
+
 int Year(const CivilDate& d) {
     return static_cast<int>(d.year);
 }
@@ -84,6 +114,8 @@ std::string_view EventKey(sky::EventKind kind) {
         return "apogee";
     case sky::EventKind::LunarEclipse:
         return "lunar-eclipse";
+    case sky::EventKind::SolarEclipse:
+        return "solar-eclipse";
     default:
         return PhaseKey(PhaseOfEvent(kind));
     }
@@ -96,6 +128,32 @@ std::string_view EclipseKindKey(sky::EclipseKind kind) {
     case sky::EclipseKind::Partial:
         return "partial";
     case sky::EclipseKind::Total:
+        return "total";
+    }
+    return "";
+}
+
+std::string_view SolarEclipseKindKey(sky::SolarEclipseKind kind) {
+    switch (kind) {
+    case sky::SolarEclipseKind::Partial:
+        return "partial";
+    case sky::SolarEclipseKind::Annular:
+        return "annular";
+    case sky::SolarEclipseKind::Total:
+        return "total";
+    case sky::SolarEclipseKind::Hybrid:
+        return "hybrid";
+    }
+    return "";
+}
+
+std::string_view LocalSolarKindKey(sky::LocalSolarKind kind) {
+    switch (kind) {
+    case sky::LocalSolarKind::Partial:
+        return "partial";
+    case sky::LocalSolarKind::Annular:
+        return "annular";
+    case sky::LocalSolarKind::Total:
         return "total";
     }
     return "";
@@ -126,6 +184,32 @@ std::string FormatEventLines(const std::vector<sky::MoonEvent>& events, const Pe
             out += " total=" + std::to_string(WholeMinutes(e.eclipse.totalMinutes));
             if (e.visible)
                 out += *e.visible ? " visible=true" : " visible=false";
+        }
+        if (e.kind == sky::EventKind::SolarEclipse) {
+            out += " kind=";
+            out += SolarEclipseKindKey(e.solarEclipse.kind);
+            if (e.visible)
+                out += *e.visible ? " visible=true" : " visible=false";
+            if (e.seenFrom) {
+                out += " local=";
+                out += LocalSolarKindKey(e.seenFrom->kind);
+                char obscured[32];
+                std::snprintf(obscured, sizeof obscured, " obscuration=%.4f",
+                              std::round(e.seenFrom->obscuration * 1e4) / 1e4);
+                out += obscured;
+                // The contacts on the day of the greatest eclipse by their
+                // time alone.
+                const std::int64_t day = LocalDay(NearestMinute(e.unixSeconds), times.localOffset);
+                const auto when = [&](std::int64_t t) {
+                    const std::int64_t minute = NearestMinute(t);
+                    if (LocalDay(minute, times.localOffset) != day)
+                        return PeopleDateTime(t, times);
+                    const LocalFields f = LocalReading(minute, times.localOffset);
+                    return ShortTime(f.hour, f.minute, times.locale);
+                };
+                out += ' ';
+                out += Utf8(SolarSeenText(*e.seenFrom, when, times.locale));
+            }
         }
         out += '\n';
     }
@@ -158,6 +242,13 @@ std::string FormatEventsJson(const std::vector<sky::MoonEvent>& events,
             o.insert(QStringLiteral("duration"), duration);
             if (e.visible)
                 o.insert(QStringLiteral("visible"), *e.visible);
+        }
+        if (e.kind == sky::EventKind::SolarEclipse) {
+            o.insert(QStringLiteral("kind"), Q(SolarEclipseKindKey(e.solarEclipse.kind)));
+            if (e.visible)
+                o.insert(QStringLiteral("local"), e.seenFrom
+                                                      ? LocalSolarJson(*e.seenFrom, localOffset)
+                                                      : QJsonValue(QJsonValue::Null));
         }
         list.append(o);
     }

@@ -19,6 +19,10 @@
 std::string_view EventKey(sky::EventKind kind);
 // "penumbral", "partial", "total".
 std::string_view EclipseKindKey(sky::EclipseKind kind);
+// "partial", "annular", "total", "hybrid" (for the Earth as a whole).
+std::string_view SolarEclipseKindKey(sky::SolarEclipseKind kind);
+// "partial", "annular", "total" (as a place sees it).
+std::string_view LocalSolarKindKey(sky::LocalSolarKind kind);
 
 // "24.12. 01:28", "12/24/2027 1:28 AM".
 QString PeopleDateTime(std::int64_t t, const PeopleTimes& times);

@@ -1,6 +1,7 @@
 #include "app/EventTexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -61,6 +62,18 @@ EventTexts EventNameTexts(const sky::MoonEvent& event) {
             return {kEvents, QT_TRANSLATE_NOOP("MoonCalendar", "皆既月食")};
         }
         return {kEvents, {}};
+    case sky::EventKind::SolarEclipse:
+        switch (event.solarEclipse.kind) {
+        case sky::SolarEclipseKind::Partial:
+            return {kEvents, QT_TRANSLATE_NOOP("MoonCalendar", "部分日食")};
+        case sky::SolarEclipseKind::Annular:
+            return {kEvents, QT_TRANSLATE_NOOP("MoonCalendar", "金環日食")};
+        case sky::SolarEclipseKind::Total:
+            return {kEvents, QT_TRANSLATE_NOOP("MoonCalendar", "皆既日食")};
+        case sky::SolarEclipseKind::Hybrid:
+            return {kEvents, QT_TRANSLATE_NOOP("MoonCalendar", "金環皆既日食")};
+        }
+        return {kEvents, {}};
     default: {
         const auto i = static_cast<std::size_t>(PhaseOfEvent(event.kind));
         return {"MoonPhase", i < std::size(kPhaseNames) ? kPhaseNames[i] : ""};
@@ -74,6 +87,55 @@ QString EventName(const sky::MoonEvent& event) {
         return {};
     return QCoreApplication::translate(std::string(texts.context).c_str(),
                                        std::string(texts.japanese).c_str());
+}
+
+QString SolarSeenText(const sky::LocalSolarEclipse& seen,
+                      const std::function<QString(std::int64_t)>& time, const QLocale& locale) {
+    const auto degrees = [&](double d) { return locale.toString(std::lround(d)); };
+    const char* kind =
+        seen.kind == sky::LocalSolarKind::Total ? QT_TRANSLATE_NOOP("SolarEclipse", "皆既日食")
+        : seen.kind == sky::LocalSolarKind::Annular ? QT_TRANSLATE_NOOP("SolarEclipse", "金環日食")
+                                                    : QT_TRANSLATE_NOOP("SolarEclipse", "部分日食");
+    // The area covered, in whole per cent, never 0 or 100 where the Sun
+    // is not wholly covered.
+    long percent = std::lround(seen.obscuration * 100.0);
+    if (seen.kind != sky::LocalSolarKind::Total)
+        percent = std::clamp(percent, 1L, 99L);
+    //: %1 the kind of eclipse seen, %2 the part of the Sun's disc covered at most, in per cent
+    QString text = QCoreApplication::translate("SolarEclipse", "%1、太陽の%2%が隠れる")
+                       .arg(QCoreApplication::translate("SolarEclipse", kind),
+                            locale.toString(static_cast<qlonglong>(percent)));
+    QStringList stages;
+    //: %1 the first contact's time, %2 the Sun's altitude then in degrees
+    stages << QCoreApplication::translate("SolarEclipse", "始め %1（太陽の高度 %2°）")
+                  .arg(time(seen.begin.unixSeconds), degrees(seen.begin.sunAltitudeDegrees));
+    if (seen.centralBegin && seen.centralEnd) {
+        //: %1 and %2 the times the Moon covers the whole Sun from and to
+        stages << (seen.kind == sky::LocalSolarKind::Total
+                       ? QCoreApplication::translate("SolarEclipse", "皆既 %1〜%2")
+                       : QCoreApplication::translate("SolarEclipse", "金環 %1〜%2"))
+                      .arg(time(seen.centralBegin->unixSeconds),
+                           time(seen.centralEnd->unixSeconds));
+    }
+    //: %1 the time of the greatest eclipse seen, %2 the Sun's altitude then in degrees
+    stages << QCoreApplication::translate("SolarEclipse", "最大 %1（%2°）")
+                  .arg(time(seen.peak.unixSeconds), degrees(seen.peak.sunAltitudeDegrees));
+    //: %1 the last contact's time, %2 the Sun's altitude then in degrees
+    stages << QCoreApplication::translate("SolarEclipse", "終わり %1（%2°）")
+                  .arg(time(seen.end.unixSeconds), degrees(seen.end.sunAltitudeDegrees));
+    // Begun before the Sun rose, or still going on when it sets.
+    if (seen.begin.sunAltitudeDegrees < 0.0)
+        stages << QCoreApplication::translate("SolarEclipse", "日出帯食");
+    if (seen.end.sunAltitudeDegrees < 0.0)
+        stages << QCoreApplication::translate("SolarEclipse", "日没帯食");
+    //: between the kind and the stages of a solar eclipse seen
+    return text + QCoreApplication::translate("SolarEclipse", "：") +
+           stages.join(QCoreApplication::translate("SolarEclipse", "、"));
+}
+
+QString SolarSafetyText() {
+    return QCoreApplication::translate(
+        "SolarEclipse", "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。");
 }
 
 CountdownTexts CountdownTo(std::int64_t now, std::int64_t then, std::int64_t localDays) {

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "moon/MoonPhases.h"
@@ -28,6 +29,16 @@ struct EventTexts {
 EventTexts EventNameTexts(const sky::MoonEvent& event);
 // The event's name in the user's language.
 QString EventName(const sky::MoonEvent& event);
+
+// What the place sees of a solar eclipse, in one line: "Partial, 85% of the
+// Sun covered: begins 17:15 (Sun at 11°), greatest 18:08 (4°), ends 18:58
+// (-3°), at sunset". time writes an instant for people. Context
+// "SolarEclipse".
+QString SolarSeenText(const sky::LocalSolarEclipse& seen,
+                      const std::function<QString(std::int64_t)>& time,
+                      const QLocale& locale = QLocale());
+// The warning that goes with every solar eclipse shown or told.
+QString SolarSafetyText();
 
 // How long until an event, counted the way a calendar is read: in local days
 // when it falls on a later local date, otherwise in whole hours, otherwise in

@@ -424,6 +424,22 @@
         <translation>Total lunar eclipse</translation>
     </message>
     <message>
+        <source>部分日食</source>
+        <translation>Partial solar eclipse</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Annular solar eclipse</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Total solar eclipse</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Hybrid solar eclipse</translation>
+    </message>
+    <message>
         <source>スーパームーン</source>
         <translation>Supermoon</translation>
     </message>
@@ -865,6 +881,71 @@ Give one with --place LAT,LON, or set it under Place in the options.
     <message>
         <source>カレンダーを書き出せませんでした。</source>
         <translation>The calendar could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun's disc covered at most, in per cent</extracomment>
+        <translation>%1, %2% of the Sun covered</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact's time, %2 the Sun's altitude then in degrees</extracomment>
+        <translation>begins %1 (Sun at %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>totality %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>annular phase %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun's altitude then in degrees</extracomment>
+        <translation>greatest %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact's time, %2 the Sun's altitude then in degrees</extracomment>
+        <translation>ends %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>at sunrise</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>at sunset</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Total solar eclipse</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Annular solar eclipse</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Partial solar eclipse</translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Never look at the Sun without proper eclipse glasses or a solar filter.</translation>
     </message>
 </context>
 </TS>

@@ -705,6 +705,69 @@ class Events(unittest.TestCase):
         self.assertTrue(eclipse[0].endswith(" visible=true"), eclipse[0])
 
 
+class SolarEclipses(unittest.TestCase):
+    """Solar eclipses among the events: for the Earth as a whole, and what
+    the place sees, against the reference lists."""
+
+    def solar(self, place, start, tz, lang=None):
+        rc, out, err = qorva("--events", "--json", "--count", "6", "--from", start, "--place",
+                             place, tz=tz, lang=lang)
+        self.assertEqual((rc, err), (0, ""))
+        found = [i for i in json.loads(out) if i["event"] == "solar-eclipse"]
+        self.assertEqual(len(found), 1, out)
+        return found[0], out
+
+    def test_seen_from_berlin_as_the_sun_sets(self):
+        row = [r for r in sky_reference("solar-local.csv")
+               if r["place"] == "berlin" and r["peak"].startswith("2026-08-12")][0]
+        item, raw = self.solar("52.52,13.4", "2026-08-12T00:00:00Z", "Europe/Berlin")
+        self.assertEqual(item["kind"], "total")  # total in Spain and Iceland
+        self.assertEqual(item["name"], "皆既日食")
+        local = item["local"]
+        self.assertEqual(set(local), {"kind", "obscuration", "begin", "peak", "end",
+                                      "central_begin", "central_end", "sun_altitude"})
+        self.assertEqual(local["kind"], row["kind"])
+        self.assertAlmostEqual(local["obscuration"], float(row["obscuration"]), delta=0.02)
+        # Four decimals, never exponent notation.
+        self.assertRegex(raw, r'"obscuration":0\.\d{1,4}[,}]')
+        for key, column in [("begin", "partial_begin"), ("peak", "peak"), ("end", "partial_end")]:
+            t = read_time(local[key])
+            self.assertEqual(t.utcoffset(), datetime.timedelta(hours=2))
+            self.assertLessEqual(abs(t - utc(row[column])), datetime.timedelta(seconds=90), key)
+        self.assertIsNone(local["central_begin"])
+        self.assertIsNone(local["central_end"])
+        # Geometric altitudes; the reference's carry refraction (about half
+        # a degree near the horizon).
+        for key, column in [("begin", "alt_begin"), ("peak", "alt_peak"), ("end", "alt_end")]:
+            self.assertAlmostEqual(local["sun_altitude"][key], float(row[column]), delta=0.8)
+        self.assertLess(local["sun_altitude"]["end"], 0)
+
+    def test_after_sunset_nothing_is_seen(self):
+        # 30 degrees east of Berlin the Sun has set two hours earlier: the
+        # same eclipse is below the horizon throughout.
+        item, _ = self.solar("52.52,43.4", "2026-08-12T00:00:00Z", "Europe/Moscow")
+        self.assertIsNone(item["local"])
+
+    def test_without_a_place_no_local_field(self):
+        rc, out, err = qorva("--events", "--json", "--count", "3", "--from",
+                             "2026-08-12T00:00:00Z", tz="UTC")
+        self.assertEqual((rc, err), (0, ""))
+        solar = [i for i in json.loads(out) if i["event"] == "solar-eclipse"]
+        self.assertEqual(len(solar), 1)
+        self.assertNotIn("local", solar[0])
+
+    def test_text_seen_rising_in_sydney_in_english(self):
+        rc, out, err = qorva("--events", "--count", "6", "--from", "2025-09-20T00:00:00Z",
+                             "--place", "-33.87,151.21", tz="Australia/Sydney",
+                             lang={"LANG": "en_GB.UTF-8"})
+        self.assertEqual((rc, err), (0, ""))
+        line = [x for x in out.splitlines() if " solar-eclipse " in x]
+        self.assertEqual(len(line), 1, out)
+        self.assertIn(" Partial solar eclipse kind=partial visible=true local=partial ", line[0])
+        self.assertIn("at sunrise", line[0])
+        self.assertNotIn("at sunset", line[0])
+
+
 class Waybar(unittest.TestCase):
     def test_one_json_line_for_the_module(self):
         rc, out, err = qorva("--age", "--format", "waybar", "--at", "2026-12-24T10:30:00+09:00",

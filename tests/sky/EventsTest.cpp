@@ -197,20 +197,21 @@ TEST(LunarEclipses, EveryReferenceEclipseAndNoneExtra) {
     }
 }
 
-// The merged list: in time order, each series complete, nothing twice.
+// The merged list: in time order, each series (solar eclipses too) complete,
+// nothing twice.
 TEST(Events, MergedInTimeOrderWithEverySeries) {
     const std::int64_t from = IsoSeconds("2025-01-01T00:00:00Z");
     const auto events = sky::EventsAfter(from, 200);
     ASSERT_EQ(events.size(), 200u);
     EXPECT_GT(events.front().unixSeconds, from);
-    int kinds[7] = {};
+    int kinds[8] = {};
     for (std::size_t i = 0; i < events.size(); ++i) {
         ++kinds[static_cast<int>(events[i].kind)];
         if (i) {
             EXPECT_GT(events[i].unixSeconds, events[i - 1].unixSeconds) << i;
         }
     }
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < 8; ++k)
         EXPECT_GT(kinds[k], 0) << k;
     // Paging by the last time gives the same list.
     const auto first = sky::EventsAfter(from, 100);
@@ -270,7 +271,8 @@ TEST(Events, RightOverTheWholeSpanWhateverTheStart) {
                     << Iso(e.unixSeconds);
                 EXPECT_GT(sign * (sky::MoonDistanceKm(t + 10800) - e.distanceKm), 0.0)
                     << Iso(e.unixSeconds);
-            } else if (e.kind != sky::EventKind::LunarEclipse) {
+            } else if (e.kind != sky::EventKind::LunarEclipse &&
+                       e.kind != sky::EventKind::SolarEclipse) {
                 const int quarter = static_cast<int>(e.kind);
                 if (lastQuarter >= 0) {
                     EXPECT_EQ(quarter, (lastQuarter + 1) % 4) << Iso(e.unixSeconds);
