@@ -201,6 +201,9 @@ std::vector<Notice> NoticesFor(const NotifyPicks& picks, const std::vector<sky::
                 add(NoticeKind::LunarEclipse, e.unixSeconds, e);
             }
             break;
+        case sky::EventKind::SolarEclipse:
+            // Not among the picks yet: shown in the lists, never told.
+            break;
         }
     }
     if (picks.moonrise)

@@ -148,8 +148,9 @@ TEST(Apsides, FullMoonDistancesAndSupermoons) {
         EXPECT_NEAR(got, want, kDistanceToleranceKm) << row[0];
         EXPECT_NEAR(full.distanceKm, want, kDistanceToleranceKm) << row[0];
         // Away from the line, the event's mark agrees with the reference.
-        if (std::fabs(want - kSupermoonKm) > kDistanceToleranceKm)
+        if (std::fabs(want - kSupermoonKm) > kDistanceToleranceKm) {
             EXPECT_EQ(full.supermoon, want < kSupermoonKm) << row[0];
+        }
         supermoons += want < kSupermoonKm;
     }
     EXPECT_GT(supermoons, 0);
