@@ -139,6 +139,10 @@ TEST_F(Languages_, DetailsWindowLabelsAreWhole) {
             labels += l->isVisibleTo(d);
         }
         EXPECT_GT(labels, 5);
+        // A label is only whole when the window that makes room for it
+        // still fits the screen at its default size.
+        EXPECT_LE(d->width(), d->screen()->availableGeometry().width());
+        EXPECT_LE(d->height(), d->screen()->availableGeometry().height());
         Close();
     }
 }
