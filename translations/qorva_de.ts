@@ -351,6 +351,22 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>月の入りなし</source>
         <translation>Kein Monduntergang</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Hybride Sonnenfinsternis</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -874,6 +890,71 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>Mondaufgang, Monduntergang und der Stand des Mondes erscheinen hier, sobald Sie Ihren Ort mit „Ort...“ im Menü festlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Totale Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Ringförmige Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Partielle Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, %2 % der Sonne bedeckt</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>Beginn %1 (Sonne bei %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>Totalität %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>ringförmige Phase %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>Maximum %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>Ende %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>bei Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>bei Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Nie ohne geeignete Finsternisbrille oder Sonnenfilter in die Sonne schauen.</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>月の入りなし</source>
         <translation>La Luna no se pone</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclipse solar parcial</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclipse solar anular</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclipse solar total</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Eclipse solar híbrido</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -874,6 +890,71 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>La salida, la puesta y la posición de la Luna aparecen aquí cuando indica su lugar con «Lugar...» en el menú.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclipse solar total</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclipse solar anular</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclipse solar parcial</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, %2 % del Sol cubierto</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>comienza %1 (Sol a %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>totalidad %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>fase anular %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>máximo %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>termina %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>al salir el Sol</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>al ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>No mire nunca al Sol sin gafas para eclipses o un filtro solar adecuado.</translation>
     </message>
 </context>
 </TS>

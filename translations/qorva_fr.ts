@@ -351,6 +351,22 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>月の入りなし</source>
         <translation>Pas de coucher de la Lune</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Éclipse hybride de Soleil</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -874,6 +890,71 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>Le lever, le coucher et la position de la Lune s&apos;affichent ici dès que vous indiquez votre lieu avec « Lieu... » dans le menu.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Éclipse totale de Soleil</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Éclipse annulaire de Soleil</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Éclipse partielle de Soleil</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, %2 % du Soleil caché</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>début %1 (Soleil à %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>totalité %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>phase annulaire %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>maximum %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>fin %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>au lever du Soleil</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>au coucher du Soleil</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation> : </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Ne regardez jamais le Soleil sans lunettes d&apos;éclipse ou filtre solaire adaptés.</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,22 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>月の入りなし</source>
         <translation>La Luna non tramonta</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclissi solare parziale</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclissi solare anulare</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclissi solare totale</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Eclissi solare ibrida</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -874,6 +890,71 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>Il sorgere, il tramonto e la posizione della Luna compaiono qui dopo aver impostato il luogo con «Luogo...» nel menu.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclissi solare totale</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclissi solare anulare</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclissi solare parziale</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, %2% del Sole coperto</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>inizio %1 (Sole a %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>totalità %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>fase anulare %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>massimo %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>fine %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>al sorgere del Sole</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>al tramonto del Sole</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Non guardate mai il Sole senza occhiali per eclissi o un filtro solare adatto.</translation>
     </message>
 </context>
 </TS>
