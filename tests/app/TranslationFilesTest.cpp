@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -230,6 +231,12 @@ TEST(TranslationSources, EveryFileCompleteAndBuiltIn) {
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/qorva/translations/qorva_") + suffix +
                                   QStringLiteral(".qm")))
             << "not built into the program";
+        // The toolkit's own texts (standard buttons, the colour dialog)
+        // come from qt6-translations-l10n.
+        if (suffix != u"en")
+            EXPECT_TRUE(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                      QStringLiteral("/qtbase_") + suffix + QStringLiteral(".qm")))
+                << "Qt has no translation for " << suffix.toStdString();
     }
 }
 
