@@ -457,7 +457,7 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     </message>
     <message>
         <source>スタートアップの解除(&amp;D)</source>
-        <translation>Não iniciar com a &amp;sessão</translation>
+        <translation>&amp;Não iniciar com a sessão</translation>
     </message>
     <message>
         <source>Qorvaについて(&amp;A)...</source>

@@ -596,11 +596,11 @@
     </message>
     <message>
         <source>月齢を表示する(&amp;A)</source>
-        <translation>Показывать возраст &amp;Луны</translation>
+        <translation>Возраст &amp;Луны</translation>
     </message>
     <message>
         <source>高さ(&amp;H):</source>
-        <translation>&amp;Высота:</translation>
+        <translation>&amp;Размер</translation>
     </message>
     <message>
         <source>最前面表示を行う(&amp;T)</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>文字(&amp;X)</source>
-        <translation>&amp;Текст:</translation>
+        <translation>&amp;Знак</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -718,7 +718,7 @@
     <name>Product</name>
     <message>
         <source>月の満ち欠けと月齢を表示します</source>
-        <translation>Показывает фазу и возраст Луны</translation>
+        <translation>Фаза и возраст Луны</translation>
     </message>
 </context>
 <context>
