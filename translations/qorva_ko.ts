@@ -347,6 +347,22 @@
         <source>月の入りなし</source>
         <translation>월몰 없음</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>부분일식</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>금환일식</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>개기일식</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>금환개기일식</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -870,6 +886,71 @@
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>메뉴의 “위치...”에서 위치를 정하면 여기에 월출, 월몰과 달의 위치가 나타납니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>개기일식</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>금환일식</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>부분일식</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, 태양의 %2% 가려짐</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>시작 %1 (태양 고도 %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>개기식 %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>금환식 %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>최대 %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>끝 %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>해 뜰 때 진행 중</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>해 질 때 진행 중</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>태양을 직접 보지 마십시오. 반드시 일식 안경 등 전용 필터를 쓰십시오.</translation>
     </message>
 </context>
 </TS>

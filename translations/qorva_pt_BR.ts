@@ -351,6 +351,22 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <source>月の入りなし</source>
         <translation>Sem ocaso da Lua</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclipse solar parcial</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclipse solar anular</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclipse solar total</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Eclipse solar híbrido</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -874,6 +890,71 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>O nascer e o ocaso da Lua e a sua posição aparecem aqui depois que você definir o seu local em “Local...” no menu.</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Eclipse solar total</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Eclipse solar anular</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Eclipse solar parcial</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, %2% do Sol encoberto</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>início %1 (Sol a %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>totalidade %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>fase anular %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>máximo %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>fim %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>ao nascer do Sol</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>ao pôr do Sol</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Nunca olhe para o Sol sem óculos próprios para eclipse ou um filtro solar.</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,22 @@
         <source>月の入りなし</source>
         <translation>Нет захода Луны</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Частное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Кольцеобразное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>Полное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>Гибридное солнечное затмение</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -878,6 +894,71 @@
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>Восход и заход Луны и её положение появятся здесь, когда вы укажете своё место в пункте меню «Место...».</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>Полное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>Кольцеобразное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>Частное солнечное затмение</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1, закрыто %2% Солнца</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>начало %1 (Солнце на %2°)</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>полная фаза %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>кольцеобразная фаза %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>максимум %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>конец %1 (%2°)</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>на восходе Солнца</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>на закате Солнца</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>Никогда не смотрите на Солнце без специальных очков для затмений или солнечного фильтра.</translation>
     </message>
 </context>
 </TS>

@@ -347,6 +347,22 @@
         <source>月の入りなし</source>
         <translation>无月落</translation>
     </message>
+    <message>
+        <source>部分日食</source>
+        <translation>日偏食</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>日环食</translation>
+    </message>
+    <message>
+        <source>皆既日食</source>
+        <translation>日全食</translation>
+    </message>
+    <message>
+        <source>金環皆既日食</source>
+        <translation>全环食</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>
@@ -870,6 +886,71 @@
     <message>
         <source>月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。</source>
         <translation>在菜单的“位置...”中设定位置后，这里会显示月出、月落和月亮的方位。</translation>
+    </message>
+</context>
+<context>
+    <name>SolarEclipse</name>
+    <message>
+        <source>皆既日食</source>
+        <translation>日全食</translation>
+    </message>
+    <message>
+        <source>金環日食</source>
+        <translation>日环食</translation>
+    </message>
+    <message>
+        <source>部分日食</source>
+        <translation>日偏食</translation>
+    </message>
+    <message>
+        <source>%1、太陽の%2%が隠れる</source>
+        <extracomment>%1 the kind of eclipse seen, %2 the part of the Sun&apos;s disc covered at most, in per cent</extracomment>
+        <translation>%1，太阳被遮 %2%</translation>
+    </message>
+    <message>
+        <source>始め %1（太陽の高度 %2°）</source>
+        <extracomment>%1 the first contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>初亏 %1（太阳高度 %2°）</translation>
+    </message>
+    <message>
+        <source>皆既 %1〜%2</source>
+        <extracomment>%1 and %2 the times the Moon covers the whole Sun from and to</extracomment>
+        <translation>全食 %1–%2</translation>
+    </message>
+    <message>
+        <source>金環 %1〜%2</source>
+        <translation>环食 %1–%2</translation>
+    </message>
+    <message>
+        <source>最大 %1（%2°）</source>
+        <extracomment>%1 the time of the greatest eclipse seen, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>食甚 %1（%2°）</translation>
+    </message>
+    <message>
+        <source>終わり %1（%2°）</source>
+        <extracomment>%1 the last contact&apos;s time, %2 the Sun&apos;s altitude then in degrees</extracomment>
+        <translation>复圆 %1（%2°）</translation>
+    </message>
+    <message>
+        <source>日出帯食</source>
+        <translation>带食日出</translation>
+    </message>
+    <message>
+        <source>日没帯食</source>
+        <translation>带食日落</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <extracomment>between the kind and the stages of a solar eclipse seen</extracomment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
+        <translation>切勿直视太阳，务必使用日食眼镜等专用滤光镜。</translation>
     </message>
 </context>
 </TS>
