@@ -194,7 +194,9 @@ TEST(Languages, OptionsDialogTextsFit) {
             option.text = b->text();
             const QRect inside =
                 b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-            EXPECT_GE(inside.width(), QFontMetrics(b->font()).horizontalAdvance(b->text()))
+            // As on a label, the mnemonic's "&" is not drawn.
+            EXPECT_GE(inside.width(),
+                      QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove(u'&')))
                 << b->text().toStdString();
         }
     }

@@ -404,6 +404,10 @@ class Languages(unittest.TestCase):
         "fr_FR.UTF-8": ("Pleine lune", "Périgée", "Lever de la Lune"),
         "es_ES.UTF-8": ("Luna llena", "Perigeo", "Salida de la Luna"),
         "it_IT.UTF-8": ("Luna piena", "Perigeo", "Sorgere della Luna"),
+        "pt_BR.UTF-8": ("Lua cheia", "Perigeu", "Nascer da Lua"),
+        "ru_RU.UTF-8": ("Полнолуние", "Перигей", "Восход Луны"),
+        "zh_CN.UTF-8": ("满月", "近地点", "月出"),
+        "ko_KR.UTF-8": ("보름달", "근지점", "월출"),
     }
     RUNS = {
         "phases": ("--phases", "--from", "2026-12-01T00:00:00Z", "--count", "4"),
