@@ -997,14 +997,17 @@ TEST_F(DetailsKeys, PageUpPageDownAndHomeMoveBetweenMonths) {
     EXPECT_EQ(c->TitleText(), "2025年11月");
 }
 
+// Not a test but a camera: QORVA_SHOT=details.png (and QORVA_SHOT_MONTHS=
+// month.png) saves the window as the offscreen platform draws it. Reported
+// as skipped without it, so it never passes for a test that ran.
 TEST(Shot, Details) {
     if (!getenv("QORVA_SHOT"))
-        return;
+        GTEST_SKIP() << "QORVA_SHOT names no file";
     QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
     MoonDetailsWindow w(nullptr);
     w.Refresh(GadgetSettings::Defaults(), kNow);
     w.adjustSize();
-    w.grab().save(getenv("QORVA_SHOT"));
+    ASSERT_TRUE(w.grab().save(getenv("QORVA_SHOT"))) << getenv("QORVA_SHOT");
     if (getenv("QORVA_SHOT_MONTHS")) {
         // QORVA_SHOT_LOCALE=en_US: in English, with that locale's formats.
         std::unique_ptr<English> texts;
@@ -1017,7 +1020,7 @@ TEST(Shot, Details) {
         c.SelectDate(2026, 3, 3);
         c.Grid()->setFocus();
         c.adjustSize();
-        c.grab().save(getenv("QORVA_SHOT_MONTHS"));
+        EXPECT_TRUE(c.grab().save(getenv("QORVA_SHOT_MONTHS"))) << getenv("QORVA_SHOT_MONTHS");
     }
 }
 
