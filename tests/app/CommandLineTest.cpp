@@ -400,8 +400,8 @@ TEST(Phases, TenThousandInOrderEachAQuarterOn) {
 // 163.65, 105.02 and 41.44 minutes by the reference) and the supermoons of
 // 2025-11-05 (356966.9 km) and 2025-12-04 (357207.7 km).
 const std::int64_t kEclipse20250907 = Utc(2025, 9, 7, 18, 11, 41);
-const char* const kEventKeys[] = {"new-moon", "first-quarter", "full-moon",    "last-quarter",
-                                  "perigee",  "apogee",        "lunar-eclipse"};
+const char* const kEventKeys[] = {"new-moon", "first-quarter", "full-moon",     "last-quarter",
+                                  "perigee",  "apogee",        "lunar-eclipse", "solar-eclipse"};
 
 TEST(Events, JsonListInTimeOrderWithTheDetailsOfEachKind) {
     const CommandLineResult r = Invoke({"--events", "--json", "--from", "2025-09-01T00:00:00Z",
@@ -412,6 +412,7 @@ TEST(Events, JsonListInTimeOrderWithTheDetailsOfEachKind) {
     ASSERT_EQ(list.size(), 30);
     std::int64_t last = Utc(2025, 9, 1);
     int eclipses = 0;
+    int solarEclipses = 0;
     int supermoons = 0;
     for (const QJsonValue& v : list) {
         const QJsonObject o = v.toObject();
@@ -451,9 +452,22 @@ TEST(Events, JsonListInTimeOrderWithTheDetailsOfEachKind) {
             // 03:11 in Tokyo, the full moon high in the south-west.
             EXPECT_TRUE(o["visible"].toBool());
         }
+        if (event == "solar-eclipse") {
+            keys << "kind"
+                 << "local";
+            ++solarEclipses;
+            // The partial eclipse of 2025-09-21 (greatest 19:41:48 UTC by the
+            // reference list) falls on the far south: nothing of it is seen
+            // from Tokyo, night there anyway (04:41).
+            EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(Utc(2025, 9, 21, 19, 41, 48)),
+                        120.0);
+            EXPECT_EQ(o["kind"].toString(), "partial");
+            EXPECT_TRUE(o["local"].isNull());
+        }
         keys.sort();
         EXPECT_EQ(o.keys(), keys) << event;
     }
+    EXPECT_EQ(solarEclipses, 1);
     EXPECT_EQ(eclipses, 1);
     EXPECT_EQ(supermoons, 2);
 }

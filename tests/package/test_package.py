@@ -187,7 +187,8 @@ class PackageTest(unittest.TestCase):
         items = re.findall(r"(?m)^ {7}((?:-\w, )?--\S+(?: \[[^]]+\])*)", options)
         self.assertEqual(sorted(items), ["--age [--at TIME]",
                                          "--events [--from TIME] [--count N] [--place LAT,LON]",
-                                         "--format", "--instance", "--json",
+                                         # --format waybar and --format ics
+                                         "--format", "--format", "--instance", "--json",
                                          "--phases [--from TIME] [--count N]", "--place",
                                          "--sky [--at TIME] [--place LAT,LON]",
                                          "-h, --help", "-v, --version"])
