@@ -115,19 +115,13 @@ class OverAtSpi(E2ETest):
         self.x.xdotool("key", "Escape")
         wait_until(lambda: not self.x.windows_named("Options"), what="the options dialog to close")
 
-        # The place dialog, where the menu offers it.
-        g.open_menu()
-        items = [e["name"] for e in self.dump() if e["role"] == "menu item"]
-        self.assertIn("Moon details...", items)
-        if "Place..." in items:
-            self.x.xdotool("key", "p")
-            elements = self.wait_window("Place", "the place dialog over AT-SPI")
-            self.assertEqual(unnamed_focusable(elements, "Place"), [])
-            self.x.xdotool("key", "Escape")
-            wait_until(lambda: not self.x.windows_named("Place"), what="the place dialog to close")
-        else:
-            self.x.xdotool("key", "Escape")
-            wait_until(lambda: not self.x.popup_menus(), what="the menu to close")
+        # The place dialog, from its menu item (the menu's own names are
+        # checked in process: its popup does not reach this dump).
+        g.menu_command("p")
+        elements = self.wait_window("Place", "the place dialog over AT-SPI")
+        self.assertEqual(unnamed_focusable(elements, "Place"), [])
+        self.x.xdotool("key", "Escape")
+        wait_until(lambda: not self.x.windows_named("Place"), what="the place dialog to close")
 
         self.assertEqual(g.close_by_signal(), 0)
         g.assert_clean_stderr(self)
