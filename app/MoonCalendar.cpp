@@ -106,6 +106,33 @@ QString EventText(const sky::MoonEvent& e) {
     return text;
 }
 
+// What the place sees of a solar eclipse, in short: "ここから：部分食 85%、
+// 19:15〜20:58、日没帯食", or that nothing of it is seen there.
+QString SolarSeenShort(const std::optional<sky::LocalSolarEclipse>& seen) {
+    if (!seen)
+        return Tr::tr("ここからは見えない");
+    const char* kind =
+        seen->kind == sky::LocalSolarKind::Total ? QT_TRANSLATE_NOOP("MoonCalendar", "皆既食")
+        : seen->kind == sky::LocalSolarKind::Annular ? QT_TRANSLATE_NOOP("MoonCalendar", "金環食")
+                                                     : QT_TRANSLATE_NOOP("MoonCalendar", "部分食");
+    // Whole per cent, never 0 or 100 where the Sun is not wholly covered.
+    long percent = std::lround(seen->obscuration * 100.0);
+    if (seen->kind != sky::LocalSolarKind::Total)
+        percent = std::clamp(percent, 1L, 99L);
+    //: %1 the kind of solar eclipse seen from the place, %2 the part of the Sun's disc covered
+    //: at most in per cent, %3 and %4 the local times of first and last contact
+    QString text =
+        Tr::tr("ここから：%1 %2%、%3〜%4")
+            .arg(Tr::tr(kind), FormatLocale(QLocale()).toString(static_cast<qlonglong>(percent)),
+                 ShortLocalTime(seen->begin.unixSeconds), ShortLocalTime(seen->end.unixSeconds));
+    // Begun before the Sun rose, or still going on when it sets.
+    if (seen->begin.sunAltitudeDegrees < 0.0)
+        text += Tr::tr("、") + QCoreApplication::translate("SolarEclipse", "日出帯食");
+    if (seen->end.sunAltitudeDegrees < 0.0)
+        text += Tr::tr("、") + QCoreApplication::translate("SolarEclipse", "日没帯食");
+    return text;
+}
+
 const QString kSupermoonMark = QStringLiteral("★");
 const QString kEclipseMark = QStringLiteral("◐");
 
@@ -650,6 +677,16 @@ ComingEvents::ComingEvents(QWidget* parent) : QWidget(parent) {
         label->setTextFormat(Qt::PlainText);
         rows_.push_back(label);
         layout->addWidget(label);
+        // Under a solar eclipse's row: what the place sees and the safety
+        // line, wrapped within the column rather than widening it.
+        auto* note = new QLabel(this);
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        note->setContentsMargins(12, 0, 0, 2);
+        note->hide();
+        notes_.push_back(note);
+        layout->addWidget(note);
     }
 }
 
@@ -658,7 +695,7 @@ std::vector<sky::MoonEvent> ComingEventList(Instant now, const std::optional<sky
     constexpr int kSearched = 160;
     std::vector<sky::MoonEvent> shown;
     int phases = 0;
-    bool perigee = false, apogee = false, supermoon = false, eclipse = false;
+    bool perigee = false, apogee = false, supermoon = false, eclipse = false, solar = false;
     for (const sky::MoonEvent& e : sky::EventsAfter(now, kSearched, place)) {
         // An event is one row, whatever it is shown for: a supermoon among
         // the next four phases is that phase's row.
@@ -675,9 +712,11 @@ std::vector<sky::MoonEvent> ComingEventList(Instant now, const std::optional<sky
             supermoon = take = true;
         if (e.kind == sky::EventKind::LunarEclipse && !eclipse)
             eclipse = take = true;
+        if (e.kind == sky::EventKind::SolarEclipse && !solar)
+            solar = take = true;
         if (take)
             shown.push_back(e);
-        if (phases == ComingEvents::kPhases && perigee && apogee && supermoon && eclipse)
+        if (phases == ComingEvents::kPhases && perigee && apogee && supermoon && eclipse && solar)
             break;
     }
     std::stable_sort(shown.begin(), shown.end(),
@@ -702,7 +741,8 @@ void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) 
     }
     for (int i = 0; i < kRows; ++i) {
         QLabel* label = rows_[static_cast<std::size_t>(i)];
-        QString text;
+        QLabel* note = notes_[static_cast<std::size_t>(i)];
+        QString text, noteText;
         if (i < static_cast<int>(events_.size())) {
             const sky::MoonEvent& e = events_[static_cast<std::size_t>(i)];
             text = EventName(e);
@@ -712,10 +752,22 @@ void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) 
                 text += QLatin1Char(' ') + VisibleText(e.visible);
             text += QStringLiteral("  ") + ShortLocalDateTime(e.unixSeconds, now) +
                     QStringLiteral("  ") + Countdown(now, e.unixSeconds);
+            if (e.kind == sky::EventKind::SolarEclipse) {
+                if (place_)
+                    noteText = SolarSeenShort(e.seenFrom) + QLatin1Char('\n');
+                noteText += SolarSafetyText();
+            }
         }
         if (label->text() != text)
             label->setText(text);
+        if (note->text() != noteText)
+            note->setText(noteText);
+        note->setVisible(!noteText.isEmpty());
     }
+}
+
+QString ComingEvents::Note(int row) const {
+    return row >= 0 && row < kRows ? notes_[static_cast<std::size_t>(row)]->text() : QString();
 }
 
 QStringList ComingEvents::Lines() const {

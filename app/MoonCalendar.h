@@ -118,16 +118,17 @@ private:
 };
 
 // The coming events, each once and in time order: the next four principal
-// phases, the next perigee and apogee, and beyond them the next supermoon and
-// lunar eclipse (with whether it is seen from the place, when one is given).
+// phases, the next perigee and apogee, and beyond them the next supermoon,
+// lunar eclipse and solar eclipse (with what the place sees of the eclipses,
+// when one is given).
 std::vector<sky::MoonEvent> ComingEventList(Instant now, const std::optional<sky::Place>& place);
 
 // The coming events with how long until each, one a row.
 class ComingEvents : public QWidget {
 public:
     static constexpr int kPhases = 4;
-    // Four phases, perigee, apogee, a supermoon and an eclipse.
-    static constexpr int kRows = kPhases + 4;
+    // Four phases, perigee, apogee, a supermoon, a lunar and a solar eclipse.
+    static constexpr int kRows = kPhases + 5;
 
     explicit ComingEvents(QWidget* parent);
     // Searches again only when an event shown has passed, the local date
@@ -136,11 +137,15 @@ public:
     // One a line: name, local date (with the year outside now's) and time,
     // countdown.
     QStringList Lines() const;
+    // The lines under a row: for a solar eclipse, what the place sees of it
+    // (when a place is known) and the safety line; empty for other rows.
+    QString Note(int row) const;
     const std::vector<sky::MoonEvent>& Events() const { return events_; }
     int Searches() const { return searches_; }
 
 private:
     std::vector<QLabel*> rows_;
+    std::vector<QLabel*> notes_;
     std::vector<sky::MoonEvent> events_;
     std::optional<sky::Place> place_;
     WallClockTime day_;

@@ -367,6 +367,27 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>金環皆既日食</source>
         <translation>Hybride Sonnenfinsternis</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>Von hier aus nicht zu sehen</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>ringförmig</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>partiell</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>Von hier: %1, %2 %, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

@@ -484,6 +484,27 @@
         <source>これからの出来事</source>
         <translation>Coming events</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>Not seen from here</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>annular</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>From here: %1, %2%, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

@@ -367,6 +367,27 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>金環皆既日食</source>
         <translation>Eclipse solar híbrido</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>No visible desde aquí</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>anular</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>parcial</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>Desde aquí: %1, %2 %, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

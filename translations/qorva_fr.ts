@@ -367,6 +367,27 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>金環皆既日食</source>
         <translation>Éclipse hybride de Soleil</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>Invisible d&apos;ici</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>annulaire</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>partielle</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>D&apos;ici : %1, %2 %, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

@@ -367,6 +367,27 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>金環皆既日食</source>
         <translation>Eclissi solare ibrida</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>Non visibile da qui</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>totale</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>anulare</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>parziale</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>Da qui: %1, %2%, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

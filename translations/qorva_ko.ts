@@ -363,6 +363,27 @@
         <source>金環皆既日食</source>
         <translation>금환개기일식</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>여기서는 보이지 않음</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>개기식</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>금환식</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>부분식</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>여기서: %1 %2%, %3~%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

@@ -371,6 +371,27 @@
         <source>金環皆既日食</source>
         <translation>Гибридное солнечное затмение</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>Отсюда не видно</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>полное</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>кольцеобразное</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>частное</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>Отсюда: %1, %2 %, %3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

@@ -363,6 +363,27 @@
         <source>金環皆既日食</source>
         <translation>全环食</translation>
     </message>
+    <message>
+        <source>ここからは見えない</source>
+        <translation>此地不可见</translation>
+    </message>
+    <message>
+        <source>皆既食</source>
+        <translation>全食</translation>
+    </message>
+    <message>
+        <source>金環食</source>
+        <translation>环食</translation>
+    </message>
+    <message>
+        <source>部分食</source>
+        <translation>偏食</translation>
+    </message>
+    <message>
+        <source>ここから：%1 %2%、%3〜%4</source>
+        <extracomment>%1 the kind of solar eclipse seen from the place, %2 the part of the Sun&apos;s disc covered at most in per cent, %3 and %4 the local times of first and last contact</extracomment>
+        <translation>此地：%1 %2%，%3–%4</translation>
+    </message>
 </context>
 <context>
     <name>MoonDetailsWindow</name>

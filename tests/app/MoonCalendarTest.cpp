@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -286,7 +287,8 @@ private:
 // perigee 2026-12-24 08:32, last quarter 12-30 18:59, apogee 2027-01-07
 // 08:08, new moon 01-07 20:24, first quarter 01-15 20:34, full moon 01-22
 // 12:17 at 357,635 km (a supermoon, and the fourth phase: it was listed
-// twice), the penumbral eclipse 02-20 23:12; after 2027-01-25 the next full
+// twice), the annular solar eclipse 02-06 15:59:32 (greatest eclipse, the
+// solar table's), the penumbral eclipse 02-20 23:12; after 2027-01-25 the next full
 // moon under 360,000 km is 2028-02-10 15:04 at 356,711 km (2028-01-12's is
 // 360,257 km), 381 days on (365 to 2028-01-25, then 16).
 TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
@@ -317,6 +319,8 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
           {EventKind::NewMoon, utc(2027, 1, 7, 20, 24), "2027/01/08 5:"},
           {EventKind::FirstQuarter, utc(2027, 1, 15, 20, 34), "2027/01/16 5:"},
           {EventKind::FullMoon, utc(2027, 1, 22, 12, 17), "2027/01/22 21:1"},
+          // The annular eclipse of 2027-02-06 15:59:32 UTC: 00:59 or so on the 7th.
+          {EventKind::SolarEclipse, utc(2027, 2, 6, 15, 59), "2027/02/07 "},
           {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 12), "2027/02/21 8:1"}},
          // 08:12 in Tokyo: the full Moon has set in the west at sunrise.
          "見えない"},
@@ -332,6 +336,7 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
           {EventKind::FirstQuarter, utc(2027, 1, 15, 20, 34), "2027/01/15 21:"},
           {EventKind::Perigee, utc(2027, 1, 21, 21, 47), "2027/01/21 22:4"},
           {EventKind::FullMoon, utc(2027, 1, 22, 12, 17), "2027/01/22 13:1"},
+          {EventKind::SolarEclipse, utc(2027, 2, 6, 15, 59), "2027/02/06 1"},
           {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 12), "2027/02/21 0:1"}},
          // 00:12 local, about local midnight: the full Moon opposite the Sun
          // (declination about +11°) stands near its highest, about
@@ -344,6 +349,7 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
          {{EventKind::LastQuarter, utc(2027, 1, 29, 10, 56), "01/29 10:5"},
           {EventKind::Apogee, utc(2027, 2, 3, 13, 31), "02/03 13:3"},
           {EventKind::NewMoon, utc(2027, 2, 6, 15, 56), "02/06 15:5"},
+          {EventKind::SolarEclipse, utc(2027, 2, 6, 15, 59), "02/06 1"},
           {EventKind::FirstQuarter, utc(2027, 2, 14, 7, 59), "02/14 7:5"},
           {EventKind::Perigee, utc(2027, 2, 19, 7, 30), "02/19 7:3"},
           {EventKind::LunarEclipse, utc(2027, 2, 20, 23, 13), "02/20 23:1"},
@@ -390,6 +396,101 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
     coming.Refresh(utc(2027, 1, 25, 0, 0), std::nullopt);
     EXPECT_TRUE(coming.Lines().last().startsWith("満月 スーパームーン  2028/02/10 15:0"));
     EXPECT_TRUE(coming.Lines().last().endsWith("  381日後"));
+}
+
+// The next solar eclipse's row names its kind for the Earth and, under it,
+// what the place sees (from the solar tables: kind, obscuration within 0.02,
+// first and last contact within 90 s, so within 2 minutes once rounded to
+// the minute) or that it is not seen, and the safety line.
+TEST_F(Calendar, TheNextSolarEclipseWithWhatThePlaceSeesAndTheSafetyLine) {
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s = 0) {
+        return FromTimeAtOffset({y, mo, d, h, mi, s}, 0);
+    };
+    const struct {
+        const char* what;
+        const char* zone;
+        Instant now;
+        std::optional<sky::Place> place;
+        const char* row;    // the row's start: global kind and local date
+        const char* seen;   // the local kind; nullptr when not seen
+        int percent;        // obscuration
+        Instant begin, end; // first and last contact
+        int offsetHours;    // of the zone then
+        const char* rising; // 日出帯食, 日没帯食 or ""
+    } cases[] = {
+        // Total for the Earth (greatest 17:45:46 UTC), partial in Berlin,
+        // 0.8478 covered, 17:15:22-18:58:46 UTC, the Sun at -2.99° at the
+        // end: it sets eclipsed. CEST is UTC+2.
+        {"Berlin", "Europe/Berlin", utc(2026, 8, 1, 0, 0), sky::Place{52.52, 13.4},
+         "皆既日食  08/12 19:4", "部分食", 85, utc(2026, 8, 12, 17, 15, 22),
+         utc(2026, 8, 12, 18, 58, 46), 2, "日没帯食"},
+        // Partial (greatest 19:41:48 UTC, 05:41 AEST on the 22nd), 0.5438
+        // covered in Sydney, 17:58:23-19:50:43 UTC, the Sun at -22.23° at
+        // first contact: it rises eclipsed.
+        {"Sydney", "Australia/Sydney", utc(2025, 9, 1, 0, 0), sky::Place{-33.87, 151.21},
+         "部分日食  09/22 5:4", "部分食", 54, utc(2025, 9, 21, 17, 58, 23),
+         utc(2025, 9, 21, 19, 50, 43), 10, "日出帯食"},
+        // Total in Luxor, 08:40:09-11:26:23 UTC, the Sun high throughout;
+        // shown in UTC.
+        {"Luxor", "UTC", utc(2027, 7, 1, 0, 0), sky::Place{25.69, 32.64}, "皆既日食  08/02 10:",
+         "皆既食", 100, utc(2027, 8, 2, 8, 40, 9), utc(2027, 8, 2, 11, 26, 23), 0, ""},
+        // 2027-02-06 15:59 UTC is past midnight in Tokyo: nothing seen.
+        {"Tokyo", "Asia/Tokyo", kNow, kTokyo, "金環日食  2027/02/07 ", nullptr, 0, 0, 0, 9, ""},
+        {"no place", "UTC", kNow, std::nullopt, "金環日食  2027/02/06 1", nullptr, 0, 0, 0, 0, ""},
+    };
+    const QString safety = "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Zone zone(c.zone);
+        ComingEvents coming(nullptr);
+        coming.Refresh(c.now, c.place);
+        const QStringList lines = coming.Lines();
+        int row = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (coming.Events()[static_cast<std::size_t>(i)].kind == sky::EventKind::SolarEclipse) {
+                EXPECT_EQ(row, -1) << "two solar eclipses";
+                row = i;
+            } else {
+                EXPECT_EQ(coming.Note(i), QString()) << i;
+            }
+        }
+        ASSERT_GE(row, 0) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[row].startsWith(QString::fromUtf8(c.row))) << lines[row].toStdString();
+        const QStringList note = coming.Note(row).split('\n');
+        SCOPED_TRACE(coming.Note(row).toStdString());
+        ASSERT_EQ(note.size(), c.place ? 2 : 1);
+        EXPECT_EQ(note.last(), safety);
+        if (!c.place)
+            continue;
+        if (!c.seen) {
+            EXPECT_EQ(note[0], "ここからは見えない");
+            continue;
+        }
+        // "ここから：部分食 85%、19:15〜20:59、日没帯食"
+        const QRegularExpression form(
+            "^ここから：(\\S+) (\\d+)%、(\\d+):(\\d\\d)〜(\\d+):(\\d\\d)(、(\\S+))?$");
+        const QRegularExpressionMatch m = form.match(note[0]);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(1), QString::fromUtf8(c.seen));
+        EXPECT_NEAR(m.captured(2).toInt(), c.percent, 2);
+        // Minutes of the local day, the contacts' from the table.
+        const auto minuteOfDay = [&](Instant t) {
+            return (((t + c.offsetHours * 3600) % 86400) + 86400) % 86400 / 60.0;
+        };
+        EXPECT_NEAR(m.captured(3).toInt() * 60 + m.captured(4).toInt(), minuteOfDay(c.begin), 2);
+        EXPECT_NEAR(m.captured(5).toInt() * 60 + m.captured(6).toInt(), minuteOfDay(c.end), 2);
+        EXPECT_EQ(m.captured(8), QString::fromUtf8(c.rising));
+    }
+    // In English, as the user reads it.
+    const English english;
+    const Zone zone("Europe/Berlin");
+    ComingEvents coming(nullptr);
+    coming.Refresh(utc(2026, 8, 1, 0, 0), sky::Place{52.52, 13.4});
+    QString note;
+    for (int i = 0; i < ComingEvents::kRows; ++i)
+        note += coming.Note(i);
+    EXPECT_TRUE(note.startsWith("From here: partial, 85%")) << note.toStdString();
+    EXPECT_TRUE(note.contains(", at sunset\nNever look at the Sun")) << note.toStdString();
 }
 
 // The events are searched again only when one has passed, the date turns or
