@@ -90,6 +90,7 @@ CalendarMonth BuildCalendarMonth(int year, int month, int firstWeekday, Instant 
         c.events.push_back(e);
         c.supermoon = c.supermoon || (e.kind == sky::EventKind::FullMoon && e.supermoon);
         c.eclipse = c.eclipse || e.kind == sky::EventKind::LunarEclipse;
+        c.solarEclipse = c.solarEclipse || e.kind == sky::EventKind::SolarEclipse;
     }
     return m;
 }

@@ -22,6 +22,7 @@ struct CalendarDay {
     std::vector<sky::MoonEvent> events; // phases, apsides and eclipses of that local day
     bool supermoon = false;             // a full moon under 360,000 km that day
     bool eclipse = false;               // a lunar eclipse's greatest eclipse that day
+    bool solarEclipse = false;          // a solar eclipse's greatest eclipse that day
 };
 
 struct CalendarMonth {

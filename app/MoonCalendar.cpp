@@ -135,9 +135,11 @@ QString SolarSeenShort(const std::optional<sky::LocalSolarEclipse>& seen) {
 
 const QString kSupermoonMark = QStringLiteral("★");
 const QString kEclipseMark = QStringLiteral("◐");
+const QString kSolarMark = QStringLiteral("☀");
 
 constexpr Color kEclipseColor = 0x2020C0;   // red (0x00BBGGRR)
 constexpr Color kSupermoonColor = 0x0080E0; // orange
+constexpr Color kSolarColor = 0x0090B0;     // amber, a shade darker to read on white
 
 QColor QtColor(Color c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -446,7 +448,8 @@ QString CalendarGrid::MarkText(int i) const {
     if (i < 0 || i >= static_cast<int>(month_.days.size()))
         return {};
     const CalendarDay& d = month_.days[static_cast<std::size_t>(i)];
-    return (d.supermoon ? kSupermoonMark : QString()) + (d.eclipse ? kEclipseMark : QString());
+    return (d.supermoon ? kSupermoonMark : QString()) + (d.eclipse ? kEclipseMark : QString()) +
+           (d.solarEclipse ? kSolarMark : QString());
 }
 
 QRect CalendarGrid::MarkRect(int i) const {
@@ -510,10 +513,14 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
                 .arg(ShortMonthDay(d.month, d.day), QString::fromStdU16String(FormatAge(d.age)))};
         QStringList spoken;
         for (const sky::MoonEvent& e : d.events) {
+            const bool eclipse =
+                e.kind == sky::EventKind::LunarEclipse || e.kind == sky::EventKind::SolarEclipse;
             const CellEvent text{EventName(e), ShortLocalTime(e.unixSeconds),
-                                 e.kind == sky::EventKind::LunarEclipse ? kEclipseMark : QString()};
+                                 e.kind == sky::EventKind::LunarEclipse   ? kEclipseMark
+                                 : e.kind == sky::EventKind::SolarEclipse ? kSolarMark
+                                                                          : QString()};
             const QString line = text.name + QLatin1Char(' ') + text.time;
-            if (IsPhase(e.kind) || e.kind == sky::EventKind::LunarEclipse) {
+            if (IsPhase(e.kind) || eclipse) {
                 label << line;
                 shown.push_back(text);
             }
@@ -624,14 +631,15 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
         p.setPen(text);
         p.setFont(font());
         p.drawText(DateRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(d.day));
-        if (d.supermoon || d.eclipse) {
+        if (d.supermoon || d.eclipse || d.solarEclipse) {
             p.setFont(MarkFont());
             const QRect marks = MarkRect(i);
             int x = marks.left();
             const QFontMetrics markMetrics(MarkFont());
             for (const auto& [on, mark, colour] :
                  {std::tuple{d.supermoon, kSupermoonMark, kSupermoonColor},
-                  std::tuple{d.eclipse, kEclipseMark, kEclipseColor}}) {
+                  std::tuple{d.eclipse, kEclipseMark, kEclipseColor},
+                  std::tuple{d.solarEclipse, kSolarMark, kSolarColor}}) {
                 if (!on)
                     continue;
                 p.setPen(QtColor(colour));
@@ -805,9 +813,9 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     legend_->setWordWrap(true);
     legend_->setFont(grid_->LabelFont());
     //: %1 the evening hour the pictures show
-    const QString legend =
-        Tr::tr("★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く")
-            .arg(ShortTime(kCalendarEveningHour, 0));
+    const QString legend = Tr::tr("★ スーパームーン　◐ 月食　☀ "
+                                  "日食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く")
+                               .arg(ShortTime(kCalendarEveningHour, 0));
     // The marks in the legend as in the cells: their colour and size.
     QString rich = legend.toHtmlEscaped();
     // The family the cells draw them in: beside Japanese text a Japanese
@@ -815,7 +823,8 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
     const QString size = QString::number(grid_->MarkFont().pointSizeF());
     const QString family = QFontInfo(grid_->MarkFont()).family().toHtmlEscaped();
     for (const auto& [mark, colour] :
-         {std::pair{kSupermoonMark, kSupermoonColor}, std::pair{kEclipseMark, kEclipseColor}})
+         {std::pair{kSupermoonMark, kSupermoonColor}, std::pair{kEclipseMark, kEclipseColor},
+          std::pair{kSolarMark, kSolarColor}})
         rich.replace(mark, QStringLiteral("<span style=\"color:%1; font-size:%2pt; "
                                           "font-family:'%3'\">%4</span>")
                                .arg(QtColor(colour).name(), size, family, mark));
@@ -993,6 +1002,14 @@ void MoonCalendar::ShowSelection() {
                                                 : Tr::tr("月の出なし"));
         text += Tr::tr("、") + (span.first.set ? Tr::tr("月の入り %1").arg(at(span.first.set))
                                                : Tr::tr("月の入りなし"));
+    }
+    // A solar eclipse that day: what the place sees of it, and the warning.
+    for (const sky::MoonEvent& e : days[static_cast<std::size_t>(cell)].events) {
+        if (e.kind != sky::EventKind::SolarEclipse)
+            continue;
+        if (place_)
+            text += QLatin1Char('\n') + SolarSeenShort(e.seenFrom);
+        text += QLatin1Char('\n') + SolarSafetyText();
     }
     dayLine_->setText(text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The details window's month calendar: weeks in rows from the locale's first
 // day of the week, each day's date with its marks (★ supermoon, ◐ lunar
-// eclipse) and its Moon at 21:00 local time drawn upright as the gadget draws
+// eclipse, ☀ solar eclipse) and its Moon at 21:00 local time drawn upright as the gadget draws
 // it, the principal phases and eclipses with their local time, today
 // highlighted; a legend, and a line with the selected day's events, moonrise
 // and moonset. Buttons, Page Up and Page Down move between months within the
@@ -26,8 +26,8 @@
 #include "sky/Events.h"
 
 // One event under a day's picture: its name and local time; shortName, when
-// given, stands for the name where the name leaves no room ("◐" for an
-// eclipse, which the legend explains).
+// given, stands for the name where the name leaves no room ("◐" for a lunar
+// eclipse, "☀" for a solar one, which the legend explains).
 struct CellEvent {
     QString name;
     QString time;
@@ -75,7 +75,7 @@ public:
     // The day's number and marks, in the cell's font, left of the picture.
     QRect DateRect(int i) const;
     QRect PictureRect(int i) const;
-    // ★ and ◐ as drawn after the day's number, in MarkFont; empty without.
+    // ★, ◐ and ☀ as drawn after the day's number, in MarkFont; empty without.
     QString MarkText(int i) const;
     QRect MarkRect(int i) const;
     QFont MarkFont() const;

@@ -327,9 +327,9 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <translation>Gewählter Tag</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ Supermond  ◐ Finsternis  Mond um %1: weiß nahe einer Hauptphase, grau nahe Neumond</translation>
+        <translation>★ Supermond  ◐ Mondfinsternis  ☀ Sonnenfinsternis  Mond um %1: weiß nahe einer Hauptphase, grau nahe Neumond</translation>
     </message>
     <message>
         <source>&#x3000;</source>

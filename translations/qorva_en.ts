@@ -380,8 +380,8 @@
         <translation>Selected day</translation>
     </message>
     <message>
-        <source>★ スーパームーン　◐ 月食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
-        <translation>★ supermoon  ◐ eclipse  Moons at %1: white near a principal phase, grey near new moon</translation>
+        <source>★ スーパームーン　◐ 月食　☀ 日食　各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <translation>★ supermoon  ◐ lunar eclipse  ☀ solar eclipse  Moons at %1: white near a principal phase, grey near new moon</translation>
     </message>
     <message>
         <source>　</source>

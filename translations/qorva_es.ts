@@ -327,9 +327,9 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <translation>Día elegido</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ superluna  ◐ eclipse  Luna a las %1: blanca cerca de una fase principal, gris cerca de la luna nueva</translation>
+        <translation>★ superluna  ◐ eclipse lunar  ☀ eclipse solar  Luna a las %1: blanca cerca de una fase principal, gris cerca de la luna nueva</translation>
     </message>
     <message>
         <source>&#x3000;</source>

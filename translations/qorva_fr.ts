@@ -327,9 +327,9 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <translation>Jour choisi</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ superlune  ◐ éclipse  Lune à %1 : blanche près d&apos;une phase principale, grise près de la nouvelle lune</translation>
+        <translation>★ superlune  ◐ éclipse de Lune  ☀ éclipse de Soleil  Lune à %1 : blanche près d&apos;une phase principale, grise près de la nouvelle lune</translation>
     </message>
     <message>
         <source>&#x3000;</source>

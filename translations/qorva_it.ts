@@ -327,9 +327,9 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <translation>Giorno scelto</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ superluna  ◐ eclissi  Luna alle %1: bianca vicino a una fase principale, grigia vicino alla luna nuova</translation>
+        <translation>★ superluna  ◐ eclissi lunare  ☀ eclissi solare  Luna alle %1: bianca vicino a una fase principale, grigia vicino alla luna nuova</translation>
     </message>
     <message>
         <source>&#x3000;</source>

@@ -323,9 +323,9 @@
         <translation>선택한 날</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ 슈퍼문  ◐ 월식  매일 %1의 달: 흰색은 주요 위상 근처, 회색은 삭 근처</translation>
+        <translation>★ 슈퍼문  ◐ 월식  ☀ 일식  매일 %1의 달: 흰색은 주요 위상 근처, 회색은 삭 근처</translation>
     </message>
     <message>
         <source>&#x3000;</source>

@@ -327,9 +327,9 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <translation>Dia escolhido</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ superlua  ◐ eclipse  Luas às %1: brancas perto de uma fase principal, cinza perto da lua nova</translation>
+        <translation>★ superlua  ◐ eclipse lunar  ☀ eclipse solar  Luas às %1: brancas perto de uma fase principal, cinza perto da lua nova</translation>
     </message>
     <message>
         <source>&#x3000;</source>

@@ -331,9 +331,9 @@
         <translation>Выбранный день</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ суперлуние  ◐ затмение  Луна в %1: белая у главных фаз, серая у новолуния</translation>
+        <translation>★ суперлуние  ◐ лунное затмение  ☀ солнечное затмение  Луна в %1: белая у главных фаз, серая у новолуния</translation>
     </message>
     <message>
         <source>&#x3000;</source>

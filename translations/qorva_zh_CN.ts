@@ -323,9 +323,9 @@
         <translation>所选日期</translation>
     </message>
     <message>
-        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
+        <source>★ スーパームーン&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;各日%1の月：白は主な月相の近く、灰色の影は新月の近く</source>
         <extracomment>%1 the evening hour the pictures show</extracomment>
-        <translation>★ 超级月亮&#x3000;◐ 月食&#x3000;每日%1的月亮：白色为主要月相附近，灰色为新月附近</translation>
+        <translation>★ 超级月亮&#x3000;◐ 月食&#x3000;☀ 日食&#x3000;每日%1的月亮：白色为主要月相附近，灰色为新月附近</translation>
     </message>
     <message>
         <source>&#x3000;</source>

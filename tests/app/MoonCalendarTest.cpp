@@ -189,6 +189,51 @@ TEST_F(Calendar, AMonthWithALunarEclipseInJapaneseAndEnglish) {
     }
 }
 
+// The total solar eclipse of 2027-08-02, greatest at 10:06:34 UTC by the
+// solar table: 19:06 in Tokyo (within its 2 minutes: 19:04 to 19:08), with
+// the new moon of 10:05:25 UTC (19:05) the same day. Nothing of it is seen
+// from Tokyo (the local table has no row), all of it from Luxor (total).
+TEST_F(Calendar, AMonthWithASolarEclipseMarkedExplainedAndNamed) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<English> texts;
+        if (english)
+            texts = std::make_unique<English>();
+        const auto c = Make(8);
+        EXPECT_EQ(c->TitleText(), english ? "August 2027" : "2027年8月");
+        int solar = 0;
+        for (const CalendarDay& d : c->Grid()->Month().days)
+            solar += d.solarEclipse;
+        EXPECT_EQ(solar, 1);
+        const int cell = CellOf(*c, 8, 2);
+        EXPECT_TRUE(c->Grid()->Month().days[static_cast<std::size_t>(cell)].solarEclipse);
+        EXPECT_EQ(c->Grid()->MarkText(cell), "☀");
+        const QString eclipse = english ? "Total solar eclipse 19:0" : "皆既日食 19:0";
+        const QString label = c->Grid()->Label(cell);
+        ASSERT_TRUE(label.contains(eclipse)) << label.toStdString();
+        EXPECT_NEAR(label.mid(label.indexOf(eclipse) + eclipse.size(), 1).toInt(), 6, 2);
+        EXPECT_TRUE(c->LegendText().contains(english ? "☀ solar eclipse" : "☀ 日食"))
+            << c->LegendText().toStdString();
+        ASSERT_TRUE(c->SelectDate(2027, 8, 2));
+        const QStringList day = c->DayText().split('\n');
+        SCOPED_TRACE(c->DayText().toStdString());
+        ASSERT_EQ(day.size(), 3);
+        EXPECT_TRUE(day[0].contains(eclipse));
+        EXPECT_EQ(day[1], english ? "Not seen from here" : "ここからは見えない");
+        EXPECT_EQ(day[2], english
+                              ? "Never look at the Sun without proper eclipse glasses or a "
+                                "solar filter."
+                              : "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。");
+        c->SelectDate(2027, 8, 3);
+        EXPECT_FALSE(c->DayText().contains('\n')) << c->DayText().toStdString();
+    }
+    MoonCalendar luxor(nullptr);
+    luxor.Refresh(GadgetSettings::Defaults(), kNow, sky::Place{25.69, 32.64});
+    ASSERT_TRUE(luxor.SelectDate(2027, 8, 2));
+    EXPECT_TRUE(luxor.DayText().contains("\nここから：皆既食 100%、"))
+        << luxor.DayText().toStdString();
+}
+
 // Each day's Moon is that date at 21:00 local time, drawn as the gadget draws
 // its picture, on the gadget's colour, mirrored in the southern view.
 TEST_F(Calendar, EachDayDrawnAt21InTheGadgetsColoursMirroredInTheSouth) {
@@ -700,24 +745,27 @@ TEST_F(Calendar, EveryEventsTextFitsItsCellInJapaneseAndEnglish) {
 // font, in every language (EveryLanguage): no line wider than the cell, none below
 // it, no name cut short. The months hold every kind of eclipse, each beside
 // its full moon in one cell (2026-03-03 total, 2026-08-28 partial, 2027-02-21
-// penumbral in Tokyo), and a made-up month holds every kind of event at
-// 22:48, an eclipse and a full moon together. The marks sit in their own
+// penumbral in Tokyo) and a total solar eclipse (2027-08-02), and a made-up
+// month holds every kind of event at 22:48, an eclipse and a full moon
+// together, each kind of solar eclipse beside its new moon. The marks sit in their own
 // cell beside the day's number, clear of the picture, and the eclipse's is
 // big enough to read.
 TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
     using sky::EclipseKind;
     using sky::EventKind;
     CalendarMonth madeUp{2020, 12, {}};
-    const auto event = [](EventKind kind, EclipseKind eclipse, bool supermoon, int day) {
+    const auto event = [](EventKind kind, EclipseKind eclipse, bool supermoon, int day,
+                          sky::SolarEclipseKind solar = {}) {
         sky::MoonEvent e;
         e.kind = kind;
         e.eclipse.kind = eclipse;
+        e.solarEclipse.kind = solar;
         e.supermoon = supermoon;
         e.visible = true;
         e.unixSeconds = FromTimeAtOffset({2020, 12, day, 22, 48, 0}, 9 * 3600);
         return e;
     };
-    const std::vector<std::vector<sky::MoonEvent>> days = {
+    std::vector<std::vector<sky::MoonEvent>> days = {
         {event(EventKind::NewMoon, {}, false, 1)},
         {event(EventKind::FirstQuarter, {}, false, 2)},
         {event(EventKind::LastQuarter, {}, false, 3)},
@@ -730,6 +778,14 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
         {event(EventKind::LunarEclipse, EclipseKind::Total, false, 8),
          event(EventKind::FullMoon, {}, false, 8), event(EventKind::Perigee, {}, false, 8)},
     };
+    days.push_back({event(EventKind::SolarEclipse, {}, false, 9, sky::SolarEclipseKind::Partial)});
+    for (const auto solar : {sky::SolarEclipseKind::Partial, sky::SolarEclipseKind::Annular,
+                             sky::SolarEclipseKind::Total, sky::SolarEclipseKind::Hybrid}) {
+        const int day = static_cast<int>(days.size()) + 1;
+        days.push_back({event(EventKind::NewMoon, {}, false, day),
+                        event(EventKind::SolarEclipse, {}, false, day, solar),
+                        event(EventKind::Apogee, {}, false, day)});
+    }
     for (int i = 0; i < 42; ++i) {
         CalendarDay d;
         d.year = 2020;
@@ -741,6 +797,7 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
             for (const auto& e : d.events) {
                 d.supermoon = d.supermoon || (e.kind == EventKind::FullMoon && e.supermoon);
                 d.eclipse = d.eclipse || e.kind == EventKind::LunarEclipse;
+                d.solarEclipse = d.solarEclipse || e.kind == EventKind::SolarEclipse;
             }
         }
         madeUp.days.push_back(d);
@@ -756,12 +813,13 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
         calendars.push_back(Make(-9)); // 2026-03
         calendars.push_back(Make(-4)); // 2026-08
         calendars.push_back(Make(2));  // 2027-02
+        calendars.push_back(Make(8));  // 2027-08
         CalendarGrid grid(nullptr);
         grid.Show(madeUp, 7, GadgetSettings::Defaults());
         std::vector<const CalendarGrid*> grids{&grid};
         for (const auto& c : calendars)
             grids.push_back(c->Grid());
-        int eclipses = 0, twoEvents = 0;
+        int eclipses = 0, twoEvents = 0, solarEclipses = 0;
         for (const CalendarGrid* g : grids) {
             SCOPED_TRACE(g->Month().month);
             const QFontMetrics m(g->LabelFont());
@@ -779,7 +837,7 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
                     EXPECT_LE((lines.size() - 1) * m.lineSpacing() + m.height(), r.height());
                 }
                 const CalendarDay& d = g->Month().days[static_cast<std::size_t>(i)];
-                twoEvents += lines.size() > 1 && d.eclipse;
+                twoEvents += lines.size() > 1 && (d.eclipse || d.solarEclipse);
                 // The day's number and its marks left of the picture.
                 const QRect date = g->DateRect(i);
                 EXPECT_TRUE(g->CellRect(i).contains(date));
@@ -787,24 +845,30 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
                 EXPECT_TRUE(g->CellRect(i).contains(g->PictureRect(i)));
                 EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(QString::number(d.day)),
                           date.width());
-                if (!d.supermoon && !d.eclipse) {
+                if (!d.supermoon && !d.eclipse && !d.solarEclipse) {
                     EXPECT_TRUE(g->MarkText(i).isEmpty());
                     continue;
                 }
                 EXPECT_EQ(g->MarkText(i).contains("★"), d.supermoon);
                 EXPECT_EQ(g->MarkText(i).contains("◐"), d.eclipse);
+                EXPECT_EQ(g->MarkText(i).contains("☀"), d.solarEclipse);
+                solarEclipses += d.solarEclipse;
                 EXPECT_TRUE(date.contains(g->MarkRect(i)))
                     << g->MarkRect(i).x() << "+" << g->MarkRect(i).width();
                 eclipses += d.eclipse;
             }
         }
         EXPECT_GE(eclipses, 3 + 4);
+        // Five made up; 2026-08-12, 2027-02-06 and 2027-08-02.
+        EXPECT_EQ(solarEclipses, 5 + 3);
         EXPECT_GT(twoEvents, 0);
-        // The eclipse's half disc at least 8 pixels across: readable, not a
+        // The eclipses' marks at least 8 pixels across: readable, not a
         // ring of a few pixels.
-        const QRect glyph = QFontMetrics(grid.MarkFont()).tightBoundingRect("◐");
-        EXPECT_GE(glyph.width(), 8);
-        EXPECT_GE(glyph.height(), 8);
+        for (const char* mark : {"◐", "☀"}) {
+            const QRect glyph = QFontMetrics(grid.MarkFont()).tightBoundingRect(mark);
+            EXPECT_GE(glyph.width(), 8) << mark;
+            EXPECT_GE(glyph.height(), 8) << mark;
+        }
         // The weekdays' names fit their columns.
         for (int c = 0; c < 7; ++c)
             EXPECT_LE(QFontMetrics(grid.font()).horizontalAdvance(grid.WeekdayText(c)),
