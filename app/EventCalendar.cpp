@@ -69,6 +69,19 @@ std::string VisibilityLine(const sky::MoonEvent& event, const PeopleLanguage& la
                      "EventCalendar", "この場所からは見えません（食の最大に月が地平線の下）")));
 }
 
+std::string SolarEclipseLines(const sky::MoonEvent& event, const PeopleLanguage& language) {
+    std::string out;
+    if (event.seenFrom && language.solarSeen)
+        out = language.solarSeen(*event.seenFrom) + "\n";
+    else if (event.visible && !event.seenFrom)
+        out = language.text(Text(QT_TRANSLATE_NOOP(
+                  "EventCalendar",
+                  "この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）"))) +
+              "\n";
+    // The installed translations, as language.text reads them.
+    return out + Utf8(SolarSafetyText());
+}
+
 std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>& events,
                                               const PeopleLanguage& language) {
     std::vector<CalendarEntry> entries;
@@ -97,6 +110,9 @@ std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>&
                 c.description += "\n" + v;
             break;
         }
+        case sky::EventKind::SolarEclipse:
+            c.description = SolarEclipseLines(e, language);
+            break;
         default:
             break;
         }
@@ -113,5 +129,9 @@ PeopleLanguage CommandLineLanguage(const PeopleTimes& times) {
     };
     l.time = [times](std::int64_t t) { return Utf8(PeopleDateTime(t, times)); };
     l.kilometres = [times](double km) { return Utf8(WholeKilometres(km, times.locale)); };
+    l.solarSeen = [times](const sky::LocalSolarEclipse& seen) {
+        return Utf8(SolarSeenText(
+            seen, [&times](std::int64_t t) { return PeopleDateTime(t, times); }, times.locale));
+    };
     return l;
 }

@@ -21,6 +21,8 @@ struct PeopleLanguage {
     std::function<std::string(std::int64_t unixSeconds)> time;
     // A distance in whole kilometres, with the language's digit grouping.
     std::function<std::string(double km)> kilometres;
+    // What a place sees of a solar eclipse, in one line (SolarSeenText).
+    std::function<std::string(const sky::LocalSolarEclipse&)> solarSeen;
 };
 
 // The context of the texts below in the translations.
@@ -34,12 +36,15 @@ std::string SupermoonText(const PeopleLanguage& language);
 std::string EclipseStageLines(const sky::LunarEclipse& eclipse, const PeopleLanguage& language);
 // Whether the eclipse is seen from the place; empty when no place is known.
 std::string VisibilityLine(const sky::MoonEvent& event, const PeopleLanguage& language);
+// A solar eclipse's lines: what the place sees of it, or that nothing is
+// seen there (none when no place is known), then the safety line.
+std::string SolarEclipseLines(const sky::MoonEvent& event, const PeopleLanguage& language);
 
 // One entry per event: UID from its key and minute, DTSTART at its time (for
 // an eclipse greatest eclipse, with DTEND at the end of its penumbral
 // phase), its name, and a description: distance and supermoon on full
 // moons, distance on perigees and apogees, the stages and the visibility of
-// an eclipse.
+// a lunar eclipse, what the place sees of a solar one and the safety line.
 std::vector<CalendarEntry> CalendarEntriesFor(const std::vector<sky::MoonEvent>& events,
                                               const PeopleLanguage& language);
 

@@ -98,6 +98,9 @@ PeopleLanguage WindowLanguage() {
     };
     l.time = [](std::int64_t t) { return PeopleTime(t).toStdString(); };
     l.kilometres = [](double km) { return WholeKilometres(km).toStdString(); };
+    l.solarSeen = [](const sky::LocalSolarEclipse& seen) {
+        return SolarSeenText(seen, PeopleTime).toStdString();
+    };
     return l;
 }
 

@@ -118,6 +118,10 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>%1（スーパームーン）</source>
         <translation>%1 (Supermond)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Von diesem Ort aus nicht zu sehen (der Mond verfehlt dort die Sonne, oder die Sonne steht unter dem Horizont)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

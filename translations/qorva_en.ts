@@ -844,6 +844,10 @@ Give one with --place LAT,LON, or set it under Place in the options.
         <source>%1（スーパームーン）</source>
         <translation>%1 (supermoon)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Not seen from this place (the Moon misses the Sun there, or the Sun is below the horizon)</translation>
+    </message>
 </context>
 <context>
     <name>Notifications</name>

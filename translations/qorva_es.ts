@@ -118,6 +118,10 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>%1（スーパームーン）</source>
         <translation>%1 (superluna)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>No visible desde este lugar (allí la Luna no tapa el Sol, o el Sol está bajo el horizonte)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

@@ -118,6 +118,10 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>%1（スーパームーン）</source>
         <translation>%1 (superlune)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Invisible depuis ce lieu (la Lune n&apos;y passe pas devant le Soleil, ou le Soleil est sous l&apos;horizon)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

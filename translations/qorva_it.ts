@@ -118,6 +118,10 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>%1（スーパームーン）</source>
         <translation>%1 (superluna)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Non visibile da questo luogo (lì la Luna non copre il Sole, o il Sole è sotto l&apos;orizzonte)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

@@ -117,6 +117,10 @@
         <source>%1（スーパームーン）</source>
         <translation>%1 (슈퍼문)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>이곳에서는 보이지 않습니다 (이곳에서는 달이 태양을 가리지 않거나 태양이 지평선 아래에 있습니다)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

@@ -118,6 +118,10 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <source>%1（スーパームーン）</source>
         <translation>%1 (superlua)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Não visível deste local (ali a Lua não cobre o Sol, ou o Sol está abaixo do horizonte)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

@@ -119,6 +119,10 @@
         <source>%1（スーパームーン）</source>
         <translation>%1 (суперлуние)</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>Из этого места не видно (Луна здесь не закрывает Солнце, или Солнце под горизонтом)</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

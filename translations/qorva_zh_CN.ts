@@ -117,6 +117,10 @@
         <source>%1（スーパームーン）</source>
         <translation>%1（超级月亮）</translation>
     </message>
+    <message>
+        <source>この場所からは見えません（月が太陽にかからないか、太陽が地平線の下）</source>
+        <translation>此地不可见（月球在此不遮挡太阳，或太阳在地平线下）</translation>
+    </message>
 </context>
 <context>
     <name>MoonCalendar</name>

@@ -120,11 +120,38 @@ TEST(YearCalendar, HoldsAYearOfEvents) {
     std::size_t events = 0;
     for (std::size_t at = 0; (at = ics.find("BEGIN:VEVENT", at)) != std::string::npos; ++at)
         ++events;
-    // A year has 49 or 50 principal phases, about 27 apsides and 0 to 5
-    // lunar eclipses (2026: 2).
-    EXPECT_GE(events, 49u + 26u);
-    EXPECT_LE(events, 50u + 28u + 5u);
+    // A year has 49 or 50 principal phases, about 27 apsides, 0 to 5
+    // lunar eclipses (2026: 2) and 2 to 5 solar ones (2026: 2).
+    EXPECT_GE(events, 49u + 26u + 2u);
+    EXPECT_LE(events, 50u + 28u + 5u + 5u);
     EXPECT_EQ(ics.rfind("END:VCALENDAR\r\n"), ics.size() - 15);
+}
+
+// The gadget's export: the partial eclipse of 2026-08-12 from Berlin (0.8478
+// of the Sun covered by the solar table, within 0.02, setting eclipsed) and
+// the annular one of 2026-02-17, not seen there, each with the safety line.
+TEST(YearCalendar, ASolarEclipseSaysWhatThePlaceSeesAndWarns) {
+    std::string ics = YearCalendar(Utc(2026, 1, 1), [] {
+        GadgetSettings s = GadgetSettings::Defaults();
+        s.latitude = 52.52;
+        s.longitude = 13.4;
+        return s;
+    }());
+    // Unfolded, as a reader of the file sees it.
+    for (std::size_t at; (at = ics.find("\r\n ")) != std::string::npos;)
+        ics.erase(at, 3);
+    const std::string safety = "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。";
+    const std::string august = "SUMMARY:皆既日食\r\nDESCRIPTION:部分日食、太陽の";
+    const std::size_t at = ics.find(august);
+    ASSERT_NE(at, std::string::npos) << ics;
+    const std::string line =
+        ics.substr(at + august.size(), ics.find("\r\n", at + august.size()) - (at + august.size()));
+    EXPECT_NEAR(std::stoi(line), 85, 2) << line;
+    EXPECT_NE(line.find("日没帯食\\n" + safety), std::string::npos) << line;
+    EXPECT_NE(ics.find("SUMMARY:金環日食\r\nDESCRIPTION:この場所からは見えません（月が太陽にかから"
+                       "ないか、太陽が地平線の下）\\n" +
+                       safety + "\r\n"),
+              std::string::npos);
 }
 
 } // namespace

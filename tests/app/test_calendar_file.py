@@ -116,6 +116,68 @@ class CalendarFile(unittest.TestCase):
                 self.assertEqual(rcj, 2)
                 self.assertEqual(err, errj)
 
+    def test_a_solar_eclipse_says_what_the_place_sees_and_warns(self):
+        # From the solar tables: greatest eclipse within 2 minutes, the
+        # place's obscuration within 0.02 (whole per cent: within 2).
+        safety_ja = "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。"
+        cases = [
+            # Total for the Earth, 2026-08-12 17:45:46Z; partial in Berlin,
+            # 0.8478 covered, the Sun at -2.99° at last contact: it sets
+            # eclipsed.
+            ("Berlin", "2026-08-01", "52.52,13.4", "Europe/Berlin", "C",
+             "2026-08-12T17:45:46+00:00", "皆既日食",
+             ["部分日食、太陽の", 85, "日没帯食"]),
+            # Partial, 2025-09-21 19:41:48Z; 0.5438 covered in Sydney, the Sun
+            # at -22.23° at first contact: it rises eclipsed.
+            ("Sydney", "2025-09-01", "-33.87,151.21", "Australia/Sydney", "C",
+             "2025-09-21T19:41:48+00:00", "部分日食",
+             ["部分日食、太陽の", 54, "日出帯食"]),
+            # Total in Luxor, 2027-08-02, the Sun high throughout.
+            ("Luxor", "2027-07-20", "25.69,32.64", "UTC", "C",
+             "2027-08-02T10:06:34+00:00", "皆既日食",
+             ["皆既日食、太陽の", 100, None]),
+            # 2026-08-12 is at night in Tokyo.
+            ("Tokyo", "2026-08-01", TOKYO, "Asia/Tokyo", "C",
+             "2026-08-12T17:45:46+00:00", "皆既日食", "この場所からは見えません"),
+            ("no place", "2026-08-01", None, "UTC", "C",
+             "2026-08-12T17:45:46+00:00", "皆既日食", None),
+            ("Berlin in English", "2026-08-01", "52.52,13.4", "Europe/Berlin",
+             "en_US.UTF-8", "2026-08-12T17:45:46+00:00", "Total solar eclipse",
+             ["Partial solar eclipse, ", 85, "at sunset"]),
+        ]
+        for what, start, place, tz, lang, greatest, summary, seen in cases:
+            with self.subTest(what):
+                args = ["--from", start, "--count", "12"]
+                if place:
+                    args += ["--place", place]
+                cal = icalendar.Calendar.from_ical(ics(*args, lang=lang, tz=tz))
+                solar = [e for e in cal.walk("VEVENT")
+                         if str(e["UID"]).startswith("solar-eclipse-")]
+                self.assertEqual(len(solar), 1, [str(e["SUMMARY"]) for e in solar])
+                e = solar[0]
+                self.assertEqual(str(e["SUMMARY"]), summary)
+                self.assertLessEqual(
+                    abs(e.decoded("DTSTART") - datetime.datetime.fromisoformat(greatest)),
+                    datetime.timedelta(minutes=2))
+                self.assertNotIn("DTEND", e)
+                lines = str(e["DESCRIPTION"]).split("\n")
+                english = lang != "C"
+                self.assertEqual(lines[-1], "Never look at the Sun without proper eclipse "
+                                 "glasses or a solar filter." if english else safety_ja)
+                if seen is None:
+                    self.assertEqual(len(lines), 1, lines)
+                elif isinstance(seen, str):
+                    self.assertEqual(len(lines), 2, lines)
+                    self.assertTrue(lines[0].startswith(seen), lines[0])
+                else:
+                    self.assertEqual(len(lines), 2, lines)
+                    start_text, percent, rising = seen
+                    self.assertTrue(lines[0].startswith(start_text), lines[0])
+                    digits = lines[0][len(start_text):].split("%")[0]
+                    self.assertLessEqual(abs(int(digits) - percent), 2, lines[0])
+                    for other in ("日出帯食", "日没帯食", "at sunrise", "at sunset"):
+                        self.assertEqual(other in lines[0], other == rising, lines[0])
+
     def test_khal_imports_it_and_lists_the_events(self):
         with tempfile.TemporaryDirectory() as d:
             cal = os.path.join(d, "moon")
