@@ -12,7 +12,6 @@
 
 #include "app/LocalFormats.h"
 #include "app/MoonSnapshot.h"
-#include "app/ObserverPlace.h"
 #include "app/Translations.h"
 #include "moon/MoonAge.h"
 #include "moon/MoonDrawing.h"
@@ -138,9 +137,9 @@ MoonDetailsWindow::MoonDetailsWindow(QWidget* gadget)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
-    // One time argument for everything shown: the age's.
-    const MoonSnapshot moon = MoonSnapshotAt(now);
+void MoonDetailsWindow::Refresh(const GadgetSettings& settings, const MinuteMoon& minute) {
+    const MoonSnapshot& moon = minute.moon;
+    const Instant now = moon.at;
     SetCaptionedText(age_, Tr::tr(kAgeCaption),
                      QString::fromStdU16String(FormatAge(moon.state.age)));
     SetCaptionedText(phase_, Tr::tr(kPhaseCaption), MoonNameNow(now, moon.phase));
@@ -149,12 +148,11 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, Instant now) {
                      QCoreApplication::translate("MoonDetailsWindow", "%1%")
                          .arg(FormatLocale(QLocale()).toString(100.0 * moon.litFraction, 'f', 1)));
 
-    const std::optional<ObserverPlace> place = ChooseObserverPlace(settings, &SystemTimeZonePlace);
     const std::optional<sky::Place> where =
-        place ? std::optional<sky::Place>(place->place) : std::nullopt;
+        minute.observer ? std::optional<sky::Place>(minute.observer->place) : std::nullopt;
     calendar_->Refresh(settings, now, where);
     coming_->Refresh(now, where);
-    sky_->Refresh(settings, now);
+    sky_->Refresh(settings, minute);
 }
 
 void MoonDetailsWindow::Open() {

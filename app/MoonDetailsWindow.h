@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/MoonCalendar.h"
+#include "app/MoonSnapshot.h"
 #include "app/SkySection.h"
 #include "clock/WallClock.h"
 #include "settings/GadgetSettings.h"
@@ -17,8 +18,9 @@ class MoonDetailsWindow : public QWidget {
 public:
     explicit MoonDetailsWindow(QWidget* gadget);
 
-    // Shows the Moon at now in the colours and the view the settings name.
-    void Refresh(const GadgetSettings& settings, Instant now);
+    // Shows the minute's Moon (made with its place) in the colours and the
+    // view the settings name.
+    void Refresh(const GadgetSettings& settings, const MinuteMoon& minute);
     // Shows the window wholly on the gadget's screen, or raises it.
     void Open();
 

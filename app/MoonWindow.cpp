@@ -420,9 +420,14 @@ void MoonWindow::Refresh() {
     Bitmap& picture = picture_->Picture();
     picture.SetSize(picture_->width(), picture_->height());
 
-    const Instant now = NowInstant(); // read once for everything drawn
-    shown_ = MoonSnapshotAt(now);
-    const MoonView view = ViewNow(shown_.state, now);
+    // One Moon for everything drawn this minute: the gadget, the tray and
+    // the details window. The place and the position only when a picture
+    // turns as seen or the details window shows the sky.
+    const bool detailsShown = details_ && details_->isVisible();
+    const MinuteMoon& minute =
+        minuteMoon_.At(NowInstant(), settings_, settings_.TurnsAsSeen() || detailsShown);
+    shown_ = minute.moon;
+    const MoonView view = ViewAsSeen(settings_, shown_.state.age, minute.BrightLimb());
     DrawPhasePicture(picture, shown_.state, MoonRadius(height), MoonPictureColors(settings_), view);
 
     const QString text = Q(FormatAge(shown_.state.age));
@@ -435,8 +440,8 @@ void MoonWindow::Refresh() {
         spokenName_ = name;
         NotifyNameChanged(this);
     }
-    if (details_ && details_->isVisible())
-        details_->Refresh(settings_, now);
+    if (detailsShown)
+        details_->Refresh(settings_, minute);
     update();
 }
 
@@ -627,21 +632,6 @@ void MoonWindow::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
 }
 
-MoonView MoonWindow::ViewNow(const MoonState& moon, Instant now) {
-    if (!settings_.TurnsAsSeen())
-        return ViewOf(settings_);
-    const Instant minute = now >= 0 ? now / 60 : (now - 59) / 60;
-    if (minute != seen_.minute || settings_.latitude != seen_.latitude ||
-        settings_.longitude != seen_.longitude) {
-        seen_ = {minute, settings_.latitude, settings_.longitude, std::nullopt};
-        if (const std::optional<ObserverPlace> observer =
-                ChooseObserverPlace(settings_, &SystemTimeZonePlace))
-            seen_.brightLimb =
-                sky::MoonPositionAt(double(now), observer->place).brightLimbFromZenithDegrees;
-    }
-    return ViewAsSeen(settings_, moon.age, seen_.brightLimb);
-}
-
 void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
     if (!tray_ || life_ == WindowLife::StartFailed)
         return;
@@ -782,7 +772,7 @@ void MoonWindow::OpenDetails() {
     // Made at first use, so the start stays quick.
     if (!details_)
         details_ = new MoonDetailsWindow(this);
-    details_->Refresh(settings_, NowInstant());
+    details_->Refresh(settings_, minuteMoon_.At(NowInstant(), settings_, true));
     details_->Open();
 }
 

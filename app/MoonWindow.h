@@ -185,8 +185,6 @@ private:
     void OpenDetails();
     void ToggleSouthernView();
     void ToggleAsSeen();
-    // The picture's view now: turned as seen from the place when asked for.
-    MoonView ViewNow(const MoonState& moon, Instant now);
     void OpenHelp();
     void RegisterStartup();
     void UnregisterStartup();
@@ -238,13 +236,9 @@ private:
     QPoint placeAsked_;
     WindowLife life_ = WindowLife::Starting;
     bool quiet_ = false;
-    // The bright limb's direction from the zenith, computed at most once a
-    // minute and only while the picture is turned as seen.
-    struct SeenCache {
-        Instant minute = INT64_MIN;
-        std::optional<double> latitude, longitude; // the settings' place it was for
-        std::optional<double> brightLimb;
-    } seen_;
+    // The minute's Moon, with the place and the position from it, made once
+    // for every window.
+    MinuteMoonMaker minuteMoon_;
     // The Moon as last drawn, and the next principal phase after it.
     MoonSnapshot shown_;
     ComingPhase comingPhase_;

@@ -144,19 +144,15 @@ QList<QWidget*> SkySection::FocusChain() const {
     return {place_, today_, tomorrow_, now_, distance_, noPlace_};
 }
 
-void SkySection::Refresh(const GadgetSettings& settings, Instant now) {
-    const std::optional<ObserverPlace> observer =
-        ChooseObserverPlace(settings, &SystemTimeZonePlace);
-    // A plain value, read only when there is a place: an optional here made
-    // optimised builds warn of a read they could not see was guarded.
-    const sky::MoonPosition p =
-        observer ? sky::MoonPositionAt(double(now), observer->place) : sky::MoonPosition{};
-    const MoonSnapshot shown = MoonSnapshotAt(now);
+void SkySection::Refresh(const GadgetSettings& settings, const MinuteMoon& minute) {
+    const std::optional<ObserverPlace>& observer = minute.observer;
+    const sky::MoonPosition& p = minute.position;
+    const Instant now = minute.moon.at;
+    const MoonSnapshot& shown = minute.moon;
     const MoonState& moon = shown.state;
     constexpr int size = 2 * kPictureRadius + 2;
     picture_.SetSize(size, size);
-    const MoonView view = ViewAsSeen(
-        settings, moon.age, observer ? std::optional(p.brightLimbFromZenithDegrees) : std::nullopt);
+    const MoonView view = ViewAsSeen(settings, moon.age, minute.BrightLimb());
     DrawPhasePicture(picture_, moon, kPictureRadius, MoonPictureColors(settings), view);
     pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
     pictureLabel_->setAccessibleName(PictureName(shown, view, observer && settings.TurnsAsSeen()));

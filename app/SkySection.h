@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/MoonSnapshot.h"
 #include "clock/WallClock.h"
 #include "gfx/Bitmap.h"
 #include "settings/GadgetSettings.h"
@@ -16,8 +17,8 @@ class SkySection : public QWidget {
 public:
     explicit SkySection(QWidget* parent);
 
-    // Computes the sky for the settings' place (else the time zone's) at now.
-    void Refresh(const GadgetSettings& settings, Instant now);
+    // Shows the sky of the minute's Moon, from the place it was made for.
+    void Refresh(const GadgetSettings& settings, const MinuteMoon& minute);
 
     QString PlaceText() const { return place_->text(); }
     QString TodayText() const { return today_->text(); }

@@ -1170,7 +1170,8 @@ TEST(Shot, Details) {
         GTEST_SKIP() << "QORVA_SHOT names no file";
     QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
     MoonDetailsWindow w(nullptr);
-    w.Refresh(GadgetSettings::Defaults(), kNow);
+    w.Refresh(GadgetSettings::Defaults(),
+              MinuteMoonAt(kNow, ObserverPlace{kTokyo, PlaceSource::TimeZone}, true));
     w.adjustSize();
     ASSERT_TRUE(w.grab().save(getenv("QORVA_SHOT"))) << getenv("QORVA_SHOT");
     if (getenv("QORVA_SHOT_MONTHS")) {

@@ -16,6 +16,7 @@
 #include "app/LocalFormats.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
+#include "app/MoonSnapshot.h"
 #include "clock/MinuteClock.h"
 #include "gfx/Canvas.h"
 #include "moon/MoonAge.h"
@@ -338,6 +339,43 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
     EXPECT_NE(d->Coming()->Lines(), before);
     // Day 17 in Japan and New York, 18 at UTC, after the full moon's 16th.
     EXPECT_EQ(d->PhaseText(), DecemberName(LunarDayOfDecember2020(NowInstant())));
+}
+
+// One Moon per minute: with the details window open and the picture turned
+// as seen (so the gadget too needs the place), a minute's tick makes the
+// Moon's state once, looks the place up at most once and the position from
+// it once, for the gadget, its tray, the details and the sky section alike;
+// the calendar and the coming events wait for the date to turn. A second
+// refresh within the minute makes nothing new.
+TEST_F(Details, AMinutesTickMakesTheMoonOnce) {
+    // A place of its own, whatever zone the test runs in (Tokyo).
+    WriteIni("Qorva=0.3\r\nLatitude=35.68\r\nLongitude=139.69\r\n");
+    SetClock(2020, 12, 17, 12, 0, 0);
+    Start();
+    MoonDetailsWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    window->Actions().asSeen->trigger();
+    ASSERT_TRUE(window->Settings().TurnsAsSeen());
+    const int builds = d->Calendar()->Builds();
+    const int searches = d->Coming()->Searches();
+
+    SetClock(2020, 12, 17, 12, 1, 0);
+    const MoonWork before = MoonWorkDone();
+    window->Clock().OnTimer();
+    const MoonWork ticked = MoonWorkDone();
+    EXPECT_EQ(ticked.states - before.states, 1);
+    EXPECT_LE(ticked.places - before.places, 1);
+    EXPECT_EQ(ticked.positions - before.positions, 1);
+    EXPECT_EQ(d->Calendar()->Builds(), builds);
+    EXPECT_EQ(d->Coming()->Searches(), searches);
+    EXPECT_EQ(d->AgeText(), window->Label()->text());
+
+    SetClock(2020, 12, 17, 12, 1, 30);
+    window->Refresh();
+    const MoonWork again = MoonWorkDone();
+    EXPECT_EQ(again.states, ticked.states);
+    EXPECT_EQ(again.places, ticked.places);
+    EXPECT_EQ(again.positions, ticked.positions);
 }
 
 TEST_F(Details, OpeningItChangesNoSetting) {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "app/MoonSnapshot.h"
 #include "app/ObserverPlace.h"
 
 namespace {
@@ -70,6 +72,74 @@ TEST(ChooseObserverPlace, NoTimeZoneFunctionMeansNoFallback) {
     const auto got = ChooseObserverPlace(settings, nullptr);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->source, PlaceSource::Settings);
+}
+
+} // namespace
+
+namespace {
+
+// The gadget's place is looked up again only when what it comes from
+// changed: the settings' keys, or for the time zone's place, the zone
+// stamp (TZ and the zone files). Each step refreshes once; the steps run
+// in order on one cache.
+struct CacheStep {
+    const char* name;
+    std::optional<double> latitude, longitude;
+    const char* stamp;
+    bool looksUp; // whether the step reads the time zone or the settings anew
+    std::optional<PlaceSource> source;
+};
+
+const CacheStep kCacheSteps[] = {
+    {"first refresh, no place set", std::nullopt, std::nullopt, "TZ=Asia/Tokyo", true,
+     PlaceSource::TimeZone},
+    {"the next minute, nothing changed", std::nullopt, std::nullopt, "TZ=Asia/Tokyo", false,
+     PlaceSource::TimeZone},
+    {"TZ changed", std::nullopt, std::nullopt, "TZ=Europe/Paris", true, PlaceSource::TimeZone},
+    {"the zone table changed", std::nullopt, std::nullopt, "TZ=Europe/Paris table 2", true,
+     PlaceSource::TimeZone},
+    {"unchanged again", std::nullopt, std::nullopt, "TZ=Europe/Paris table 2", false,
+     PlaceSource::TimeZone},
+    {"a place set", 51.5, -0.12, "TZ=Europe/Paris table 2", true, PlaceSource::Settings},
+    {"the same place", 51.5, -0.12, "TZ=Europe/Paris table 2", false, PlaceSource::Settings},
+    {"the zone changes under a set place", 51.5, -0.12, "TZ=UTC", false, PlaceSource::Settings},
+    {"the place moved", 51.5, -0.13, "TZ=UTC", true, PlaceSource::Settings},
+    {"a place out of range", 95.0, 0.0, "TZ=UTC", true, PlaceSource::TimeZone},
+    {"the same out of range", 95.0, 0.0, "TZ=UTC", false, PlaceSource::TimeZone},
+    {"a latitude not a number", kNaN, 0.0, "TZ=UTC", true, PlaceSource::TimeZone},
+    {"still not a number", kNaN, 0.0, "TZ=UTC", false, PlaceSource::TimeZone},
+    {"the place cleared", std::nullopt, std::nullopt, "TZ=UTC", true, PlaceSource::TimeZone},
+};
+
+TEST(ObserverPlaceCache, LooksUpAgainOnlyWhenTheSettingsOrTheZoneChanged) {
+    std::string stamp;
+    int zoneReads = 0;
+    const long before = MoonWorkDone().places;
+    ObserverPlaceCache cache(
+        [&]() -> std::optional<sky::Place> {
+            ++zoneReads;
+            return kZone;
+        },
+        [&] { return stamp; });
+    long lookups = 0;
+    for (const CacheStep& step : kCacheSteps) {
+        SCOPED_TRACE(step.name);
+        stamp = step.stamp;
+        GadgetSettings settings;
+        settings.latitude = step.latitude;
+        settings.longitude = step.longitude;
+        const std::optional<ObserverPlace>& got = cache.For(settings);
+        lookups += step.looksUp ? 1 : 0;
+        EXPECT_EQ(MoonWorkDone().places - before, lookups);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->source, *step.source);
+        if (*step.source == PlaceSource::Settings)
+            EXPECT_EQ(got->place.longitudeDegrees, *step.longitude);
+        else
+            EXPECT_EQ(got->place.longitudeDegrees, kZone.longitudeDegrees);
+    }
+    // The zone table is read only by the steps that fell back on it.
+    EXPECT_EQ(zoneReads, 6);
 }
 
 } // namespace

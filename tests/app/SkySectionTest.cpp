@@ -9,6 +9,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 
+#include "app/ObserverPlace.h"
 #include "app/SkySection.h"
 #include "settings/GadgetSettings.h"
 
@@ -31,6 +32,13 @@ GadgetSettings At(double latitude, double longitude) {
     return s;
 }
 
+// The section as the window refreshes it: with the minute's Moon made for
+// the settings' place (else the time zone's).
+void Show(SkySection& section, const GadgetSettings& settings, Instant now) {
+    section.Refresh(settings,
+                    MinuteMoonAt(now, ChooseObserverPlace(settings, &SystemTimeZonePlace), true));
+}
+
 const QRegularExpression kDistance(QStringLiteral("^\\d{3},\\d{3} km$"));
 
 // Tokyo, 2011-01-08 (local): the reference has the rise at 23:52:03 UTC the
@@ -38,7 +46,7 @@ const QRegularExpression kDistance(QStringLiteral("^\\d{3},\\d{3} km$"));
 // 8:52, 14:39 and 20:32 in Tokyo.
 TEST(SkySection, TheDaysEventsInLocalTime) {
     SkySection section(nullptr);
-    section.Refresh(At(35.68, 139.69), Utc(2011, 1, 7, 15, 30)); // 00:30 in Tokyo
+    Show(section, At(35.68, 139.69), Utc(2011, 1, 7, 15, 30)); // 00:30 in Tokyo
     EXPECT_EQ(section.PlaceText(), QString::fromUtf8("北緯35.68° 東経139.69°"));
     EXPECT_EQ(section.TodayText(), QString::fromUtf8("月の出 8:52  南中 14:39  月の入り 20:32"));
     // A lunar day is about 50 minutes longer: tomorrow's rise near 9:40.
@@ -49,7 +57,7 @@ TEST(SkySection, TheDaysEventsInLocalTime) {
         << section.DistanceText().toStdString();
 
     // At the transit it is up in the south, high in a January sky.
-    section.Refresh(At(35.68, 139.69), Utc(2011, 1, 8, 5, 38));
+    Show(section, At(35.68, 139.69), Utc(2011, 1, 8, 5, 38));
     const QRegularExpression up(QString::fromUtf8("^出ている、高度(\\d+)° 南$"));
     const auto m = up.match(section.NowText());
     ASSERT_TRUE(m.hasMatch()) << section.NowText().toStdString();
@@ -60,14 +68,14 @@ TEST(SkySection, TheDaysEventsInLocalTime) {
 // the sky tests for why it stays up, then below, all day).
 TEST(SkySection, ThePolarDaysSayTheMoonStaysUpOrBelow) {
     SkySection section(nullptr);
-    section.Refresh(At(78.22, 15.65), Utc(2026, 12, 23, 16, 0)); // 12-24 01:00 in Tokyo
+    Show(section, At(78.22, 15.65), Utc(2026, 12, 23, 16, 0)); // 12-24 01:00 in Tokyo
     EXPECT_TRUE(section.TodayText().startsWith(QString::fromUtf8("一日中出ている")))
         << section.TodayText().toStdString();
     EXPECT_FALSE(section.TodayText().contains(QString::fromUtf8("月の出")));
     EXPECT_TRUE(section.NowText().startsWith(QString::fromUtf8("出ている")));
     EXPECT_EQ(section.PlaceText(), QString::fromUtf8("北緯78.22° 東経15.65°"));
 
-    section.Refresh(At(78.22, 15.65), Utc(2027, 1, 6, 16, 0)); // 01-07 01:00 in Tokyo
+    Show(section, At(78.22, 15.65), Utc(2027, 1, 6, 16, 0)); // 01-07 01:00 in Tokyo
     EXPECT_TRUE(section.TodayText().startsWith(QString::fromUtf8("一日中地平線の下")))
         << section.TodayText().toStdString();
     EXPECT_EQ(section.NowText(), QString::fromUtf8("地平線の下"));
@@ -78,19 +86,19 @@ TEST(SkySection, ThePolarDaysSayTheMoonStaysUpOrBelow) {
 // place, with no empty rows.
 TEST(SkySection, TheTimeZonesPlaceOrNone) {
     SkySection section(nullptr);
-    section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
+    Show(section, GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
     EXPECT_EQ(section.PlaceText(),
               QString::fromUtf8("北緯35.65° 東経139.74°（タイムゾーンからの推定）"));
     EXPECT_FALSE(section.TodayText().isEmpty());
 
     // A place out of range in the file is not the user's place.
-    section.Refresh(At(91.0, 10.0), Utc(2026, 12, 17, 12, 0));
+    Show(section, At(91.0, 10.0), Utc(2026, 12, 17, 12, 0));
     EXPECT_TRUE(section.PlaceText().endsWith(QString::fromUtf8("（タイムゾーンからの推定）")));
 
     const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
     setenv("TZ", "UTC", 1);
     tzset();
-    section.Refresh(GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
+    Show(section, GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
     setenv("TZ", saved.c_str(), 1);
     tzset();
     EXPECT_TRUE(section.NoPlaceText().contains(QString::fromUtf8("「場所...」")))
@@ -100,7 +108,7 @@ TEST(SkySection, TheTimeZonesPlaceOrNone) {
     EXPECT_TRUE(section.NowText().isEmpty());
 
     // A place again: the rows come back and the line goes.
-    section.Refresh(At(35.68, 139.69), Utc(2026, 12, 17, 12, 0));
+    Show(section, At(35.68, 139.69), Utc(2026, 12, 17, 12, 0));
     EXPECT_TRUE(section.RowsShown());
     EXPECT_TRUE(section.NoPlaceText().isEmpty());
 }
@@ -127,7 +135,7 @@ TEST(SkySection, TimesAndNumbersInTheLocalesFormats) {
         SCOPED_TRACE(c.locale);
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         SkySection section(nullptr);
-        section.Refresh(At(35.68, 139.69), Utc(2011, 1, 7, 15, 30));
+        Show(section, At(35.68, 139.69), Utc(2011, 1, 7, 15, 30));
         QLocale::setDefault(saved);
         EXPECT_EQ(section.TodayText().toStdString(), c.today);
         EXPECT_EQ(section.PlaceText().toStdString(), c.place);
@@ -145,7 +153,7 @@ TEST(SkySection, ValuesAndThePictureNamedForAScreenReader) {
     SkySection section(nullptr);
     GadgetSettings s = At(35.68, 139.69);
     // 2026-12-24 12:00 in Tokyo: 1.5 hours after the full moon of 10:28.
-    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    Show(section, s, Utc(2026, 12, 24, 3, 0));
     for (const QLabel* l : section.findChildren<QLabel*>()) {
         if (l->text() == section.TodayText()) {
             EXPECT_EQ(l->accessibleName(), QString::fromUtf8("今日: ") + section.TodayText());
@@ -154,12 +162,12 @@ TEST(SkySection, ValuesAndThePictureNamedForAScreenReader) {
     EXPECT_EQ(section.PictureLabel()->accessibleName(),
               QString::fromUtf8("月の絵: 満月、輝面比100%"));
     s.orientation = 1;
-    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    Show(section, s, Utc(2026, 12, 24, 3, 0));
     EXPECT_EQ(section.PictureLabel()->accessibleName(),
               QString::fromUtf8("月の絵: 満月、輝面比100%、この場所から見た向き"));
     s.orientation = 0;
     s.hemisphere = 1;
-    section.Refresh(s, Utc(2026, 12, 24, 3, 0));
+    Show(section, s, Utc(2026, 12, 24, 3, 0));
     EXPECT_EQ(section.PictureLabel()->accessibleName(),
               QString::fromUtf8("月の絵: 満月、輝面比100%、南半球から見た向き"));
 }
