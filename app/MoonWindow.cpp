@@ -560,6 +560,10 @@ void MoonWindow::AdoptServerPlace() {
     }
     if (*shown != pos())
         move(*shown);
+    // The widget may hold the right place while its native window kept the
+    // frame's first one: mapToGlobal (the keyboard's menu) reads the latter.
+    if (QWindow* w = windowHandle(); w && w->position() != *shown)
+        w->setPosition(*shown);
 }
 
 void MoonWindow::moveEvent(QMoveEvent* e) {

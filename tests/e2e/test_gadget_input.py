@@ -69,10 +69,20 @@ class GadgetInput(E2ETest):
         for keys in (["shift+F10"], ["Menu"]):
             self.focus_gadget(g)
             self.x.xdotool("key", *keys)
-            # The menu opens from the keyboard. Where: at the gadget on an
-            # idle machine, but under a loaded parallel run it was seen at
-            # the screen's left edge; held open as a known fault, not asserted.
-            wait_until(self.x.popup_menus, what=f"the menu from {keys}")
+            gx, gy, w, h = g.geometry()
+
+            # At the gadget (its top-left under the gadget's bottom-left),
+            # not at the pointer parked far away nor at the screen's edge
+            # where a stale idea of the window's place would put it. Waited
+            # for: a popup may be mapped a moment before it is placed.
+            def menu_at_gadget():
+                for menu in self.x.popup_menus():
+                    mx, my, _, _ = self.x.geometry(menu)
+                    if abs(mx - gx) <= 2 and abs(my - (gy + h)) <= 2:
+                        return menu
+                return None
+
+            wait_until(menu_at_gadget, what=f"the menu from {keys} at the gadget")
             self.x.xdotool("key", "Escape")
             wait_until(lambda: not self.x.popup_menus(), what="the menu to close")
         self.assertEqual(g.close_by_signal(), 0)
