@@ -68,6 +68,10 @@ std::string_view KindKey(NoticeKind kind) {
         return "lunar-eclipse";
     case NoticeKind::Moonrise:
         return "moonrise";
+    case NoticeKind::SolarEclipseSoon:
+        return "solar-eclipse-soon";
+    case NoticeKind::SolarEclipse:
+        return "solar-eclipse";
     }
     return "event";
 }
@@ -93,6 +97,7 @@ NotifyPicks ParseNotifyPicks(std::string_view value) {
         {kNotifyApogee, &NotifyPicks::apogee},
         {kNotifySupermoon, &NotifyPicks::supermoon},
         {kNotifyLunarEclipse, &NotifyPicks::lunarEclipse},
+        {kNotifySolarEclipse, &NotifyPicks::solarEclipse},
         {kNotifyMoonrise, &NotifyPicks::moonrise},
     };
     for (const std::string_view name : Names(value))
@@ -202,7 +207,11 @@ std::vector<Notice> NoticesFor(const NotifyPicks& picks, const std::vector<sky::
             }
             break;
         case sky::EventKind::SolarEclipse:
-            // Not among the picks yet: shown in the lists, never told.
+            if (picks.solarEclipse && e.seenFrom) {
+                add(NoticeKind::SolarEclipseSoon,
+                    e.seenFrom->begin.unixSeconds - kEclipseWarningSeconds, e);
+                add(NoticeKind::SolarEclipse, e.seenFrom->begin.unixSeconds, e);
+            }
             break;
         }
     }
@@ -253,16 +262,22 @@ std::vector<Notice> NoticeScheduler::Check(std::int64_t now, const NotifyPicks& 
         return tell;
     // Everything told from a minute kLateSeconds ago up to now: events up
     // to then, and eclipses whose warning comes hours before greatest
-    // eclipse (the penumbral phase lasts up to about six hours).
+    // eclipse (the penumbral phase lasts up to about six hours). A solar
+    // eclipse begins at a place up to about three and a half hours before
+    // or after its greatest eclipse for the Earth (the Moon's shadow takes
+    // at most about seven hours to cross the Earth).
     constexpr std::int64_t kAhead = 5 * 3600;
-    const std::int64_t from = MinuteStart(now) - kLateSeconds;
+    constexpr std::int64_t kSolarBehind = 4 * 3600;
+    const std::int64_t from =
+        MinuteStart(now) - kLateSeconds - (picks.solarEclipse ? kSolarBehind : 0);
     const std::int64_t to = MinuteStart(now) + kMinute + kAhead;
     std::vector<Moonrise> rises;
     if (picks.moonrise)
         rises = rises_(from, MinuteStart(now) + kMinute);
     const std::vector<sky::MoonEvent> events =
         picks.newMoon || picks.firstQuarter || picks.fullMoon || picks.lastQuarter ||
-                picks.perigee || picks.apogee || picks.supermoon || picks.lunarEclipse
+                picks.perigee || picks.apogee || picks.supermoon || picks.lunarEclipse ||
+                picks.solarEclipse
             ? events_(from, to)
             : std::vector<sky::MoonEvent>();
     for (const Notice& n : NoticesFor(picks, events, rises)) {

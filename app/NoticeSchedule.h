@@ -28,6 +28,7 @@ inline constexpr std::string_view kNotifyPerigee = "perigee";
 inline constexpr std::string_view kNotifyApogee = "apogee";
 inline constexpr std::string_view kNotifySupermoon = "supermoon";
 inline constexpr std::string_view kNotifyLunarEclipse = "lunar-eclipse";
+inline constexpr std::string_view kNotifySolarEclipse = "solar-eclipse";
 inline constexpr std::string_view kNotifyMoonrise = "moonrise";
 
 // What the user picked; unknown names in a hand-edited value are ignored.
@@ -40,11 +41,12 @@ struct NotifyPicks {
     bool apogee = false;
     bool supermoon = false;
     bool lunarEclipse = false; // only eclipses seen from the place
+    bool solarEclipse = false; // only eclipses seen from the place
     bool moonrise = false;     // only with a place
 
     bool Any() const {
         return newMoon || firstQuarter || fullMoon || lastQuarter || perigee || apogee ||
-               supermoon || lunarEclipse || moonrise;
+               supermoon || lunarEclipse || solarEclipse || moonrise;
     }
 };
 
@@ -66,6 +68,8 @@ enum class NoticeKind {
     EclipseSoon,  // an hour before the penumbral phase of a visible eclipse begins
     LunarEclipse, // at greatest eclipse
     Moonrise,
+    SolarEclipseSoon, // an hour before first contact at the place
+    SolarEclipse,     // at first contact at the place
 };
 
 struct Moonrise {
@@ -105,7 +109,9 @@ EclipseStages StagesOf(const sky::LunarEclipse& eclipse);
 // The notices the events and rises call for under the picks, in the order
 // they are told. A supermoon picked tells a supermoon full moon as such; a
 // full moon picked tells the others (and supermoons when supermoon is not
-// picked). Eclipses count only when seen from the place.
+// picked). Eclipses count only when seen from the place: a lunar one is
+// told an hour before its penumbral phase and at greatest eclipse, a solar
+// one an hour before and at first contact there.
 std::vector<Notice> NoticesFor(const NotifyPicks& picks, const std::vector<sky::MoonEvent>& events,
                                const std::vector<Moonrise>& rises);
 

@@ -80,6 +80,7 @@ const Pick kPicks[] = {
      {kNotifyFirstQuarter, kNotifyLastQuarter}},
     {QT_TRANSLATE_NOOP("Notifications", "スーパームーン(&S)"), {kNotifySupermoon}},
     {QT_TRANSLATE_NOOP("Notifications", "この場所から見える月食(&E)"), {kNotifyLunarEclipse}},
+    {QT_TRANSLATE_NOOP("Notifications", "この場所から見える日食(&O)"), {kNotifySolarEclipse}},
     {QT_TRANSLATE_NOOP("Notifications", "月の出(&R)"), {kNotifyMoonrise}},
 };
 
@@ -120,6 +121,18 @@ NoticeTexts TextsOf(const Notice& n) {
                 FromUtf8(EclipseStageLines(n.event.eclipse, language))};
     case NoticeKind::LunarEclipse:
         return {name, FromUtf8(EclipseStageLines(n.event.eclipse, language))};
+    case NoticeKind::SolarEclipseSoon:
+    case NoticeKind::SolarEclipse: {
+        // What the place sees, and never without the warning.
+        QString body;
+        if (n.event.seenFrom)
+            body = SolarSeenText(*n.event.seenFrom, PeopleTime) + '\n';
+        body += SolarSafetyText();
+        return {n.kind == NoticeKind::SolarEclipseSoon
+                    ? Tr(QT_TRANSLATE_NOOP("Notifications", "1時間後にこの場所で日食が始まります"))
+                    : Tr(QT_TRANSLATE_NOOP("Notifications", "この場所で日食が始まります")),
+                body};
+    }
     case NoticeKind::Moonrise:
         return {Tr(QT_TRANSLATE_NOOP("Notifications", "月の出")),
                 when + '\n' +

@@ -612,6 +612,18 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>カレンダーを書き出せませんでした。</source>
         <translation>Der Kalender konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>S&amp;onnenfinsternis, hier sichtbar</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Hier beginnt in einer Stunde eine Sonnenfinsternis</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Hier beginnt jetzt eine Sonnenfinsternis</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -907,6 +907,18 @@ Give one with --place LAT,LON, or set it under Place in the options.
         <source>カレンダーを書き出せませんでした。</source>
         <translation>The calendar could not be written.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>S&amp;olar eclipse seen from here</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>A solar eclipse begins here in an hour</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>A solar eclipse begins here now</translation>
+    </message>
 </context>
 <context>
     <name>SolarEclipse</name>

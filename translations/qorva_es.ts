@@ -612,6 +612,18 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>カレンダーを書き出せませんでした。</source>
         <translation>No se pudo escribir el calendario.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>Eclipse de S&amp;ol visible aquí</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Un eclipse de Sol comienza aquí dentro de una hora</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Un eclipse de Sol comienza aquí ahora</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

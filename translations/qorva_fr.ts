@@ -612,6 +612,18 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>カレンダーを書き出せませんでした。</source>
         <translation>Impossible d&apos;écrire le calendrier.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>Éclipse de S&amp;oleil visible ici</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Une éclipse de Soleil commence ici dans une heure</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Une éclipse de Soleil commence ici</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

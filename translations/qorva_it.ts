@@ -612,6 +612,18 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>カレンダーを書き出せませんでした。</source>
         <translation>Impossibile scrivere il calendario.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>Eclissi di S&amp;ole visibile da qui</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Un&apos;eclissi di Sole inizia qui tra un&apos;ora</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Un&apos;eclissi di Sole inizia qui ora</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

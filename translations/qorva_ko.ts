@@ -608,6 +608,18 @@
         <source>カレンダーを書き出せませんでした。</source>
         <translation>달력을 쓰지 못했습니다.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>이곳에서 보이는 일식(&amp;O)</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>한 시간 후 이곳에서 일식이 시작됩니다</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>이곳에서 지금 일식이 시작됩니다</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

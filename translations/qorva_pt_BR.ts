@@ -612,6 +612,18 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <source>カレンダーを書き出せませんでした。</source>
         <translation>Não foi possível gravar o calendário.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>Eclipse s&amp;olar visível daqui</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Um eclipse solar começa aqui em uma hora</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Um eclipse solar começa aqui agora</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

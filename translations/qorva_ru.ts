@@ -616,6 +616,18 @@
         <source>カレンダーを書き出せませんでした。</source>
         <translation>Не удалось записать календарь.</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>Солнечное за&amp;тмение, видимое отсюда</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>Через час здесь начнётся солнечное затмение</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>Здесь начинается солнечное затмение</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -608,6 +608,18 @@
         <source>カレンダーを書き出せませんでした。</source>
         <translation>无法写入日历。</translation>
     </message>
+    <message>
+        <source>この場所から見える日食(&amp;O)</source>
+        <translation>此地可见的日食(&amp;O)</translation>
+    </message>
+    <message>
+        <source>1時間後にこの場所で日食が始まります</source>
+        <translation>一小时后此地将开始日食</translation>
+    </message>
+    <message>
+        <source>この場所で日食が始まります</source>
+        <translation>此地日食开始</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -180,6 +180,97 @@ TEST(NoticeSchedule, AnEclipseSeenFromThePlaceIsToldAnHourAheadAndAtGreatest) {
     }
 }
 
+// A solar eclipse seen from the place is told an hour before its first
+// contact there and at first contact, from the sky's own search; first
+// contacts from the local solar table, which ours meet within 90 s: told in
+// the minute that holds ours, so from 90 s + 59 s before the table's to 90 s
+// after it.
+TEST(NoticeSchedule, ASolarEclipseSeenFromThePlaceIsToldAnHourAheadAndAtFirstContact) {
+    const struct {
+        const char* what;
+        sky::Place place;
+        std::int64_t around;       // the search spans six hours either side
+        std::int64_t firstContact; // the table's; 0: not told
+        const char* picks;
+    } cases[] = {
+        // Partial, setting eclipsed.
+        {"Berlin 2026-08-12",
+         {52.52, 13.4},
+         Utc(2026, 8, 12, 17, 15, 22),
+         Utc(2026, 8, 12, 17, 15, 22),
+         "solar-eclipse"},
+        // Begins with the Sun 22° below the horizon: told all the same.
+        {"Sydney 2025-09-21",
+         {-33.87, 151.21},
+         Utc(2025, 9, 21, 17, 58, 23),
+         Utc(2025, 9, 21, 17, 58, 23),
+         "Solar-Eclipse "},
+        {"Luxor 2027-08-02, total",
+         {25.69, 32.64},
+         Utc(2027, 8, 2, 8, 40, 9),
+         Utc(2027, 8, 2, 8, 40, 9),
+         "full-moon,solar-eclipse"},
+        // Begins 25 minutes after the greatest eclipse for the Earth
+        // (06:27:58).
+        {"Tokyo 2030-06-01",
+         {35.68, 139.69},
+         Utc(2030, 6, 1, 6, 53, 21),
+         Utc(2030, 6, 1, 6, 53, 21),
+         "solar-eclipse"},
+        // The eclipse of 2026-08-12 17:45:46 UTC is at night in Tokyo.
+        {"Tokyo 2026-08-12", {35.68, 139.69}, Utc(2026, 8, 12, 17, 45, 46), 0, "solar-eclipse"},
+        {"Berlin, not picked",
+         {52.52, 13.4},
+         Utc(2026, 8, 12, 17, 15, 22),
+         0,
+         "lunar-eclipse,new-moon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t around = c.around;
+        std::vector<Notice> solar;
+        for (const Notice& n :
+             NoticesFor(ParseNotifyPicks(c.picks),
+                        sky::EventsBetween(around - 6 * 3600, around + 6 * 3600, c.place), {}))
+            if (n.kind == NoticeKind::SolarEclipseSoon || n.kind == NoticeKind::SolarEclipse)
+                solar.push_back(n);
+        if (!c.firstContact) {
+            EXPECT_TRUE(solar.empty());
+            continue;
+        }
+        ASSERT_EQ(solar.size(), 2u);
+        EXPECT_EQ(solar[0].kind, NoticeKind::SolarEclipseSoon);
+        EXPECT_EQ(solar[1].kind, NoticeKind::SolarEclipse);
+        for (const auto& [notice, at] :
+             {std::pair{solar[0], c.firstContact - 3600}, std::pair{solar[1], c.firstContact}}) {
+            EXPECT_GE(notice.tellAt, at - 90 - 59);
+            EXPECT_LE(notice.tellAt, at + 90);
+            EXPECT_EQ(notice.tellAt % 60, 0);
+        }
+    }
+}
+
+// The scheduler finds an eclipse that begins at the place after its
+// greatest eclipse for the Earth, when the event itself lies before the
+// quarter hour it looks back over: Tokyo, 2030-06-01, first contact
+// 06:53:21 by the table (greatest 06:27:58), checked each minute from
+// 05:48 to 05:58 and from 06:48 to 06:58.
+TEST(NoticeSchedule, ASolarEclipseBeginningAfterItsGreatestIsStillTold) {
+    MemoryRecord record;
+    NoticeScheduler s(SkyEventSource(sky::Place{35.68, 139.69}), SkyRiseSource(std::nullopt),
+                      record);
+    std::vector<std::pair<NoticeKind, std::int64_t>> told;
+    for (const std::int64_t hour : {Utc(2030, 6, 1, 5, 48), Utc(2030, 6, 1, 6, 48)})
+        for (std::int64_t t = hour; t <= hour + 10 * 60; t += 60)
+            for (const Notice& n : s.Check(t, ParseNotifyPicks("solar-eclipse")))
+                told.push_back({n.kind, t});
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].first, NoticeKind::SolarEclipseSoon);
+    EXPECT_NEAR(double(told[0].second), double(Utc(2030, 6, 1, 5, 53, 21)), 90 + 59);
+    EXPECT_EQ(told[1].first, NoticeKind::SolarEclipse);
+    EXPECT_NEAR(double(told[1].second), double(Utc(2030, 6, 1, 6, 53, 21)), 90 + 59);
+}
+
 TEST(NoticeSchedule, EclipseStagesAreSymmetricAboutGreatest) {
     const EclipseStages s = StagesOf(Eclipse(true).eclipse);
     // 360 / 2 = 180 min, 218 / 2 = 109 min, 66 / 2 = 33 min.
@@ -205,6 +296,28 @@ TEST(NoticeSchedule, MoonriseIsToldAtItsMinuteWithItsDirection) {
     EXPECT_EQ(told[0].Id(), "moonrise-20261224T0712Z");
     EXPECT_EQ(told[0].azimuthDegrees, 67.5);
     EXPECT_TRUE(s.Check(m + 30, ParseNotifyPicks("moonrise")).empty());
+}
+
+// The Notify value's names, as the settings file holds them.
+TEST(NotifyPicks, TheSolarEclipseIsANameLikeTheOthers) {
+    const struct {
+        const char* value;
+        bool solar, lunar;
+    } cases[] = {
+        {"solar-eclipse", true, false},
+        {" SOLAR-ECLIPSE ,lunar-eclipse", true, true},
+        {"lunar-eclipse", false, true},
+        {"solar", false, false},
+        {"solar-eclipses,solar eclipse", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const NotifyPicks p = ParseNotifyPicks(c.value);
+        EXPECT_EQ(p.solarEclipse, c.solar);
+        EXPECT_EQ(p.lunarEclipse, c.lunar);
+        EXPECT_EQ(p.Any(), c.solar || c.lunar);
+    }
+    EXPECT_EQ(WithNotifyName("full-moon", kNotifySolarEclipse, true), "full-moon,solar-eclipse");
 }
 
 TEST(NotifyPicks, NamesAreAddedAndRemovedKeepingTheRest) {

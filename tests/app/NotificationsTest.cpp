@@ -42,7 +42,8 @@ TEST_F(NotifyMenu, ItemsPickTheEventsAndKeepOtherNames) {
     window->UpdateMenu();
     EXPECT_TRUE(fresh->isChecked());
     EXPECT_FALSE(full->isChecked());
-    for (const char* c : {"スーパームーン(&S)", "この場所から見える月食(&E)", "月の出(&R)"}) {
+    for (const char* c : {"スーパームーン(&S)", "この場所から見える月食(&E)",
+                          "この場所から見える日食(&O)", "月の出(&R)"}) {
         ASSERT_NE(Item(c), nullptr);
         EXPECT_TRUE(Item(c)->isCheckable()) << c;
     }
@@ -55,6 +56,10 @@ TEST_F(NotifyMenu, ItemsPickTheEventsAndKeepOtherNames) {
     quarters->trigger();
     EXPECT_EQ(Notify(), u"blue-moon,full-moon");
     EXPECT_FALSE(quarters->isChecked());
+    Item("この場所から見える日食(&O)")->trigger();
+    EXPECT_EQ(Notify(), u"blue-moon,full-moon,solar-eclipse");
+    Item("この場所から見える日食(&O)")->trigger();
+    EXPECT_EQ(Notify(), u"blue-moon,full-moon");
     Close();
     EXPECT_EQ(
         ReadIniBytes(),
@@ -108,6 +113,41 @@ TEST(NoticeTexts, NameTheEventAndGiveItsDetails) {
     const NoticeTexts r = TextsOf(Make(NoticeKind::Moonrise, rise, 67.5));
     EXPECT_EQ(r.summary, QStringLiteral("月の出"));
     EXPECT_TRUE(r.body.endsWith(QStringLiteral("東北東から昇ります"))) << r.body.toStdString();
+}
+
+// The partial eclipse of 2026-08-12 from Berlin, as the local solar table
+// gives it: 0.8478 covered, first contact 17:15:22 UTC with the Sun at
+// 11.19°, last 18:58:46 at -2.99° (it sets eclipsed). Told an hour ahead
+// and at first contact, each time with the safety line.
+TEST(NoticeTexts, ASolarEclipseSaysWhatThePlaceSeesAndWarns) {
+    sky::MoonEvent e;
+    e.kind = sky::EventKind::SolarEclipse;
+    e.unixSeconds = Utc(2026, 8, 12, 17, 45, 46);
+    e.solarEclipse.kind = sky::SolarEclipseKind::Total;
+    e.visible = true;
+    sky::LocalSolarEclipse seen;
+    seen.obscuration = 0.8478;
+    seen.begin = {Utc(2026, 8, 12, 17, 15, 22), 11.19};
+    seen.peak = {Utc(2026, 8, 12, 18, 8, 16), 3.55};
+    seen.end = {Utc(2026, 8, 12, 18, 58, 46), -2.99};
+    e.seenFrom = seen;
+    const QString safety = "太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。";
+    const struct {
+        NoticeKind kind;
+        const char* summary;
+    } cases[] = {{NoticeKind::SolarEclipseSoon, "1時間後にこの場所で日食が始まります"},
+                 {NoticeKind::SolarEclipse, "この場所で日食が始まります"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.summary);
+        const NoticeTexts t = TextsOf(Make(c.kind, e));
+        EXPECT_EQ(t.summary, QString::fromUtf8(c.summary));
+        const QStringList lines = t.body.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << t.body.toStdString();
+        // 0.8478 is 85 per cent.
+        EXPECT_TRUE(lines[0].startsWith("部分日食、太陽の85%が隠れる")) << t.body.toStdString();
+        EXPECT_TRUE(lines[0].endsWith("日没帯食")) << t.body.toStdString();
+        EXPECT_EQ(lines[1], safety);
+    }
 }
 
 TEST(YearCalendar, HoldsAYearOfEvents) {
