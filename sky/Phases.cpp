@@ -35,28 +35,34 @@ double MeanInstant(std::int64_t number) {
 // placed once and carried along its velocity (its path curves by well under
 // an arcsecond in the day a search spans), as is the frame; the Moon is
 // placed at every step. The same start always gives the same instant.
-double ExactInstant(std::int64_t number) {
+PhaseSearch Search(std::int64_t number) {
     const double start = MeanInstant(number);
     const double target = static_cast<double>(((number % 4) + 4) % 4) * std::numbers::pi / 2.0;
     const JulianDate tt0 = TerrestrialTime(start);
     double frame[3][3];
     GcrsToTrueEcliptic(tt0, frame);
     const Motion sun0 = SunApparent(tt0);
-    double t = start;
-    for (int i = 0; i < kMaxSteps; ++i) {
+    PhaseSearch search{start, 0};
+    double& t = search.unixSeconds;
+    while (search.steps < kMaxSteps) {
         const LongitudeAndRate moon = EclipticLongitude(frame, MoonApparent(TerrestrialTime(t)));
         const LongitudeAndRate sun =
             EclipticLongitude(frame, Carried(sun0, (t - start) / kSecondsPerDay));
         const double off = Reduced(moon.longitude - sun.longitude - target);
         const double step = -off / (moon.rate - sun.rate) * kSecondsPerDay;
         t += step;
+        ++search.steps;
         // The error after a step is about the square of the step times the
         // Moon's relative acceleration over its rate: under a millisecond
         // once the step is under a second.
         if (std::fabs(step) < kLastStep)
             break;
     }
-    return t;
+    return search;
+}
+
+double ExactInstant(std::int64_t number) {
+    return Search(number).unixSeconds;
 }
 
 PrincipalPhase Numbered(const NumberedPhase& p) {
@@ -64,6 +70,10 @@ PrincipalPhase Numbered(const NumberedPhase& p) {
 }
 
 } // namespace
+
+PhaseSearch SearchPhase(std::int64_t number) {
+    return Search(number);
+}
 
 // The time of a phase and which phases come after a time follow the one rule
 // of moon/MoonPhases.h, on the ephemeris' instants.

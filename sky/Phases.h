@@ -21,6 +21,15 @@ struct PrincipalPhase {
     std::int64_t unixSeconds = 0; // the canonical time
 };
 
+// How the search for phase number n went: its instant (POSIX seconds of UTC,
+// unrounded) and the Newton steps it took, the last one under a second.
+// For tests, which hold the search to the few steps it needs.
+struct PhaseSearch {
+    double unixSeconds = 0.0;
+    int steps = 0;
+};
+PhaseSearch SearchPhase(std::int64_t number);
+
 // The phase with that number (quarter = number mod 4).
 PrincipalPhase PhaseNumbered(std::int64_t number);
 

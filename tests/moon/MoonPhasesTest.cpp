@@ -131,6 +131,50 @@ TEST(FirstPhaseAfter, DecidesOnTheTimeRoundedToTheSecond) {
     }
 }
 
+// A true phase strays from its mean instant by about a day at most, well
+// under a quarter (29.530588861 / 4 = 7.38 days). So the search starts at
+// the phase before the mean quarter that holds t, which is before t
+// whatever the finder says, and asks each phase once, in order, up to the
+// first after t: two to four asks, none twice. A start one phase late steps
+// back and asks a phase twice; one phase early asks one phase more. The
+// finders here are the mean instants moved by a fixed offset.
+TEST(FirstPhaseAfter, AsksEachPhaseOnceFromTheOneBeforeTheMeanQuarter) {
+    constexpr double kMeanNewMoon2000 = 947168374.0;
+    constexpr double kQuarter = 29.530588861 * 86400.0 / 4.0; // 637860.72 s
+    constexpr double kHour = 3600.0;
+    const auto mean = [](std::int64_t n) {
+        return kMeanNewMoon2000 + static_cast<double>(n) * kQuarter;
+    };
+    struct Case {
+        const char* name;
+        double offset;          // every phase's instant minus its mean instant, s
+        std::int64_t quarterOf; // t lies in this phase's mean quarter ...
+        double into;            // ... this far after its mean instant, s
+        std::vector<std::int64_t> asked;
+    };
+    const Case cases[] = {
+        // 99 and 100 are at or before t, 101 (three days off) after it.
+        {"mid-quarter", 0.0, 100, 72 * kHour, {99, 100, 101}},
+        // 100 is 12 h late, so still after t one hour into its quarter.
+        {"phase late", 12 * kHour, 100, kHour, {99, 100}},
+        // 101 is 12 h early, so already before t an hour before its mean.
+        {"next early", -12 * kHour, 100, kQuarter - kHour, {99, 100, 101, 102}},
+        // Before 2000 the quarter is counted down, not towards zero.
+        {"before 2000", 0.0, -5, 24 * kHour, {-6, -5, -4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int64_t> asked;
+        const PhaseFinder finder = [&](std::int64_t n) {
+            asked.push_back(n);
+            return mean(n) + c.offset;
+        };
+        const auto t = static_cast<std::int64_t>(std::floor(mean(c.quarterOf) + c.into));
+        const NumberedPhase found = FirstPhaseAfter(t, finder);
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_EQ(found.number, c.asked.back()) << c.name;
+    }
+}
+
 // ---- Elongation, lit fraction and phase ----
 
 struct BandCase {

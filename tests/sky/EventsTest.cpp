@@ -87,6 +87,39 @@ TEST(Phases, TheFullEphemerisAgreesAtTheInstantFound) {
     }
 }
 
+// Newton's method from the mean instant converges quadratically. The mean
+// instant is at most about 0.75 day from the true one; the error after a
+// step is about f''/(2 f') times the square of the error before it, where the
+// elongation's rate f' is at least 10.8 deg/day (the Moon's 11.8 less the
+// Sun's 1.0) and its change f'' at most about 0.5 deg/day^2 (the Moon's
+// equation of the centre, 6.3 deg over 27.55 days, with evection and
+// variation), so f''/(2 f') <= 0.023 per day: 0.75 day, then 0.023 * 0.75^2
+// = 0.013 day (19 min), then 0.023 * 0.013^2 day = 0.3 s. The third step is
+// under a second and ends the search. A step divided by the Moon's rate
+// alone (not less the Sun's) still converges, only linearly, each error
+// about 1/13 of the one before, and takes five or six steps from hours off.
+TEST(Phases, NewtonFromTheMeanInstantTakesAtMostThreeSteps) {
+    const auto rows = ReadCsv("principal-phases.csv");
+    const auto phases = PhasesOfTheSpan();
+    int most = 0;
+    std::string slowest;
+    std::size_t j = 0;
+    for (const sky::PrincipalPhase& p : phases) {
+        const sky::PhaseSearch search = sky::SearchPhase(p.number);
+        if (search.steps > most) {
+            most = search.steps;
+            slowest = Iso(p.unixSeconds);
+        }
+        // The instant the steps reached is the reference's, as closely as
+        // the two reference programs agree (a minute).
+        while (j < rows.size() && IsoSeconds(rows[j][0]) < p.unixSeconds - 60)
+            ++j;
+        if (j < rows.size() && std::llabs(IsoSeconds(rows[j][0]) - p.unixSeconds) <= 60)
+            EXPECT_LE(std::fabs(search.unixSeconds - UnixFromIso(rows[j][0])), 60.0) << rows[j][0];
+    }
+    EXPECT_LE(most, 3) << "the phase of " << slowest;
+}
+
 // One canonical time per phase: from a second before it, the phase with the
 // same time; from that time, the next one; paging never repeats or skips.
 TEST(Phases, AfterIsDecidedOnTheRoundedTime) {
