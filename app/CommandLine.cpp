@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "app/AppPaths.h"
+#include "app/CommandLineHelp.h"
 #include "app/EventCalendar.h"
 #include "app/EventOutput.h"
 #include "app/EventTexts.h"
@@ -36,99 +37,6 @@
 #include "sky/TimeZonePlace.h"
 
 namespace {
-
-constexpr char kTryHelp[] = "Try 'qorva --help'.\n";
-
-constexpr char kHelp[] =
-    R"(Usage: qorva [--age [--at TIME] [--format waybar] [--place LAT,LON]
-              | --phases [--from TIME] [--count N]
-              | --events [--from TIME] [--count N] [--place LAT,LON] [--format ics]
-              | --sky [--at TIME] [--place LAT,LON]] [--json]
-
-Without options Qorva starts the gadget, a small window showing the Moon. The
-options below print their answer and exit; they need no display.
-
-  --age         The Moon's age now, on one line: the age in days with two
-                decimals (as the gadget shows it), the phase's name and the lit
-                part of the disc in per cent, e.g.
-                  8.20 上弦の月 50%
-  --at TIME     The age (or the sky) at TIME instead of now.
-  --format waybar
-                With --age: one JSON line for a waybar custom module: "text"
-                (the age), "alt" and "class" (the phase key), "percentage" (lit
-                per cent) and "tooltip" (the name, the next principal phase and
-                how long until it, and moonrise and moonset when the place is
-                known).
-  --phases      The next principal phases, one a line: the local date and
-                time in the locale's short format, a fixed key (new-moon,
-                first-quarter, full-moon, last-quarter) and the name, e.g.
-                  12/24 10:28 full-moon 満月
-  --events      The next phases, perigees, apogees and lunar eclipses in time
-                order, one a line: the time (for an eclipse its greatest
-                eclipse), a fixed key (the phases' keys, perigee, apogee,
-                lunar-eclipse), the name and details: distance=KM (Earth's
-                centre to the Moon's, on full moons, perigees and apogees),
-                supermoon=true|false (a full moon under 360000 km), and on
-                eclipses kind=penumbral|partial|total, the minutes of each of
-                its phases (penumbral=, partial=, total=) and visible=true|false
-                (the Moon above the horizon at the place at greatest eclipse,
-                when the place is known).
-  --format ics  With --events: an iCalendar file (RFC 5545) for calendar
-                programs, one event each with its time in UTC, its name and
-                its details, e.g. qorva --events --count 50 --format ics >
-                moon.ics, then import moon.ics in the calendar program.
-  --from TIME   The phases or events after TIME instead of after now.
-  --count N     How many, 1 to 10000 (default 4 phases, 8 events).
-  --json        The same as JSON: for --age one object, for --phases and
-                --events a list of objects. Fields: "time" (ISO 8601 with the
-                UTC offset), "age" (as shown), "phase" (new-moon,
-                waxing-crescent, first-quarter, waxing-gibbous, full-moon,
-                waning-gibbous, last-quarter, waning-crescent), "name",
-                "illumination" (0 to 1) and "principal" (true around new moon,
-                the quarters and full moon, when the gadget's picture turns
-                white); a phase has "time", "phase" and "name"; an event has
-                "time", "event", "name", and as above "distance", "supermoon",
-                "kind", "duration" ({"penumbral", "partial", "total"} in
-                minutes) and "visible".
-  --sky         The Moon from your place: the next moonrise, transit (when it
-                stands highest, due south or north) and moonset in local time,
-                where it is now (altitude and compass direction) and its
-                distance. With --json one object: "time", "place"
-                ({"latitude", "longitude", "source": option, settings or
-                time-zone}, or null), "altitude" and "azimuth" (degrees, from
-                north through east), "distance" (km, centre to centre),
-                "rise", "transit", "set" (ISO 8601 with the UTC offset, null
-                when there is none within 35 days).
-  --place LAT,LON
-                The place for --sky, --events and the waybar line in decimal
-                degrees, north and east positive, e.g. 35.68,139.69 or
-                -33.87,151.21. Without it the place from the options (Latitude
-                and Longitude in the settings file), else the time zone's
-                (approximate: its main city).
-  --instance NAME
-                Start a gadget with a settings file (NAME.ini), an autostart
-                entry and a lock of its own; NAME is 1 to 64 letters, digits,
-                - and _, not starting with -. With the options above it picks
-                the settings file whose place they take.
-  -h, --help    Show this text.
-  -v, --version Show the version.
-
-TIME is an ISO 8601 date or date and time in the years 0000 to 9999:
-2026-12-24, 2026-12-24T21:30, 2026-12-24T21:30:00+09:00 or 2026-12-24T12:30:00Z.
-Without Z or an offset it is local time; a date alone is the first instant of
-that day (its midnight, or the moment the clock jumps where it skips midnight).
-In JSON each phase has one time to the second: --from that time lists the next
-one. Where the local offset is not whole minutes or lies beyond +-23:59, JSON
-times are in UTC with Z. Times hold to about a minute in the years 1600 to
-2500; outside, a note on stderr says by how much deltaT may move them.
-
-Texts are in the gadget's language: Japanese under a Japanese or the C locale,
-else the translation for the locale, English when there is none (LC_ALL,
-LC_MESSAGES, LANG; the list in LANGUAGE first unless the locale is C). Dates,
-times and numbers follow the locale. Output is UTF-8.
-
-Exit status: 0 done, 1 the output could not be written, 2 a bad option or value.
-)";
 
 // Options the toolkit takes for itself, and whether each takes a value.
 struct ToolkitOption {
@@ -173,7 +81,7 @@ const ToolkitOption* FindToolkitOption(std::string_view arg) {
 // when the gadget starts, so it is named rather than called unknown. Values
 // of the command line's own options are skipped: "--from -display" is a bad
 // time, not a stray option.
-std::optional<std::string> StrayToolkitOption(const QStringList& arguments) {
+std::optional<QString> StrayToolkitOption(const QStringList& arguments) {
     std::vector<std::string> args;
     for (qsizetype i = 1; i < arguments.size(); ++i)
         args.push_back(arguments[i].toStdString());
@@ -192,11 +100,19 @@ std::optional<std::string> StrayToolkitOption(const QStringList& arguments) {
         // Toolkit options alone, the last without its value ("qorva -session").
         std::vector<std::string_view> completed(args.begin(), args.end());
         completed.push_back("value");
+        const QString name = QString::fromStdString(arg);
         if (o->takesValue && i + 1 == args.size() && StartsGadget(completed))
-            return arg +
-                   " is missing its value (an option of the toolkit, for starting the gadget)";
-        return arg + " is an option of the toolkit, for starting the gadget: give it alone or " +
-               "with other toolkit options, not with --age, --phases or the others";
+            //: %1 the option as given ("-session").
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）")
+                .arg(name);
+        //: %1 the option as given ("-display").
+        return QCoreApplication::translate(
+                   "CommandLine",
+                   "%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかの"
+                   "ツールキットのオプションと共に使い、--age、--phases などとは使えません")
+            .arg(name);
     }
     return std::nullopt;
 }
@@ -221,18 +137,50 @@ bool Writable(std::int64_t t, const LocalOffsetFunction& localOffset) {
 }
 
 // Times in a list are in order: the first and the last bound the years.
-std::optional<std::string> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
-                                          const char* what, const std::string& givenTime,
-                                          bool timeGiven, const LocalOffsetFunction& localOffset) {
+// The instant a list starts after, as messages name it: the value given,
+// quoted, or now.
+QString AfterWhat(const std::optional<std::string>& timeText) {
+    if (timeText)
+        return u'"' + QString::fromStdString(*timeText) + u'"';
+    //: What follows "after" in "the phases after now": the present instant.
+    return QCoreApplication::translate("CommandLine", "現在", "after now");
+}
+
+// Times in a list are in order: the first and the last bound the years.
+std::optional<QString> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
+                                      bool events, const std::optional<std::string>& timeText,
+                                      const LocalOffsetFunction& localOffset) {
     // The first may leave the years either way: before 0000 only in the
     // local time west of UTC, after 9999 when --from is late in 9999.
-    if (!Writable(first, localOffset))
-        return (timeGiven ? std::string("--from:") : "--" + std::string(what) + ":") + " the " +
-               what + " after" + givenTime +
-               (first < 0 ? " fall before the year 0000" : " fall after the year 9999");
-    if (!Writable(last, localOffset))
-        return "--count: " + std::to_string(count) + " " + what + " after" + givenTime +
-               " run past the year 9999";
+    if (!Writable(first, localOffset)) {
+        const QString option = timeText ? QStringLiteral("--from")
+                                        : (events ? QStringLiteral("--events")
+                                                  : QStringLiteral("--phases"));
+        //: %1 the option, %2 the instant: "2026-01-01" quoted, or "now".
+        const char* const phasesBefore = QT_TRANSLATE_NOOP(
+            "CommandLine", "%1: %2 より後の月相は0000年より前になります");
+        const char* const phasesAfter = QT_TRANSLATE_NOOP(
+            "CommandLine", "%1: %2 より後の月相は9999年より後になります");
+        const char* const eventsBefore = QT_TRANSLATE_NOOP(
+            "CommandLine", "%1: %2 より後のイベントは0000年より前になります");
+        const char* const eventsAfter = QT_TRANSLATE_NOOP(
+            "CommandLine", "%1: %2 より後のイベントは9999年より後になります");
+        const char* const source = events ? (first < 0 ? eventsBefore : eventsAfter)
+                                          : (first < 0 ? phasesBefore : phasesAfter);
+        return QCoreApplication::translate("CommandLine", source)
+            .arg(option, AfterWhat(timeText));
+    }
+    if (!Writable(last, localOffset)) {
+        //: %n how many were asked for, %1 the instant they follow ("2026-01-01" quoted, or now).
+        return events ? QCoreApplication::translate(
+                            "CommandLine", "--count: %1 より後の%n件のイベントは9999年を越えます",
+                            nullptr, count)
+                            .arg(AfterWhat(timeText))
+                      : QCoreApplication::translate(
+                            "CommandLine", "--count: %1 より後の%n件の月相は9999年を越えます",
+                            nullptr, count)
+                            .arg(AfterWhat(timeText));
+    }
     return std::nullopt;
 }
 
@@ -311,8 +259,140 @@ std::string Printable(const std::string& text) {
     return EscapeControls(text);
 }
 
+CommandLineResult Usage(const QString& message) {
+    return {kExitUsage,
+            {},
+            "qorva: " + Printable(message.toStdString()) + "\n" +
+                QCoreApplication::translate("CommandLine", "詳しくは 'qorva --help' を見てください。")
+                    .toStdString() +
+                "\n"};
+}
+
 CommandLineResult Usage(const std::string& message) {
-    return {kExitUsage, {}, "qorva: " + Printable(message) + "\n" + kTryHelp};
+    return Usage(QString::fromStdString(message));
+}
+
+// Why the toolkit's parser refused the arguments, in the user's language:
+// the first unknown option, or an option's missing or unwanted value.
+QString ParseProblem(const QCommandLineParser& parser, const QStringList& arguments,
+                     const QStringList& valueOptions) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        //: %1 the option's name without its dashes.
+        return QCoreApplication::translate("CommandLine", "不明なオプション '%1'")
+            .arg(unknown.constFirst());
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QStringLiteral("--"))
+            break;
+        if (arg.size() < 2 || arg[0] != u'-')
+            continue;
+        const qsizetype assign = arg.indexOf(u'=');
+        const QString option = assign < 0 ? arg : arg.left(assign);
+        const QString name = option.mid(option.startsWith(QStringLiteral("--")) ? 2 : 1);
+        if (valueOptions.contains(name)) {
+            if (assign < 0 && i + 1 == arguments.size())
+                //: %1 the option as given ("--at").
+                return QCoreApplication::translate("CommandLine", "'%1' の後に値がありません")
+                    .arg(option);
+            if (assign < 0)
+                ++i;
+        } else if (assign >= 0) {
+            //: %1 the option as given ("--age"), which takes no value.
+            return QCoreApplication::translate("CommandLine", "'%1' に値は付けられません")
+                .arg(option);
+        }
+    }
+    return parser.errorText();
+}
+
+// "--at: "2026-02-30": 30日はありません: 2026-02は28日までです".
+QString TimeProblem(const QString& option, const std::string& text, const IsoTimeRefusal& r) {
+    using Why = IsoTimeRefusal::Why;
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    QString reason;
+    switch (r.why) {
+    case Why::YearOutOfRange:
+        reason = QCoreApplication::translate("CommandLine", "年が0000から9999の外です");
+        break;
+    case Why::NotATime:
+        break;
+    case Why::NoSuchMonth:
+        //: %1 the month as given, two digits.
+        reason = QCoreApplication::translate("CommandLine", "%1月はありません").arg(two(r.field));
+        break;
+    case Why::NoSuchDay:
+        //: %1 the day as given, two digits; %2 the year and month ("2026-02"); %3 its days.
+        reason = QCoreApplication::translate("CommandLine", "%1日はありません: %2は%3日までです")
+                     .arg(two(r.field),
+                          QStringLiteral("%1-%2")
+                              .arg(r.year, 4, 10, QLatin1Char('0'))
+                              .arg(r.month, 2, 10, QLatin1Char('0')),
+                          QString::number(r.daysInMonth));
+        break;
+    case Why::HourOutOfRange:
+        //: %1 the hour as given, two digits.
+        reason = QCoreApplication::translate("CommandLine", "%1時は範囲外です（00-23）")
+                     .arg(two(r.field));
+        break;
+    case Why::MinuteOutOfRange:
+        //: %1 the minute as given, two digits.
+        reason = QCoreApplication::translate("CommandLine", "%1分は範囲外です（00-59）")
+                     .arg(two(r.field));
+        break;
+    case Why::SecondOutOfRange:
+        //: %1 the second as given, two digits.
+        reason = QCoreApplication::translate("CommandLine", "%1秒は範囲外です（00-59）")
+                     .arg(two(r.field));
+        break;
+    case Why::OffsetOutOfRange:
+        reason = QCoreApplication::translate("CommandLine",
+                                             "UTC からの時差が範囲外です（-23:59 から +23:59）");
+        break;
+    case Why::TextAfter:
+        //: %1 what is left over after the time, quoted.
+        reason = QCoreApplication::translate("CommandLine", "末尾に余分な %1 があります")
+                     .arg(u'"' + QString::fromStdString(r.after) + u'"');
+        break;
+    case Why::NoLocalOffset:
+        reason = QCoreApplication::translate(
+            "CommandLine", "UTC からの時差がなく、現地の時差も分かりません");
+        break;
+    case Why::SkippedByClock:
+        reason = QCoreApplication::translate(
+            "CommandLine", "その現地時刻はありません（時計がそこを飛ばします）");
+        break;
+    }
+    if (reason.isEmpty())
+        reason = QCoreApplication::translate(
+            "CommandLine",
+            "2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 "
+            "または何も付けない形（現地時刻）が必要です");
+    return option + QStringLiteral(": \"") + QString::fromStdString(text) + QStringLiteral("\": ") +
+           reason;
+}
+
+// The instant a time option gives, or why it gives none.
+Parsed<std::int64_t> ReadTime(const QString& option, const std::string& text,
+                              const LocalOffsetFunction& localOffset) {
+    IsoTimeRefusal refusal;
+    const Parsed<TimeWithOffset> parsed = ParseIsoTime(text, localOffset, &refusal);
+    if (!parsed)
+        return Parsed<std::int64_t>::Failure(
+            TimeProblem(option, text, refusal).toStdString());
+    return Parsed<std::int64_t>::Ok(parsed.Value().unixSeconds);
+}
+
+// "--at: "9999-12-31T23:00-05:00" …" or "--sky: now …" outside the years.
+QString OutsideTheYears(const QString& option, const std::optional<std::string>& timeText) {
+    if (timeText)
+        //: %1 the option, %2 its value.
+        return QCoreApplication::translate(
+                   "CommandLine", "%1: \"%2\" は現地時刻で0000年から9999年の外です")
+            .arg(option, QString::fromStdString(*timeText));
+    //: %1 the option (--age or --sky), when the clock's now is outside the years.
+    return QCoreApplication::translate("CommandLine",
+                                       "%1: 現在は現地時刻で0000年から9999年の外です")
+        .arg(option);
 }
 
 // The one value of an option that must not be given twice; nothing when it
@@ -321,8 +401,11 @@ Parsed<std::optional<std::string>> SingleValue(const QCommandLineParser& parser,
                                                const QString& name) {
     const QStringList values = parser.values(name);
     if (values.size() > 1)
-        return Parsed<std::optional<std::string>>::Failure("--" + name.toStdString() +
-                                                           " is given more than once");
+        //: %1 the option ("--at").
+        return Parsed<std::optional<std::string>>::Failure(
+            QCoreApplication::translate("CommandLine", "%1 が2回以上指定されています")
+                .arg(QStringLiteral("--") + name)
+                .toStdString());
     if (values.isEmpty())
         return Parsed<std::optional<std::string>>::Ok(std::nullopt);
     return Parsed<std::optional<std::string>>::Ok(values.constFirst().toStdString());
@@ -340,7 +423,14 @@ Parsed<std::optional<ObserverPlace>> ChosenPlace(const QCommandLineParser& parse
     if (placeText.Value()) {
         const Parsed<sky::Place> given = sky::ParsePlace(*placeText.Value());
         if (!given)
-            return Result::Failure("--place: " + given.Reason());
+            //: %1 the value given. LAT,LON is the form of the value, as --help names it.
+            return Result::Failure(
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "--place: \"%1\" は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、"
+                    "緯度は -90 から 90、経度は -180 から 180（北と東が正）")
+                    .arg(QString::fromStdString(*placeText.Value()))
+                    .toStdString());
         return Result::Ok(ObserverPlace{given.Value(), PlaceSource::Option});
     }
     return Result::Ok(context.defaultPlace ? context.defaultPlace() : std::nullopt);
@@ -379,23 +469,25 @@ CommandLineResult SkyCommand(const QCommandLineParser& parser, bool json,
     const std::optional<std::string>& timeText = timeValue.Value();
     std::int64_t instant = context.now;
     if (timeText) {
-        const Parsed<TimeWithOffset> parsed = ParseIsoTime(*timeText, context.localOffset);
-        if (!parsed)
-            return Usage("--at: " + parsed.Reason());
-        instant = parsed.Value().unixSeconds;
+        const Parsed<std::int64_t> read =
+            ReadTime(QStringLiteral("--at"), *timeText, context.localOffset);
+        if (!read)
+            return Usage(read.Reason());
+        instant = read.Value();
     }
     const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
     if (!chosen)
         return Usage(chosen.Reason());
     const std::optional<ObserverPlace>& observer = chosen.Value();
     if (!Writable(instant, context.localOffset))
-        return Usage(std::string(timeText ? "--at: \"" + *timeText + "\"" : "--sky: now") +
-                     " falls outside the years 0000 to 9999 in the local time zone");
+        return Usage(
+            OutsideTheYears(timeText ? QStringLiteral("--at") : QStringLiteral("--sky"), timeText));
     const SkyReport report = SkyReportAt(instant, observer);
     for (const std::optional<double>& t :
          {report.events.rise, report.events.transit, report.events.set})
         if (t && !Writable(std::llround(*t), context.localOffset))
-            return Usage("--at: the Moon's next rise, transit or set falls after the year 9999");
+            return Usage(QCoreApplication::translate(
+                "CommandLine", "--at: 次の月の出、南中または月の入りは9999年より後です"));
     return {0,
             json ? FormatSkyJson(report, context.localOffset)
                  : FormatSkyText(report, {context.localOffset, context.now, context.locale}),
@@ -481,9 +573,13 @@ std::string FormatPhasesJson(const std::vector<sky::PrincipalPhase>& phases,
 
 Parsed<int> ParsePhaseCount(std::string_view text) {
     const auto bad = [text] {
-        return Parsed<int>::Failure("\"" + EscapeControls(text) + "\" is not a whole number from " +
-                                    std::to_string(kMinPhaseCount) + " to " +
-                                    std::to_string(kMaxPhaseCount));
+        //: %1 the value given, %2 and %3 the smallest and largest count.
+        return Parsed<int>::Failure(
+            QCoreApplication::translate("CommandLine", "\"%1\" は %2 から %3 までの整数ではありません")
+                .arg(QString::fromStdString(EscapeControls(text)))
+                .arg(kMinPhaseCount)
+                .arg(kMaxPhaseCount)
+                .toStdString());
     };
     // Digits only: no sign, no spaces, nothing after.
     if (text.empty() ||
@@ -517,37 +613,50 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     parser.addOptions(
         {help, version, age, at, phases, events, format, from, count, json, sky, place});
 
-    if (const std::optional<std::string> stray = StrayToolkitOption(arguments))
+    if (const std::optional<QString> stray = StrayToolkitOption(arguments))
         return Usage(*stray);
     if (!parser.parse(arguments))
-        return Usage(parser.errorText().toStdString());
+        return Usage(ParseProblem(parser, arguments,
+                                  {at.names().constFirst(), format.names().constFirst(),
+                                   from.names().constFirst(), count.names().constFirst(),
+                                   place.names().constFirst()}));
     if (parser.isSet(help))
-        return {0, kHelp, {}};
+        return {0, HelpText(context.locale), {}};
     if (parser.isSet(version))
         return {0, "qorva " + QString::fromUtf16(kVersionText).toStdString() + "\n", {}};
     if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty())
-        return Usage("unexpected argument \"" + rest.constFirst().toStdString() + "\"");
+        //: %1 the argument, which is not an option.
+        return Usage(QCoreApplication::translate("CommandLine", "余分な引数 \"%1\"")
+                         .arg(rest.constFirst()));
 
     const bool wantAge = parser.isSet(age);
     const bool wantPhases = parser.isSet(phases);
     const bool wantEvents = parser.isSet(events);
     const bool wantSky = parser.isSet(sky);
     if (int(wantAge) + int(wantPhases) + int(wantEvents) + int(wantSky) > 1)
-        return Usage("--age, --phases, --events and --sky cannot be used together");
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--age、--phases、--events、--sky は同時に使えません"));
     if (!wantAge && !wantPhases && !wantEvents && !wantSky)
-        return Usage("--json, --at, --from, --count, --place and --format go with --age, --phases, "
-                     "--events or --sky");
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--json、--at、--from、--count、--place と --format は --age、--phases、"
+                           "--events または --sky と共に使います"));
     if (!wantPhases && !wantEvents && (parser.isSet(from) || parser.isSet(count)))
-        return Usage("--from and --count go with --phases and --events (for --age and --sky use "
-                     "--at)");
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--from と --count は --phases と --events に使います（--age と --sky "
+                           "には --at）"));
     if ((wantPhases || wantEvents) && parser.isSet(at))
-        return Usage("--at goes with --age and --sky (for --phases and --events use --from)");
+        return Usage(QCoreApplication::translate(
+            "CommandLine",
+            "--at は --age と --sky に使います（--phases と --events には --from）"));
     if ((wantPhases || (wantAge && !parser.isSet(format))) && parser.isSet(place))
-        return Usage("--place goes with --sky, --events and --age --format waybar");
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--place は --sky、--events と --age --format waybar に使います"));
     if (!wantAge && !wantEvents && parser.isSet(format))
-        return Usage("--format goes with --age (waybar) and --events (ics)");
+        return Usage(QCoreApplication::translate(
+            "CommandLine", "--format は --age（waybar）と --events（ics）に使います"));
     if (parser.isSet(format) && parser.isSet(json))
-        return Usage("--format and --json cannot be used together");
+        return Usage(QCoreApplication::translate("CommandLine",
+                                                 "--format と --json は同時に使えません"));
     if (wantSky)
         return SkyCommand(parser, parser.isSet(json), context);
 
@@ -569,21 +678,25 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
 
     std::int64_t instant = context.now;
     if (timeText) {
-        const Parsed<TimeWithOffset> parsed = ParseIsoTime(*timeText, context.localOffset);
-        if (!parsed)
-            return Usage((wantAge ? "--at: " : "--from: ") + parsed.Reason());
-        instant = parsed.Value().unixSeconds;
+        const Parsed<std::int64_t> read =
+            ReadTime(wantAge ? QStringLiteral("--at") : QStringLiteral("--from"), *timeText,
+                     context.localOffset);
+        if (!read)
+            return Usage(read.Reason());
+        instant = read.Value();
     }
     const std::string knownFormat = wantEvents ? "ics" : "waybar";
     if (formatText && *formatText != knownFormat)
-        return Usage("--format: \"" + *formatText + "\" is not a known format (" + knownFormat +
-                     ")");
+        //: %1 the value given, %2 the one format that goes there.
+        return Usage(QCoreApplication::translate(
+                         "CommandLine", "--format: \"%1\" は使える形式ではありません（%2）")
+                         .arg(QString::fromStdString(*formatText),
+                              QString::fromStdString(knownFormat)));
 
-    const std::string givenTime = timeText ? " \"" + *timeText + "\"" : " now";
     if (wantAge) {
         if (!Writable(instant, context.localOffset))
-            return Usage(std::string(timeText ? "--at:" : "--age:") + givenTime +
-                         " falls outside the years 0000 to 9999 in the local time zone");
+            return Usage(OutsideTheYears(timeText ? QStringLiteral("--at") : QStringLiteral("--age"),
+                                         timeText));
         const AgeReport report = AgeReportAt(instant);
         if (formatText) {
             const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
@@ -604,8 +717,12 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             for (const std::optional<std::int64_t>& t :
                  {std::optional(facts.nextPhase.unixSeconds), facts.rise, facts.set})
                 if (t && !Writable(*t, context.localOffset))
-                    return Usage("--format: the next phase, moonrise or moonset after" + givenTime +
-                                 " falls after the year 9999");
+                    //: %1 the instant: "2026-01-01" quoted, or now.
+                    return Usage(QCoreApplication::translate(
+                                     "CommandLine",
+                                     "--format: %1 より後の次の主な月相、月の出または月の入りは"
+                                     "9999年より後です")
+                                     .arg(AfterWhat(timeText)));
             return {
                 0, FormatWaybar(report, facts, {context.localOffset, instant, context.locale}), {}};
         }
@@ -620,7 +737,7 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     if (countText) {
         const Parsed<int> c = ParsePhaseCount(*countText);
         if (!c)
-            return Usage("--count: " + c.Reason());
+            return Usage(QStringLiteral("--count: ") + QString::fromStdString(c.Reason()));
         n = c.Value();
     }
     if (wantEvents) {
@@ -630,10 +747,10 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         const std::optional<ObserverPlace>& where = chosen.Value();
         const std::vector<sky::MoonEvent> list = sky::EventsAfter(
             instant, n, where ? std::optional<sky::Place>(where->place) : std::nullopt);
-        if (const std::optional<std::string> bad =
+        if (const std::optional<QString> bad =
                 UnwritableSpan(list.empty() ? instant : list.front().unixSeconds,
-                               list.empty() ? instant : list.back().unixSeconds, n, "events",
-                               givenTime, timeText.has_value(), context.localOffset))
+                               list.empty() ? instant : list.back().unixSeconds, n, true,
+                               timeText, context.localOffset))
             return Usage(*bad);
         const std::string note =
             list.empty() ? std::string()
@@ -650,9 +767,9 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
                 note};
     }
     const std::vector<sky::PrincipalPhase> list = sky::NextPhases(instant, n);
-    if (const std::optional<std::string> bad =
-            UnwritableSpan(list.front().unixSeconds, list.back().unixSeconds, n, "phases",
-                           givenTime, timeText.has_value(), context.localOffset))
+    if (const std::optional<QString> bad =
+            UnwritableSpan(list.front().unixSeconds, list.back().unixSeconds, n, false, timeText,
+                           context.localOffset))
         return Usage(*bad);
     return {0,
             parser.isSet(json) ? FormatPhasesJson(list, context.localOffset)
@@ -710,8 +827,12 @@ std::optional<int> RunCommandLine(int argc, char** argv, const std::string& inst
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
     // A full disk or a closed pipe must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "qorva: cannot write the output: %s\n",
-                     errno ? std::strerror(errno) : "write error");
+        //: %1 the system's reason.
+        const QString message =
+            QCoreApplication::translate("CommandLine", "出力を書き込めません: %1")
+                .arg(errno ? QString::fromLocal8Bit(std::strerror(errno))
+                           : QCoreApplication::translate("CommandLine", "書き込みエラー"));
+        std::fprintf(stderr, "qorva: %s\n", message.toUtf8().constData());
         return kExitOutputFailed;
     }
     return result.exitCode;

@@ -83,8 +83,39 @@ private:
     std::size_t pos = 0;
 };
 
-Parsed<TimeWithOffset> Failure(std::string_view text, const std::string& reason) {
-    return Parsed<TimeWithOffset>::Failure(Quote(text) + ": " + reason);
+// The reason in English, for callers that do not word it themselves.
+std::string EnglishReason(const IsoTimeRefusal& r) {
+    using Why = IsoTimeRefusal::Why;
+    switch (r.why) {
+    case Why::YearOutOfRange:
+        return "the year is outside 0000 to 9999";
+    case Why::NotATime:
+        break;
+    case Why::NoSuchMonth:
+        return "month " + TwoDigits(r.field) + " does not exist";
+    case Why::NoSuchDay: {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "day %02d does not exist: %04lld-%02d has %d days", r.field,
+                      static_cast<long long>(r.year), r.month, r.daysInMonth);
+        return buf;
+    }
+    case Why::HourOutOfRange:
+        return "hour " + TwoDigits(r.field) + " is out of range (00-23)";
+    case Why::MinuteOutOfRange:
+        return "minute " + TwoDigits(r.field) + " is out of range (00-59)";
+    case Why::SecondOutOfRange:
+        return "second " + TwoDigits(r.field) + " is out of range (00-59)";
+    case Why::OffsetOutOfRange:
+        return "UTC offset out of range (-23:59 to +23:59)";
+    case Why::TextAfter:
+        return "unexpected " + Quote(r.after) + " at the end";
+    case Why::NoLocalOffset:
+        return "no UTC offset given, and the local one is not known";
+    case Why::SkippedByClock:
+        return "that local time does not exist (the clock skips it)";
+    }
+    return "expected a date such as 2026-12-24, or a date and time such as 2026-12-24T14:28:07 "
+           "followed by Z, +09:00 or nothing for local time";
 }
 
 // A day whose midnight the clock skips (it jumps from 23:59:59 to 01:00)
@@ -109,36 +140,49 @@ FirstInstantFrom(std::int64_t wall, const LocalOffsetFunction& localOffset, int*
     return hi;
 }
 
-constexpr const char* kExpected =
-    "expected a date such as 2026-12-24, or a date and time such as 2026-12-24T14:28:07 "
-    "followed by Z, +09:00 or nothing for local time";
-
 } // namespace
 
-Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset) {
+Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset,
+                                    IsoTimeRefusal* refusal) {
+    using Why = IsoTimeRefusal::Why;
+    const auto Failure = [text, refusal](IsoTimeRefusal r) {
+        const std::string reason = Quote(text) + ": " + EnglishReason(r);
+        if (refusal)
+            *refusal = std::move(r);
+        return Parsed<TimeWithOffset>::Failure(reason);
+    };
+    const auto Refused = [&Failure](Why why, int field = 0) {
+        IsoTimeRefusal r;
+        r.why = why;
+        r.field = field;
+        return Failure(std::move(r));
+    };
     // Years of five digits or with a sign (ISO 8601's expanded form) need an
     // agreement between the parties; output could not write them either.
     const std::size_t yearDigits = std::min(text.find_first_not_of("0123456789"), text.size());
     if ((yearDigits > 4 && yearDigits < text.size() && text[yearDigits] == '-') ||
         (text.size() > 1 && (text[0] == '+' || text[0] == '-') && text[1] >= '0' && text[1] <= '9'))
-        return Failure(text, "the year is outside 0000 to 9999");
+        return Refused(Why::YearOutOfRange);
     Reader in(text);
     const auto year = in.Digits(4);
     if (!year || !in.Take('-'))
-        return Failure(text, kExpected);
+        return Refused(Why::NotATime);
     const auto month = in.Digits(2);
     if (!month || !in.Take('-'))
-        return Failure(text, kExpected);
+        return Refused(Why::NotATime);
     const auto day = in.Digits(2);
     if (!day)
-        return Failure(text, kExpected);
+        return Refused(Why::NotATime);
     if (*month < 1 || *month > 12)
-        return Failure(text, "month " + TwoDigits(*month) + " does not exist");
+        return Refused(Why::NoSuchMonth, *month);
     if (*day < 1 || *day > DaysInMonth(*year, *month)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "day %02d does not exist: %04d-%02d has %d days", *day,
-                      *year, *month, DaysInMonth(*year, *month));
-        return Failure(text, buf);
+        IsoTimeRefusal r;
+        r.why = Why::NoSuchDay;
+        r.field = *day;
+        r.year = *year;
+        r.month = *month;
+        r.daysInMonth = DaysInMonth(*year, *month);
+        return Failure(std::move(r));
     }
 
     int hour = 0, minute = 0, second = 0;
@@ -146,28 +190,28 @@ Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunc
     const bool dateOnly = in.AtEnd();
     if (!dateOnly) {
         if (!in.Take('T') && !in.Take('t') && !in.Take(' '))
-            return Failure(text, kExpected);
+            return Refused(Why::NotATime);
         const auto h = in.Digits(2);
         if (!h || !in.Take(':'))
-            return Failure(text, kExpected);
+            return Refused(Why::NotATime);
         const auto m = in.Digits(2);
         if (!m)
-            return Failure(text, kExpected);
+            return Refused(Why::NotATime);
         std::optional<int> s = 0;
         if (in.Take(':')) {
             s = in.Digits(2);
             if (!s)
-                return Failure(text, kExpected);
+                return Refused(Why::NotATime);
             // Output is in whole seconds: a fraction is dropped.
             if ((in.Take('.') || in.Take(',')) && !in.SkipDigits())
-                return Failure(text, kExpected);
+                return Refused(Why::NotATime);
         }
         if (*h > 23)
-            return Failure(text, "hour " + TwoDigits(*h) + " is out of range (00-23)");
+            return Refused(Why::HourOutOfRange, *h);
         if (*m > 59)
-            return Failure(text, "minute " + TwoDigits(*m) + " is out of range (00-59)");
+            return Refused(Why::MinuteOutOfRange, *m);
         if (*s > 59)
-            return Failure(text, "second " + TwoDigits(*s) + " is out of range (00-59)");
+            return Refused(Why::SecondOutOfRange, *s);
         hour = *h;
         minute = *m;
         second = *s;
@@ -179,24 +223,28 @@ Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunc
             in.Take(in.Peek());
             const auto oh = in.Digits(2);
             if (!oh)
-                return Failure(text, kExpected);
+                return Refused(Why::NotATime);
             std::optional<int> om = 0;
             if (in.Take(':')) {
                 om = in.Digits(2);
                 if (!om)
-                    return Failure(text, kExpected);
+                    return Refused(Why::NotATime);
             } else if (!in.AtEnd()) {
                 om = in.Digits(2);
                 if (!om)
-                    return Failure(text, kExpected);
+                    return Refused(Why::NotATime);
             }
             if (*oh > 23 || *om > 59)
-                return Failure(text, "UTC offset out of range (-23:59 to +23:59)");
+                return Refused(Why::OffsetOutOfRange);
             offset = sign * (*oh * 3600 + *om * 60);
         }
     }
-    if (!in.AtEnd())
-        return Failure(text, "unexpected " + Quote(in.Rest()) + " at the end");
+    if (!in.AtEnd()) {
+        IsoTimeRefusal r;
+        r.why = Why::TextAfter;
+        r.after = std::string(in.Rest());
+        return Failure(std::move(r));
+    }
 
     // The wall-clock reading as if it were UTC.
     const std::int64_t wall =
@@ -204,7 +252,7 @@ Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunc
     if (offset)
         return Parsed<TimeWithOffset>::Ok({wall - *offset, *offset});
     if (!localOffset)
-        return Failure(text, "no UTC offset given, and the local one is not known");
+        return Refused(Why::NoLocalOffset);
     // The offsets in effect a day either side cover any clock change near the
     // reading; keep those that map it back onto itself, the earliest first.
     std::optional<std::int64_t> best;
@@ -222,7 +270,7 @@ Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunc
     if (!best && dateOnly)
         best = FirstInstantFrom(wall, localOffset, &bestOffset);
     if (!best)
-        return Failure(text, "that local time does not exist (the clock skips it)");
+        return Refused(Why::SkippedByClock);
     return Parsed<TimeWithOffset>::Ok({*best, bestOffset});
 }
 

@@ -33,8 +33,32 @@ struct TimeWithOffset {
 // occurs twice means the earlier. A date alone means the first instant of
 // that local day: its midnight, or where the clock skips midnight, the
 // instant it jumps. Dates that do not exist, fields out of range and
-// anything left over are refused with a message that quotes the text.
-Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset);
+// anything left over are refused with a message that quotes the text; when
+// refusal is given it also receives the reason as data, so that the caller
+// can word it in the reader's language.
+struct IsoTimeRefusal {
+    enum class Why {
+        YearOutOfRange,   // five digits or a sign
+        NotATime,         // not of the form above
+        NoSuchMonth,      // field
+        NoSuchDay,        // field; year and month have daysInMonth days
+        HourOutOfRange,   // field
+        MinuteOutOfRange, // field
+        SecondOutOfRange, // field
+        OffsetOutOfRange, // beyond -23:59 to +23:59
+        TextAfter,        // after: what is left over
+        NoLocalOffset,    // local time without localOffset
+        SkippedByClock,   // a local time a clock change skips
+    };
+    Why why = Why::NotATime;
+    int field = 0;
+    std::int64_t year = 0;
+    int month = 0;
+    int daysInMonth = 0;
+    std::string after;
+};
+Parsed<TimeWithOffset> ParseIsoTime(std::string_view text, const LocalOffsetFunction& localOffset,
+                                    IsoTimeRefusal* refusal = nullptr);
 
 // The instant as local time at offsetSeconds, with seconds and the offset,
 // e.g. 2026-12-24T14:28:07+09:00 (UTC as +00:00). An offset that is not whole

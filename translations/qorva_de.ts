@@ -67,6 +67,285 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
             <numerusform>Zeiten vor 1600 und nach 2500 sind um mindestens %n Minuten unsicher: die Verlangsamung der Erdrotation (ΔT) ist nicht genauer bekannt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1: der Wert fehlt (eine Option des Toolkits, zum Starten des Gadgets)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 ist eine Option des Toolkits, zum Starten des Gadgets: allein oder mit anderen Toolkit-Optionen angeben, nicht mit --age, --phases oder den anderen</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: die Mondphasen nach %2 fallen vor das Jahr 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: die Mondphasen nach %2 fallen nach dem Jahr 9999</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: die Ereignisse nach %2 fallen vor das Jahr 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: die Ereignisse nach %2 fallen nach dem Jahr 9999</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n Ereignis nach %1 reicht über das Jahr 9999 hinaus</numerusform>
+            <numerusform>--count: %n Ereignisse nach %1 reichen über das Jahr 9999 hinaus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n Mondphase nach %1 reicht über das Jahr 9999 hinaus</numerusform>
+            <numerusform>--count: %n Mondphasen nach %1 reichen über das Jahr 9999 hinaus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>„qorva --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>das Jahr liegt außerhalb von 0000 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>den Monat %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>den Tag %1 gibt es nicht: %2 hat %3 Tage</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>Stunde %1 liegt außerhalb des Bereichs (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>Minute %1 liegt außerhalb des Bereichs (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>Sekunde %1 liegt außerhalb des Bereichs (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>UTC-Versatz außerhalb des Bereichs (-23:59 bis +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>unerwartetes %1 am Ende</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>kein UTC-Versatz angegeben, und der örtliche ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>diese Ortszeit gibt es nicht (die Uhr überspringt sie)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>erwartet wird ein Datum wie 2026-12-24 oder Datum und Uhrzeit wie 2026-12-24T14:28:07, gefolgt von Z, +09:00 oder nichts für Ortszeit</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; liegt in der örtlichen Zeitzone außerhalb der Jahre 0000 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: jetzt liegt in der örtlichen Zeitzone außerhalb der Jahre 0000 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; ist nicht LAT,LON: zwei Zahlen mit Dezimalpunkt, Breite -90 bis 90 und Länge -180 bis 180 (Nord und Ost positiv)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: der nächste Mondaufgang, die Kulmination oder der Monduntergang liegt nach dem Jahr 9999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events und --sky können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place und --format gehören zu --age, --phases, --events oder --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from und --count gehören zu --phases und --events (für --age und --sky --at verwenden)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at gehört zu --age und --sky (für --phases und --events --from verwenden)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place gehört zu --sky, --events und --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format gehört zu --age (waybar) und --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format und --json können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; ist kein bekanntes Format (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: die nächste Hauptphase, der Mondaufgang oder Monduntergang nach %1 liegt nach dem Jahr 9999</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>Das Mondalter jetzt, in einer Zeile: das Alter in Tagen mit zwei Nachkommastellen (wie im Gadget), der Name der Mondphase und der beleuchtete Teil der Scheibe in Prozent, z. B.</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>Das Alter (oder der Himmel) zur Zeit TIME statt jetzt.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>Mit --age: eine JSON-Zeile für ein benutzerdefiniertes Modul von waybar: &quot;text&quot; (das Alter), &quot;alt&quot; und &quot;class&quot; (der Schlüssel der Phase), &quot;percentage&quot; (beleuchtete Prozent) und &quot;tooltip&quot; (der Name, die nächste Hauptphase und wie lange bis dahin, sowie Mondaufgang und Monduntergang, wenn der Ort bekannt ist).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>Die nächsten Hauptphasen, eine pro Zeile: Datum und Uhrzeit im kurzen Format des Gebietsschemas, ein fester Schlüssel (new-moon, first-quarter, full-moon, last-quarter) und der Name, z. B.</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>Die nächsten Mondphasen, Erdnähen, Erdfernen, Mond- und Sonnenfinsternisse in zeitlicher Reihenfolge, eines pro Zeile: die Zeit (bei einer Finsternis ihr Maximum), ein fester Schlüssel (die der Phasen, perigee, apogee, lunar-eclipse, solar-eclipse), der Name und Angaben: distance=KM (Erdmittelpunkt bis Mondmittelpunkt, bei Vollmond, Erdnähe und Erdferne), supermoon=true|false (ein Vollmond unter 360000 km), bei Mondfinsternissen kind=penumbral|partial|total, die Minuten jeder ihrer Phasen (penumbral=, partial=, total=) und visible=true|false (der Mond beim Maximum über dem Horizont des Ortes, wenn der Ort bekannt ist), bei Sonnenfinsternissen kind und, wenn der Ort bekannt ist, was dort zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>Mit --events: eine iCalendar-Datei (RFC 5545) für Kalenderprogramme, ein Termin je Ereignis mit seiner Zeit in UTC, seinem Namen und seinen Angaben. Wie unten erzeugen und moon.ics dann in das Kalenderprogramm importieren:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>Die Mondphasen oder Ereignisse nach TIME statt nach jetzt.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Wie viele, 1 bis 10000 (Vorgabe: 4 Mondphasen, 8 Ereignisse).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>Dasselbe als JSON: für --age ein Objekt, für --phases und --events eine Liste von Objekten. Felder: &quot;time&quot; (ISO 8601 mit UTC-Versatz), &quot;age&quot; (wie angezeigt), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (0 bis 1) und &quot;principal&quot; (true um Neumond, die Viertel und Vollmond, wenn das Bild des Gadgets weiß wird); eine Phase hat &quot;time&quot;, &quot;phase&quot; und &quot;name&quot;; ein Ereignis hat &quot;time&quot;, &quot;event&quot;, &quot;name&quot; und wie oben &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} in Minuten) und &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>Der Mond von Ihrem Ort aus: der nächste Mondaufgang, die Kulmination (wenn er am höchsten steht, genau im Süden oder Norden) und der Monduntergang in Ortszeit, wo er jetzt steht (Höhe und Himmelsrichtung) und seine Entfernung. Mit --json ein Objekt: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings oder time-zone} oder null), &quot;altitude&quot; und &quot;azimuth&quot; (Grad, von Nord über Ost), &quot;distance&quot; (km, Mittelpunkt zu Mittelpunkt), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 mit UTC-Versatz, null, wenn es keinen innerhalb von 35 Tagen gibt).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>Der Ort für --sky, --events und die waybar-Zeile in Dezimalgrad, Nord und Ost positiv, z. B. 35.68,139.69 oder -33.87,151.21. Ohne die Option der Ort aus den Einstellungen (Latitude und Longitude in der Einstellungsdatei), sonst der der Zeitzone (ungefähr: ihre Hauptstadt).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Ein Gadget mit eigener Einstellungsdatei (NAME.ini), eigenem Autostart-Eintrag und eigener Sperre starten; NAME besteht aus 1 bis 64 Buchstaben, Ziffern, - und _ und beginnt nicht mit -. Mit den Optionen oben wählt es die Einstellungsdatei, deren Ort sie verwenden.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Diesen Text anzeigen.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Ohne Optionen startet Qorva das Gadget, ein kleines Fenster, das den Mond zeigt. Die folgenden Optionen geben ihre Antwort aus und beenden sich; sie brauchen keine Anzeige.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME ist ein Datum oder Datum und Uhrzeit nach ISO 8601 in den Jahren 0000 bis 9999:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Ohne Z oder Versatz ist es Ortszeit; ein Datum allein ist der erste Augenblick dieses Tages (seine Mitternacht oder, wo die Uhr Mitternacht überspringt, der Augenblick des Sprungs). Im JSON hat jede Phase eine sekundengenaue Zeit: --from mit dieser Zeit listet die nächste. Wo der örtliche Versatz keine ganzen Minuten hat oder jenseits von +-23:59 liegt, sind JSON-Zeiten in UTC mit Z. Die Zeiten sind in den Jahren 1600 bis 2500 auf etwa eine Minute genau; außerhalb sagt ein Hinweis auf stderr, um wie viel deltaT sie verschieben kann.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>Texte erscheinen in der Sprache des Gadgets: Japanisch unter einem japanischen oder dem C-Gebietsschema, sonst die Übersetzung für das Gebietsschema, Englisch, wenn es keine gibt (LC_ALL, LC_MESSAGES, LANG; die Liste in LANGUAGE zuerst, außer unter C). Datum, Uhrzeit und Zahlen folgen dem Gebietsschema. Die Ausgabe ist UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Exit-Status: 0 erledigt, 1 die Ausgabe konnte nicht geschrieben werden, 2 eine ungültige Option oder ein ungültiger Wert.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

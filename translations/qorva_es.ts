@@ -67,6 +67,285 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
             <numerusform>las horas antes de 1600 y después de 2500 tienen una incertidumbre de al menos %n minutos: el frenado de la rotación terrestre (ΔT) no se conoce mejor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1 no tiene valor (una opción del kit de herramientas, para iniciar el gadget)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 es una opción del kit de herramientas, para iniciar el gadget: úsela sola o con otras opciones del kit, no con --age, --phases ni las demás</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: las fases posteriores a %2 caen antes del año 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: las fases posteriores a %2 caen después del año 9999</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: los eventos posteriores a %2 caen antes del año 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: los eventos posteriores a %2 caen después del año 9999</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n evento posterior a %1 pasa del año 9999</numerusform>
+            <numerusform>--count: %n eventos posteriores a %1 pasan del año 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n fase posterior a %1 pasa del año 9999</numerusform>
+            <numerusform>--count: %n fases posteriores a %1 pasan del año 9999</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>Pruebe &apos;qorva --help&apos;.</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Falta un valor después de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Valor inesperado después de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>el año está fuera de 0000 a 9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>el mes %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>el día %1 no existe: %2 tiene %3 días</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>la hora %1 está fuera de rango (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>el minuto %1 está fuera de rango (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>el segundo %1 está fuera de rango (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>desfase UTC fuera de rango (-23:59 a +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>%1 inesperado al final</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>no se dio un desfase UTC y no se conoce el local</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>esa hora local no existe (el reloj la salta)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>se esperaba una fecha como 2026-12-24, o una fecha y hora como 2026-12-24T14:28:07 seguida de Z, +09:00 o nada para la hora local</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; cae fuera de los años 0000 a 9999 en la zona horaria local</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: ahora cae fuera de los años 0000 a 9999 en la zona horaria local</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 se indica más de una vez</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; no es LAT,LON: dos números con punto decimal, latitud de -90 a 90 y longitud de -180 a 180 (norte y este positivos)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: la próxima salida, tránsito o puesta de la Luna cae después del año 9999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events y --sky no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place y --format van con --age, --phases, --events o --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from y --count van con --phases y --events (para --age y --sky use --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at va con --age y --sky (para --phases y --events use --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place va con --sky, --events y --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format va con --age (waybar) y --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format y --json no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; no es un formato conocido (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: la próxima fase principal, salida o puesta de la Luna posterior a %1 cae después del año 9999</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>La edad de la Luna ahora, en una línea: la edad en días con dos decimales (como la muestra el gadget), el nombre de la fase y la parte iluminada del disco en porcentaje, p. ej.</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>La edad (o el cielo) en TIME en lugar de ahora.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>Con --age: una línea JSON para un módulo personalizado de waybar: &quot;text&quot; (la edad), &quot;alt&quot; y &quot;class&quot; (la clave de la fase), &quot;percentage&quot; (porcentaje iluminado) y &quot;tooltip&quot; (el nombre, la próxima fase principal y cuánto falta, y la salida y la puesta de la Luna si se conoce el lugar).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>Las próximas fases principales, una por línea: la fecha y la hora locales en el formato corto de la configuración regional, una clave fija (new-moon, first-quarter, full-moon, last-quarter) y el nombre, p. ej.</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>Las próximas fases, perigeos, apogeos y eclipses de Luna y de Sol en orden cronológico, uno por línea: la hora (en un eclipse, su máximo), una clave fija (las de las fases, perigee, apogee, lunar-eclipse, solar-eclipse), el nombre y detalles: distance=KM (del centro de la Tierra al de la Luna, en lunas llenas, perigeos y apogeos), supermoon=true|false (una luna llena a menos de 360000 km), en los eclipses de Luna kind=penumbral|partial|total, los minutos de cada una de sus fases (penumbral=, partial=, total=) y visible=true|false (la Luna sobre el horizonte del lugar en el máximo, si se conoce el lugar), en los eclipses de Sol kind y, si se conoce el lugar, lo que se ve desde allí.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>Con --events: un archivo iCalendar (RFC 5545) para programas de calendario, un evento por cada uno con su hora en UTC, su nombre y sus detalles. Créelo como se muestra abajo y luego importe moon.ics en el programa de calendario:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>Las fases o eventos posteriores a TIME en lugar de posteriores a ahora.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Cuántos, de 1 a 10000 (por omisión 4 fases, 8 eventos).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>Lo mismo en JSON: para --age un objeto, para --phases y --events una lista de objetos. Campos: &quot;time&quot; (ISO 8601 con el desfase UTC), &quot;age&quot; (como se muestra), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (de 0 a 1) y &quot;principal&quot; (true cerca de la luna nueva, los cuartos y la luna llena, cuando la imagen del gadget se vuelve blanca); una fase tiene &quot;time&quot;, &quot;phase&quot; y &quot;name&quot;; un evento tiene &quot;time&quot;, &quot;event&quot;, &quot;name&quot; y, como arriba, &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} en minutos) y &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>La Luna desde su lugar: la próxima salida, el tránsito (cuando está más alta, al sur o al norte) y la puesta en hora local, dónde está ahora (altura y dirección) y su distancia. Con --json un objeto: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings o time-zone}, o null), &quot;altitude&quot; y &quot;azimuth&quot; (grados, desde el norte hacia el este), &quot;distance&quot; (km, de centro a centro), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 con el desfase UTC, null si no hay ninguno en 35 días).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>El lugar para --sky, --events y la línea de waybar en grados decimales, norte y este positivos, p. ej. 35.68,139.69 o -33.87,151.21. Sin ella, el lugar de las opciones (Latitude y Longitude en el archivo de configuración); si no, el de la zona horaria (aproximado: su ciudad principal).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Inicia un gadget con su propio archivo de configuración (NAME.ini), su propia entrada de inicio automático y su propio bloqueo; NAME tiene de 1 a 64 letras, dígitos, - y _, y no empieza por -. Con las opciones de arriba, elige el archivo de configuración cuyo lugar usan.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Muestra este texto.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Sin opciones, Qorva inicia el gadget, una pequeña ventana que muestra la Luna. Las opciones siguientes imprimen su respuesta y terminan; no necesitan pantalla.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME es una fecha o una fecha y hora ISO 8601 en los años 0000 a 9999:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Sin Z ni desfase es la hora local; una fecha sola es el primer instante de ese día (su medianoche o, donde el reloj se salta la medianoche, el momento del salto). En JSON cada fase tiene una hora al segundo: --from con esa hora lista la siguiente. Donde el desfase local no es de minutos enteros o pasa de +-23:59, las horas JSON van en UTC con Z. Las horas son exactas a un minuto en los años 1600 a 2500; fuera de ellos, una nota en stderr dice cuánto puede moverlas deltaT.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>Los textos están en el idioma del gadget: japonés con una configuración regional japonesa o C, si no la traducción para la configuración regional, inglés si no la hay (LC_ALL, LC_MESSAGES, LANG; primero la lista de LANGUAGE, salvo con C). Las fechas, horas y números siguen la configuración regional. La salida es UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Estado de salida: 0 hecho, 1 no se pudo escribir la salida, 2 una opción o un valor incorrecto.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

@@ -67,6 +67,285 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
             <numerusform>les heures avant 1600 et après 2500 sont incertaines d&apos;au moins %n minutes : le ralentissement de la rotation de la Terre (ΔT) n&apos;est pas mieux connu</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1 n&apos;a pas de valeur (une option de la boîte à outils, pour lancer le gadget)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 est une option de la boîte à outils, pour lancer le gadget&#xa0;: donnez-la seule ou avec d&apos;autres options de la boîte à outils, pas avec --age, --phases ou les autres</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: les phases après %2 tombent avant l&apos;an 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: les phases après %2 tombent après l&apos;an 9999</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: les événements après %2 tombent avant l&apos;an 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: les événements après %2 tombent après l&apos;an 9999</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n événement après %1 dépasse l&apos;an 9999</numerusform>
+            <numerusform>--count: %n événements après %1 dépassent l&apos;an 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n phase après %1 dépasse l&apos;an 9999</numerusform>
+            <numerusform>--count: %n phases après %1 dépassent l&apos;an 9999</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>Essayez «&#xa0;qorva --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>l&apos;année est hors de 0000 à 9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>le mois %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>le jour %1 n&apos;existe pas&#xa0;: %2 a %3 jours</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>l&apos;heure %1 est hors limites (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>la minute %1 est hors limites (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>la seconde %1 est hors limites (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>décalage UTC hors limites (-23:59 à +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>%1 inattendu à la fin</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>aucun décalage UTC donné, et le décalage local est inconnu</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>cette heure locale n&apos;existe pas (l&apos;horloge la saute)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>attendu&#xa0;: une date comme 2026-12-24, ou une date et une heure comme 2026-12-24T14:28:07 suivies de Z, +09:00 ou rien pour l&apos;heure locale</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; tombe hors des années 0000 à 9999 dans le fuseau horaire local</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: maintenant tombe hors des années 0000 à 9999 dans le fuseau horaire local</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; n&apos;est pas LAT,LON&#xa0;: deux nombres avec un point décimal, latitude de -90 à 90 et longitude de -180 à 180 (nord et est positifs)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: le prochain lever, passage au méridien ou coucher de la Lune tombe après l&apos;an 9999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events et --sky ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place et --format vont avec --age, --phases, --events ou --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from et --count vont avec --phases et --events (pour --age et --sky, utilisez --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at va avec --age et --sky (pour --phases et --events, utilisez --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place va avec --sky, --events et --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format va avec --age (waybar) et --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format et --json ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; n&apos;est pas un format connu (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: la prochaine phase principale, le lever ou le coucher de la Lune après %1 tombe après l&apos;an 9999</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire la sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>L&apos;âge de la Lune maintenant, sur une ligne&#xa0;: l&apos;âge en jours avec deux décimales (comme le gadget l&apos;affiche), le nom de la phase et la partie éclairée du disque en pour cent, par exemple</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>L&apos;âge (ou le ciel) à TIME au lieu de maintenant.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>Avec --age&#xa0;: une ligne JSON pour un module personnalisé de waybar&#xa0;: &quot;text&quot; (l&apos;âge), &quot;alt&quot; et &quot;class&quot; (la clé de la phase), &quot;percentage&quot; (pour cent éclairé) et &quot;tooltip&quot; (le nom, la prochaine phase principale et le temps qui reste jusqu&apos;à elle, et le lever et le coucher de la Lune quand le lieu est connu).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>Les prochaines phases principales, une par ligne&#xa0;: la date et l&apos;heure locales au format court de la locale, une clé fixe (new-moon, first-quarter, full-moon, last-quarter) et le nom, par exemple</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>Les prochaines phases, périgées, apogées, éclipses de Lune et de Soleil dans l&apos;ordre chronologique, un par ligne&#xa0;: l&apos;heure (pour une éclipse son maximum), une clé fixe (les clés des phases, perigee, apogee, lunar-eclipse, solar-eclipse), le nom et des détails&#xa0;: distance=KM (du centre de la Terre à celui de la Lune, aux pleines lunes, périgées et apogées), supermoon=true|false (une pleine lune à moins de 360000 km), pour les éclipses de Lune kind=penumbral|partial|total, les minutes de chacune de ses phases (penumbral=, partial=, total=) et visible=true|false (la Lune au-dessus de l&apos;horizon du lieu au maximum, quand le lieu est connu), pour les éclipses de Soleil kind et, quand le lieu est connu, ce qu&apos;on en voit.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>Avec --events&#xa0;: un fichier iCalendar (RFC 5545) pour les agendas, un événement chacun avec son heure en UTC, son nom et ses détails. Créez-le comme ci-dessous, puis importez moon.ics dans l&apos;agenda&#xa0;:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>Les phases ou les événements après TIME au lieu d&apos;après maintenant.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Combien, de 1 à 10000 (par défaut 4 phases, 8 événements).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>La même chose en JSON&#xa0;: pour --age un objet, pour --phases et --events une liste d&apos;objets. Champs&#xa0;: &quot;time&quot; (ISO 8601 avec le décalage UTC), &quot;age&quot; (tel qu&apos;affiché), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (0 à 1) et &quot;principal&quot; (true autour de la nouvelle lune, des quartiers et de la pleine lune, quand l&apos;image du gadget devient blanche)&#xa0;; une phase a &quot;time&quot;, &quot;phase&quot; et &quot;name&quot;&#xa0;; un événement a &quot;time&quot;, &quot;event&quot;, &quot;name&quot; et comme ci-dessus &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} en minutes) et &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>La Lune vue de votre lieu&#xa0;: le prochain lever, passage au méridien (quand elle est au plus haut, plein sud ou plein nord) et coucher en heure locale, sa position actuelle (hauteur et direction) et sa distance. Avec --json un objet&#xa0;: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings ou time-zone}, ou null), &quot;altitude&quot; et &quot;azimuth&quot; (degrés, du nord vers l&apos;est), &quot;distance&quot; (km, de centre à centre), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 avec le décalage UTC, null s&apos;il n&apos;y en a pas dans les 35 jours).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>Le lieu pour --sky, --events et la ligne waybar en degrés décimaux, nord et est positifs, par exemple 35.68,139.69 ou -33.87,151.21. Sans elle, le lieu des options (Latitude et Longitude dans le fichier de configuration), sinon celui du fuseau horaire (approximatif&#xa0;: sa ville principale).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Lance un gadget avec son propre fichier de configuration (NAME.ini), sa propre entrée de démarrage automatique et son propre verrou&#xa0;; NAME compte 1 à 64 lettres, chiffres, - et _, sans commencer par -. Avec les options ci-dessus, il choisit le fichier de configuration dont elles prennent le lieu.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Affiche ce texte.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Sans option, Qorva lance le gadget, une petite fenêtre qui montre la Lune. Les options ci-dessous affichent leur réponse et quittent&#xa0;; elles n&apos;ont pas besoin d&apos;affichage graphique.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME est une date ou une date et une heure ISO 8601 dans les années 0000 à 9999&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Sans Z ni décalage, c&apos;est l&apos;heure locale&#xa0;; une date seule est le premier instant de ce jour (son minuit, ou l&apos;instant où l&apos;horloge saute là où elle saute minuit). En JSON, chaque phase a une heure à la seconde&#xa0;: --from avec cette heure liste la suivante. Là où le décalage local n&apos;est pas un nombre entier de minutes ou dépasse +-23:59, les heures JSON sont en UTC avec Z. Les heures sont justes à une minute près dans les années 1600 à 2500&#xa0;; en dehors, une note sur stderr dit de combien deltaT peut les décaler.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>Les textes sont dans la langue du gadget&#xa0;: japonais sous une locale japonaise ou la locale C, sinon la traduction pour la locale, anglais s&apos;il n&apos;y en a pas (LC_ALL, LC_MESSAGES, LANG&#xa0;; la liste de LANGUAGE d&apos;abord, sauf sous la locale C). Les dates, heures et nombres suivent la locale. La sortie est en UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 la sortie n&apos;a pas pu être écrite, 2 une option ou une valeur incorrecte.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

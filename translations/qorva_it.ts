@@ -67,6 +67,285 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
             <numerusform>gli orari prima del 1600 e dopo il 2500 sono incerti di almeno %n minuti: il rallentamento della rotazione terrestre (ΔT) non è noto meglio</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1 non ha il suo valore (un&apos;opzione del toolkit, per avviare il gadget)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 è un&apos;opzione del toolkit, per avviare il gadget: usarla da sola o con altre opzioni del toolkit, non con --age, --phases o le altre</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>adesso</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: le fasi dopo %2 cadono prima dell&apos;anno 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: le fasi dopo %2 cadono dopo l&apos;anno 9999</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: gli eventi dopo %2 cadono prima dell&apos;anno 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: gli eventi dopo %2 cadono dopo l&apos;anno 9999</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n evento dopo %1 va oltre l&apos;anno 9999</numerusform>
+            <numerusform>--count: %n eventi dopo %1 vanno oltre l&apos;anno 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n fase dopo %1 va oltre l&apos;anno 9999</numerusform>
+            <numerusform>--count: %n fasi dopo %1 vanno oltre l&apos;anno 9999</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>Usare &apos;qorva --help&apos; per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Valore mancante dopo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Valore inatteso dopo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>l&apos;anno è fuori da 0000 a 9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>il mese %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>il giorno %1 non esiste: %2 ha %3 giorni</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>l&apos;ora %1 è fuori intervallo (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>il minuto %1 è fuori intervallo (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>il secondo %1 è fuori intervallo (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>scostamento da UTC fuori intervallo (da -23:59 a +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>%1 inatteso alla fine</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>nessuno scostamento da UTC indicato, e quello locale non è noto</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>quest&apos;ora locale non esiste (l&apos;orologio la salta)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>atteso una data come 2026-12-24, o una data e un&apos;ora come 2026-12-24T14:28:07 seguite da Z, +09:00 o niente per l&apos;ora locale</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; cade fuori dagli anni da 0000 a 9999 nel fuso orario locale</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: adesso cade fuori dagli anni da 0000 a 9999 nel fuso orario locale</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 è indicata più di una volta</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; non è LAT,LON: due numeri con il punto decimale, latitudine da -90 a 90 e longitudine da -180 a 180 (nord ed est positivi)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: il prossimo sorgere, culminazione o tramonto della Luna cade dopo l&apos;anno 9999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>argomento inatteso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events e --sky non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place e --format vanno con --age, --phases, --events o --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from e --count vanno con --phases e --events (per --age e --sky usare --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at va con --age e --sky (per --phases e --events usare --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place va con --sky, --events e --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format va con --age (waybar) e --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format e --json non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; non è un formato noto (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: la prossima fase principale, il sorgere o il tramonto della Luna dopo %1 cade dopo l&apos;anno 9999</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>errore di scrittura</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>L&apos;età della Luna adesso, su una riga: l&apos;età in giorni con due decimali (come la mostra il gadget), il nome della fase e la parte illuminata del disco in percentuale, ad es.</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>L&apos;età (o il cielo) a TIME invece che adesso.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>Con --age: una riga JSON per un modulo personalizzato di waybar: &quot;text&quot; (l&apos;età), &quot;alt&quot; e &quot;class&quot; (la chiave della fase), &quot;percentage&quot; (percentuale illuminata) e &quot;tooltip&quot; (il nome, la prossima fase principale e quanto manca, e il sorgere e il tramonto della Luna quando il luogo è noto).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>Le prossime fasi principali, una per riga: la data e l&apos;ora locali nel formato breve della localizzazione, una chiave fissa (new-moon, first-quarter, full-moon, last-quarter) e il nome, ad es.</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>Le prossime fasi, perigei, apogei, eclissi di Luna e di Sole in ordine di tempo, uno per riga: l&apos;ora (per un&apos;eclissi il suo massimo), una chiave fissa (quelle delle fasi, perigee, apogee, lunar-eclipse, solar-eclipse), il nome e i dettagli: distance=KM (dal centro della Terra a quello della Luna, per lune piene, perigei e apogei), supermoon=true|false (una luna piena sotto i 360000 km), per le eclissi di Luna kind=penumbral|partial|total, i minuti di ciascuna delle sue fasi (penumbral=, partial=, total=) e visible=true|false (la Luna sopra l&apos;orizzonte del luogo al massimo, quando il luogo è noto), per le eclissi di Sole kind e, quando il luogo è noto, ciò che se ne vede da lì.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>Con --events: un file iCalendar (RFC 5545) per i programmi di calendario, un evento ciascuno con l&apos;ora in UTC, il nome e i dettagli. Crearlo come qui sotto, poi importare moon.ics nel programma di calendario:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>Le fasi o gli eventi dopo TIME invece che dopo adesso.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Quanti, da 1 a 10000 (predefinito 4 fasi, 8 eventi).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>Lo stesso in JSON: per --age un oggetto, per --phases e --events un elenco di oggetti. Campi: &quot;time&quot; (ISO 8601 con lo scostamento da UTC), &quot;age&quot; (come mostrata), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (da 0 a 1) e &quot;principal&quot; (true intorno a luna nuova, quarti e luna piena, quando l&apos;immagine del gadget diventa bianca); una fase ha &quot;time&quot;, &quot;phase&quot; e &quot;name&quot;; un evento ha &quot;time&quot;, &quot;event&quot;, &quot;name&quot; e, come sopra, &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} in minuti) e &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>La Luna dal tuo luogo: il prossimo sorgere, la culminazione (quando è più alta, esattamente a sud o a nord) e il tramonto in ora locale, dove si trova adesso (altezza e direzione) e la sua distanza. Con --json un oggetto: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings o time-zone}, oppure null), &quot;altitude&quot; e &quot;azimuth&quot; (gradi, da nord verso est), &quot;distance&quot; (km, da centro a centro), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 con lo scostamento da UTC, null se non ce n&apos;è uno entro 35 giorni).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>Il luogo per --sky, --events e la riga di waybar in gradi decimali, nord ed est positivi, ad es. 35.68,139.69 o -33.87,151.21. Senza di essa il luogo delle opzioni (Latitude e Longitude nel file delle impostazioni), altrimenti quello del fuso orario (approssimato: la sua città principale).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Avvia un gadget con un proprio file delle impostazioni (NAME.ini), una propria voce di avvio automatico e un proprio blocco; NAME ha da 1 a 64 lettere, cifre, - e _, e non inizia con -. Con le opzioni sopra sceglie il file delle impostazioni di cui usano il luogo.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Mostra questo testo.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Senza opzioni Qorva avvia il gadget, una piccola finestra che mostra la Luna. Le opzioni seguenti stampano la loro risposta ed escono; non hanno bisogno di un display.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME è una data o una data e un&apos;ora ISO 8601 negli anni da 0000 a 9999:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Senza Z o scostamento è l&apos;ora locale; una data da sola è il primo istante di quel giorno (la sua mezzanotte o, dove l&apos;orologio salta la mezzanotte, l&apos;istante del salto). Nel JSON ogni fase ha un&apos;ora al secondo: --from con quell&apos;ora elenca la successiva. Dove lo scostamento locale non è di minuti interi o supera +-23:59, le ore JSON sono in UTC con Z. Le ore sono esatte a circa un minuto negli anni da 1600 a 2500; al di fuori, una nota su stderr dice di quanto deltaT può spostarle.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>I testi sono nella lingua del gadget: giapponese con una localizzazione giapponese o C, altrimenti la traduzione per la localizzazione, inglese se non c&apos;è (LC_ALL, LC_MESSAGES, LANG; prima l&apos;elenco in LANGUAGE, tranne con C). Date, ore e numeri seguono la localizzazione. L&apos;output è UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Stato di uscita: 0 fatto, 1 impossibile scrivere l&apos;output, 2 un&apos;opzione o un valore non validi.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

@@ -66,6 +66,283 @@
             <numerusform>1600년 이전과 2500년 이후의 시각은 지구 자전의 느려짐(ΔT)을 정확히 알 수 없어 최소 %n분의 오차가 있을 수 있습니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1의 값이 없습니다 (툴킷의 옵션으로, 가젯을 시작할 때 씁니다)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1은(는) 툴킷의 옵션으로, 가젯을 시작할 때 씁니다: 단독으로 또는 다른 툴킷 옵션과 함께 쓰고, --age, --phases 등과는 함께 쓰지 마십시오</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: %2 이후의 위상이 0000년 이전이 됩니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: %2 이후의 위상이 9999년 이후가 됩니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: %2 이후의 이벤트가 0000년 이전이 됩니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: %2 이후의 이벤트가 9999년 이후가 됩니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %1 이후의 이벤트 %n개가 9999년을 넘어갑니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %1 이후의 위상 %n개가 9999년을 넘어갑니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>자세한 내용은 &apos;qorva --help&apos;를 참고하십시오.</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>&apos;%1&apos; 뒤에 값이 없습니다.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>&apos;%1&apos; 뒤에 예상하지 못한 값이 있습니다.</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>연도가 0000에서 9999 사이가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>%1월은 없습니다</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>%1일은 없습니다: %2은(는) %3일까지입니다</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>시 %1이(가) 범위를 벗어났습니다 (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>분 %1이(가) 범위를 벗어났습니다 (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>초 %1이(가) 범위를 벗어났습니다 (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>UTC 오프셋이 범위를 벗어났습니다 (-23:59 ~ +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>끝에 예상하지 못한 %1이(가) 있습니다</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>UTC 오프셋이 없고 현지 오프셋도 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>그 현지 시각은 존재하지 않습니다 (시계가 건너뜁니다)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>2026-12-24 같은 날짜, 또는 2026-12-24T14:28:07 같은 날짜와 시각 뒤에 Z, +09:00 또는 아무것도 없는 형식(현지 시각)이어야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot;은(는) 현지 시간대에서 0000년부터 9999년의 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: 현재가 현지 시간대에서 0000년부터 9999년의 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1이(가) 두 번 이상 지정되었습니다</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot;은(는) LAT,LON 형식이 아닙니다: 소수점을 쓰는 두 수로, 위도는 -90에서 90, 경도는 -180에서 180 (북쪽과 동쪽이 양수)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: 달의 다음 월출, 남중 또는 월몰이 9999년 이후입니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot;은(는) %2에서 %3 사이의 정수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>예상하지 못한 인수 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events, --sky는 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place, --format은 --age, --phases, --events 또는 --sky와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from과 --count는 --phases와 --events에 씁니다 (--age와 --sky에는 --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at은 --age와 --sky에 씁니다 (--phases와 --events에는 --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place는 --sky, --events, --age --format waybar에 씁니다</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format은 --age(waybar)와 --events(ics)에 씁니다</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format과 --json은 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot;은(는) 쓸 수 있는 형식이 아닙니다 (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: %1 이후의 다음 주요 위상, 월출 또는 월몰이 9999년 이후입니다</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>출력을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>쓰기 오류</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>지금의 월령을 한 줄로 출력합니다: 소수 둘째 자리까지의 월령(일, 가젯에 표시되는 것과 같음), 위상의 이름, 달 표면이 빛나는 부분의 비율(%). 예:</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>지금 대신 TIME 시점의 월령(또는 하늘)을 출력합니다.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>--age와 함께: waybar 사용자 정의 모듈용 JSON 한 줄을 출력합니다: &quot;text&quot;(월령), &quot;alt&quot;와 &quot;class&quot;(위상의 키), &quot;percentage&quot;(빛나는 비율 %), &quot;tooltip&quot;(이름, 다음 주요 위상과 그때까지 남은 시간, 위치를 알면 월출과 월몰).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>다음 주요 위상을 한 줄에 하나씩 출력합니다: 로캘의 짧은 형식으로 된 현지 날짜와 시각, 고정된 키(new-moon, first-quarter, full-moon, last-quarter), 이름. 예:</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>다음 위상, 근지점, 원지점, 월식과 일식을 시간 순서로 한 줄에 하나씩 출력합니다: 시각(식은 최대식), 고정된 키(위상의 키, perigee, apogee, lunar-eclipse, solar-eclipse), 이름과 세부 정보: distance=KM(지구 중심에서 달 중심까지, 보름달, 근지점, 원지점에), supermoon=true|false(360000 km 미만의 보름달), 월식에는 kind=penumbral|partial|total, 각 단계의 분(penumbral=, partial=, total=), visible=true|false(위치를 알 때, 최대식에 그 위치에서 달이 지평선 위에 있는지), 일식에는 kind와, 위치를 알 때 그곳에서 보이는 모습.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>--events와 함께: 달력 프로그램용 iCalendar 파일(RFC 5545)을 출력합니다. 이벤트마다 UTC 시각, 이름, 세부 정보가 있습니다. 아래처럼 만든 다음 moon.ics를 달력 프로그램에서 가져오십시오:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>지금 이후 대신 TIME 이후의 위상 또는 이벤트를 출력합니다.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>출력할 개수, 1에서 10000까지 (기본값은 위상 4개, 이벤트 8개).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>같은 내용을 JSON으로 출력합니다: --age는 객체 하나, --phases와 --events는 객체의 목록. 필드: &quot;time&quot;(UTC 오프셋이 붙은 ISO 8601), &quot;age&quot;(표시되는 대로), &quot;phase&quot;(new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot;(0에서 1), &quot;principal&quot;(삭, 상현, 망, 하현 무렵 가젯의 그림이 흰색이 될 때 true). 위상에는 &quot;time&quot;, &quot;phase&quot;, &quot;name&quot;, 이벤트에는 &quot;time&quot;, &quot;event&quot;, &quot;name&quot;과 위와 같이 &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot;(분 단위의 {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}), &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>당신의 위치에서 본 달: 다음 월출, 남중(가장 높이 뜰 때, 정남 또는 정북), 월몰의 현지 시각, 지금의 위치(고도와 방위), 거리. --json에서는 객체 하나: &quot;time&quot;, &quot;place&quot;({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings 또는 time-zone} 또는 null), &quot;altitude&quot;와 &quot;azimuth&quot;(도, 방위는 북에서 동쪽으로), &quot;distance&quot;(km, 중심에서 중심까지), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot;(UTC 오프셋이 붙은 ISO 8601, 35일 안에 없으면 null).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>--sky, --events, waybar 줄에 쓰는 위치를 십진수 도로 지정합니다. 북쪽과 동쪽이 양수이며, 예를 들면 35.68,139.69 또는 -33.87,151.21. 지정하지 않으면 옵션의 위치(설정 파일의 Latitude와 Longitude), 그것도 없으면 시간대의 위치(대략: 그 주요 도시).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>전용 설정 파일(NAME.ini), 자동 시작 항목, 잠금을 가진 가젯을 시작합니다. NAME은 1에서 64자의 영문자, 숫자, -, _이며 -로 시작하지 않습니다. 위의 옵션과 함께 쓰면 위치를 읽을 설정 파일을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>이 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>버전을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>사용법:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>옵션 없이 실행하면 Qorva는 달을 보여 주는 작은 창인 가젯을 시작합니다. 아래 옵션은 답을 출력하고 끝나며, 디스플레이가 필요 없습니다.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME은 0000년부터 9999년까지의 ISO 8601 날짜 또는 날짜와 시각입니다. 예:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Z나 오프셋이 없으면 현지 시각입니다. 날짜만 있으면 그날의 첫 순간(자정, 또는 시계가 자정을 건너뛰는 날에는 시계가 넘어가는 순간)입니다. JSON에서 각 위상의 시각은 초 단위로 하나입니다: 그 시각을 --from에 주면 다음 위상부터 출력합니다. 현지 오프셋이 분 단위가 아니거나 +-23:59를 넘으면 JSON 시각은 Z가 붙은 UTC입니다. 시각은 1600년부터 2500년까지 약 1분 정확도입니다. 그 밖에서는 deltaT로 얼마나 어긋날 수 있는지 stderr에 알립니다.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>텍스트는 가젯과 같은 언어입니다: 일본어 또는 C 로캘에서는 일본어, 그 밖에는 로캘의 번역, 번역이 없으면 영어 (LC_ALL, LC_MESSAGES, LANG. 로캘이 C가 아니면 LANGUAGE의 목록이 먼저). 날짜, 시각, 숫자는 로캘을 따릅니다. 출력은 UTF-8입니다.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>종료 상태: 0 완료, 1 출력을 쓸 수 없음, 2 잘못된 옵션 또는 값.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

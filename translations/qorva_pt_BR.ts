@@ -67,6 +67,285 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
             <numerusform>horários antes de 1600 e depois de 2500 têm incerteza de pelo menos %n minutos: o atraso da rotação da Terra (ΔT) não é conhecido melhor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>%1 está sem valor (uma opção do toolkit, para iniciar o gadget)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 é uma opção do toolkit, para iniciar o gadget: use-a sozinha ou com outras opções do toolkit, não com --age, --phases ou as outras</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>agora</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: as fases depois de %2 caem antes do ano 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: as fases depois de %2 caem depois do ano 9999</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: os eventos depois de %2 caem antes do ano 0000</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: os eventos depois de %2 caem depois do ano 9999</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n evento depois de %1 passa do ano 9999</numerusform>
+            <numerusform>--count: %n eventos depois de %1 passam do ano 9999</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n fase depois de %1 passa do ano 9999</numerusform>
+            <numerusform>--count: %n fases depois de %1 passam do ano 9999</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>Tente &apos;qorva --help&apos;.</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Opção desconhecida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Faltando valor depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Valor inesperado depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>o ano está fora de 0000 a 9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>o mês %1 não existe</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>o dia %1 não existe: %2 tem %3 dias</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>a hora %1 está fora do intervalo (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>o minuto %1 está fora do intervalo (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>o segundo %1 está fora do intervalo (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>deslocamento UTC fora do intervalo (-23:59 a +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>%1 inesperado no fim</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>nenhum deslocamento UTC informado, e o local não é conhecido</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>esse horário local não existe (o relógio o pula)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>esperava-se uma data como 2026-12-24, ou data e hora como 2026-12-24T14:28:07 seguidas de Z, +09:00 ou nada para o horário local</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; cai fora dos anos 0000 a 9999 no fuso horário local</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: agora cai fora dos anos 0000 a 9999 no fuso horário local</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 foi informada mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; não é LAT,LON: dois números com ponto decimal, latitude de -90 a 90 e longitude de -180 a 180 (norte e leste positivos)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: o próximo nascer, culminação ou ocaso da Lua cai depois do ano 9999</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events e --sky não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place e --format vão com --age, --phases, --events ou --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from e --count vão com --phases e --events (para --age e --sky use --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at vai com --age e --sky (para --phases e --events use --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place vai com --sky, --events e --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format vai com --age (waybar) e --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format e --json não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; não é um formato conhecido (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: a próxima fase principal, nascer ou ocaso da Lua depois de %1 cai depois do ano 9999</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>não é possível gravar a saída: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>erro de gravação</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>A idade da Lua agora, em uma linha: a idade em dias com duas casas decimais (como o gadget mostra), o nome da fase e a parte iluminada do disco em porcentagem, por exemplo</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>A idade (ou o céu) em TIME em vez de agora.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>Com --age: uma linha JSON para um módulo personalizado do waybar: &quot;text&quot; (a idade), &quot;alt&quot; e &quot;class&quot; (a chave da fase), &quot;percentage&quot; (porcentagem iluminada) e &quot;tooltip&quot; (o nome, a próxima fase principal e quanto falta para ela, e o nascer e o ocaso da Lua quando o local é conhecido).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>As próximas fases principais, uma por linha: a data e a hora locais no formato curto da localidade, uma chave fixa (new-moon, first-quarter, full-moon, last-quarter) e o nome, por exemplo</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>As próximas fases, perigeus, apogeus, eclipses lunares e solares em ordem cronológica, um por linha: a hora (para um eclipse, seu máximo), uma chave fixa (as das fases, perigee, apogee, lunar-eclipse, solar-eclipse), o nome e detalhes: distance=KM (do centro da Terra ao da Lua, nas luas cheias, perigeus e apogeus), supermoon=true|false (uma lua cheia a menos de 360000 km), nos eclipses lunares kind=penumbral|partial|total, os minutos de cada uma de suas fases (penumbral=, partial=, total=) e visible=true|false (a Lua acima do horizonte do local no máximo, quando o local é conhecido), nos eclipses solares kind e, quando o local é conhecido, o que se vê de lá.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>Com --events: um arquivo iCalendar (RFC 5545) para programas de agenda, um evento cada com sua hora em UTC, seu nome e seus detalhes. Crie-o como abaixo e depois importe moon.ics no programa de agenda:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>As fases ou eventos depois de TIME em vez de depois de agora.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Quantos, de 1 a 10000 (padrão: 4 fases, 8 eventos).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>O mesmo em JSON: para --age um objeto, para --phases e --events uma lista de objetos. Campos: &quot;time&quot; (ISO 8601 com o deslocamento UTC), &quot;age&quot; (como mostrada), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (0 a 1) e &quot;principal&quot; (true perto da lua nova, dos quartos e da lua cheia, quando a imagem do gadget fica branca); uma fase tem &quot;time&quot;, &quot;phase&quot; e &quot;name&quot;; um evento tem &quot;time&quot;, &quot;event&quot;, &quot;name&quot; e, como acima, &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} em minutos) e &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>A Lua vista do seu local: o próximo nascer, a culminação (quando fica mais alta, exatamente ao sul ou ao norte) e o ocaso no horário local, onde ela está agora (altura e direção) e sua distância. Com --json um objeto: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings ou time-zone}, ou null), &quot;altitude&quot; e &quot;azimuth&quot; (graus, do norte para o leste), &quot;distance&quot; (km, de centro a centro), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 com o deslocamento UTC, null quando não há nenhum em 35 dias).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>O local para --sky, --events e a linha do waybar em graus decimais, norte e leste positivos, por exemplo 35.68,139.69 ou -33.87,151.21. Sem ela, o local das opções (Latitude e Longitude no arquivo de configurações); senão, o do fuso horário (aproximado: sua cidade principal).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Inicia um gadget com arquivo de configurações (NAME.ini), entrada de início automático e trava próprios; NAME tem de 1 a 64 letras, dígitos, - e _, e não começa com -. Com as opções acima, escolhe o arquivo de configurações cujo local elas usam.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Mostra este texto.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Sem opções, o Qorva inicia o gadget, uma pequena janela que mostra a Lua. As opções abaixo imprimem sua resposta e saem; não precisam de tela.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME é uma data ou data e hora ISO 8601 nos anos 0000 a 9999:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Sem Z ou deslocamento é o horário local; uma data sozinha é o primeiro instante desse dia (sua meia-noite ou, onde o relógio pula a meia-noite, o momento do salto). No JSON cada fase tem uma hora ao segundo: --from com essa hora lista a seguinte. Onde o deslocamento local não é de minutos inteiros ou passa de +-23:59, as horas JSON ficam em UTC com Z. As horas valem com cerca de um minuto nos anos 1600 a 2500; fora deles, uma nota em stderr diz quanto deltaT pode deslocá-las.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>Os textos ficam no idioma do gadget: japonês com uma localidade japonesa ou C, senão a tradução para a localidade, inglês quando não houver (LC_ALL, LC_MESSAGES, LANG; a lista em LANGUAGE primeiro, exceto com C). Datas, horas e números seguem a localidade. A saída é UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Status de saída: 0 concluído, 1 a saída não pôde ser gravada, 2 uma opção ou um valor inválido.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

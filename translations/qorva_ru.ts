@@ -68,6 +68,287 @@
             <numerusform>время до 1600 и после 2500 года неточно как минимум на %n минут: замедление вращения Земли (ΔT) точнее не известно</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 の値がありません（ツールキットのオプションで、ガジェットの起動用です）</source>
+        <extracomment>%1 the option as given (&quot;-session&quot;).</extracomment>
+        <translation>у %1 нет значения (это параметр инструментария, для запуска гаджета)</translation>
+    </message>
+    <message>
+        <source>%1 はツールキットのオプションで、ガジェットの起動用です。単独か、ほかのツールキットのオプションと共に使い、--age、--phases などとは使えません</source>
+        <extracomment>%1 the option as given (&quot;-display&quot;).</extracomment>
+        <translation>%1 — параметр инструментария, для запуска гаджета: указывайте его отдельно или с другими параметрами инструментария, но не с --age, --phases и остальными</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <comment>after now</comment>
+        <extracomment>What follows &quot;after&quot; in &quot;the phases after now&quot;: the present instant.</extracomment>
+        <translation>текущего момента</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は0000年より前になります</source>
+        <extracomment>%1 the option, %2 the instant: &quot;2026-01-01&quot; quoted, or &quot;now&quot;.</extracomment>
+        <translation>%1: фазы после %2 приходятся на время до 0000 года</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後の月相は9999年より後になります</source>
+        <translation>%1: фазы после %2 приходятся на время после 9999 года</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは0000年より前になります</source>
+        <translation>%1: события после %2 приходятся на время до 0000 года</translation>
+    </message>
+    <message>
+        <source>%1: %2 より後のイベントは9999年より後になります</source>
+        <translation>%1: события после %2 приходятся на время после 9999 года</translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件のイベントは9999年を越えます</source>
+        <extracomment>%n how many were asked for, %1 the instant they follow (&quot;2026-01-01&quot; quoted, or now).</extracomment>
+        <translation>
+            <numerusform>--count: %n событие после %1 выходит за 9999 год</numerusform>
+            <numerusform>--count: %n события после %1 выходят за 9999 год</numerusform>
+            <numerusform>--count: %n событий после %1 выходят за 9999 год</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--count: %1 より後の%n件の月相は9999年を越えます</source>
+        <translation>
+            <numerusform>--count: %n фаза после %1 выходит за 9999 год</numerusform>
+            <numerusform>--count: %n фазы после %1 выходят за 9999 год</numerusform>
+            <numerusform>--count: %n фаз после %1 выходят за 9999 год</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;qorva --help&apos; を見てください。</source>
+        <translation>Попробуйте «qorva --help».</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <extracomment>%1 the option&apos;s name without its dashes.</extracomment>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; の後に値がありません</source>
+        <extracomment>%1 the option as given (&quot;--at&quot;).</extracomment>
+        <translation>Нет значения после «%1».</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に値は付けられません</source>
+        <extracomment>%1 the option as given (&quot;--age&quot;), which takes no value.</extracomment>
+        <translation>Лишнее значение после «%1».</translation>
+    </message>
+    <message>
+        <source>年が0000から9999の外です</source>
+        <translation>год вне диапазона 0000–9999</translation>
+    </message>
+    <message>
+        <source>%1月はありません</source>
+        <extracomment>%1 the month as given, two digits.</extracomment>
+        <translation>месяца %1 не существует</translation>
+    </message>
+    <message>
+        <source>%1日はありません: %2は%3日までです</source>
+        <extracomment>%1 the day as given, two digits; %2 the year and month (&quot;2026-02&quot;); %3 its days.</extracomment>
+        <translation>дня %1 не существует: в %2 дней %3</translation>
+    </message>
+    <message>
+        <source>%1時は範囲外です（00-23）</source>
+        <extracomment>%1 the hour as given, two digits.</extracomment>
+        <translation>час %1 вне диапазона (00-23)</translation>
+    </message>
+    <message>
+        <source>%1分は範囲外です（00-59）</source>
+        <extracomment>%1 the minute as given, two digits.</extracomment>
+        <translation>минута %1 вне диапазона (00-59)</translation>
+    </message>
+    <message>
+        <source>%1秒は範囲外です（00-59）</source>
+        <extracomment>%1 the second as given, two digits.</extracomment>
+        <translation>секунда %1 вне диапазона (00-59)</translation>
+    </message>
+    <message>
+        <source>UTC からの時差が範囲外です（-23:59 から +23:59）</source>
+        <translation>смещение от UTC вне диапазона (от -23:59 до +23:59)</translation>
+    </message>
+    <message>
+        <source>末尾に余分な %1 があります</source>
+        <extracomment>%1 what is left over after the time, quoted.</extracomment>
+        <translation>лишнее %1 в конце</translation>
+    </message>
+    <message>
+        <source>UTC からの時差がなく、現地の時差も分かりません</source>
+        <translation>смещение от UTC не указано, а местное неизвестно</translation>
+    </message>
+    <message>
+        <source>その現地時刻はありません（時計がそこを飛ばします）</source>
+        <translation>такого местного времени нет (часы его пропускают)</translation>
+    </message>
+    <message>
+        <source>2026-12-24 のような日付か、2026-12-24T14:28:07 のような日付と時刻の後に Z、+09:00 または何も付けない形（現地時刻）が必要です</source>
+        <translation>ожидается дата вида 2026-12-24 или дата и время вида 2026-12-24T14:28:07, за которыми следует Z, +09:00 или ничего для местного времени</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option, %2 its value.</extracomment>
+        <translation>%1: &quot;%2&quot; выходит за 0000–9999 годы в местном часовом поясе</translation>
+    </message>
+    <message>
+        <source>%1: 現在は現地時刻で0000年から9999年の外です</source>
+        <extracomment>%1 the option (--age or --sky), when the clock&apos;s now is outside the years.</extracomment>
+        <translation>%1: текущий момент выходит за 0000–9999 годы в местном часовом поясе</translation>
+    </message>
+    <message>
+        <source>%1 が2回以上指定されています</source>
+        <extracomment>%1 the option (&quot;--at&quot;).</extracomment>
+        <translation>%1 указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>--place: &quot;%1&quot; は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、緯度は -90 から 90、経度は -180 から 180（北と東が正）</source>
+        <extracomment>%1 the value given. LAT,LON is the form of the value, as --help names it.</extracomment>
+        <translation>--place: &quot;%1&quot; не в виде LAT,LON: нужны два числа с десятичной точкой, широта от -90 до 90 и долгота от -180 до 180 (север и восток положительны)</translation>
+    </message>
+    <message>
+        <source>--at: 次の月の出、南中または月の入りは9999年より後です</source>
+        <translation>--at: следующий восход, кульминация или заход Луны приходится на время после 9999 года</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は %2 から %3 までの整数ではありません</source>
+        <extracomment>%1 the value given, %2 and %3 the smallest and largest count.</extracomment>
+        <translation>&quot;%1&quot; не целое число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>余分な引数 &quot;%1&quot;</source>
+        <extracomment>%1 the argument, which is not an option.</extracomment>
+        <translation>лишний аргумент &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--age、--phases、--events、--sky は同時に使えません</source>
+        <translation>--age, --phases, --events и --sky нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>--json、--at、--from、--count、--place と --format は --age、--phases、--events または --sky と共に使います</source>
+        <translation>--json, --at, --from, --count, --place и --format используются с --age, --phases, --events или --sky</translation>
+    </message>
+    <message>
+        <source>--from と --count は --phases と --events に使います（--age と --sky には --at）</source>
+        <translation>--from и --count используются с --phases и --events (для --age и --sky используйте --at)</translation>
+    </message>
+    <message>
+        <source>--at は --age と --sky に使います（--phases と --events には --from）</source>
+        <translation>--at используется с --age и --sky (для --phases и --events используйте --from)</translation>
+    </message>
+    <message>
+        <source>--place は --sky、--events と --age --format waybar に使います</source>
+        <translation>--place используется с --sky, --events и --age --format waybar</translation>
+    </message>
+    <message>
+        <source>--format は --age（waybar）と --events（ics）に使います</source>
+        <translation>--format используется с --age (waybar) и --events (ics)</translation>
+    </message>
+    <message>
+        <source>--format と --json は同時に使えません</source>
+        <translation>--format и --json нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>--format: &quot;%1&quot; は使える形式ではありません（%2）</source>
+        <extracomment>%1 the value given, %2 the one format that goes there.</extracomment>
+        <translation>--format: &quot;%1&quot; — неизвестный формат (%2)</translation>
+    </message>
+    <message>
+        <source>--format: %1 より後の次の主な月相、月の出または月の入りは9999年より後です</source>
+        <extracomment>%1 the instant: &quot;2026-01-01&quot; quoted, or now.</extracomment>
+        <translation>--format: следующая главная фаза, восход или заход Луны после %1 приходится на время после 9999 года</translation>
+    </message>
+    <message>
+        <source>出力を書き込めません: %1</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>не удаётся записать вывод: %1</translation>
+    </message>
+    <message>
+        <source>書き込みエラー</source>
+        <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>現在の月齢を1行で出力します。ガジェットと同じ小数2桁の月齢（日）、月相の名前、月面の輝いている部分の割合（%）。例:</source>
+        <translation>Возраст Луны сейчас, одной строкой: возраст в сутках с двумя знаками после запятой (как в гаджете), название фазы и освещённая часть диска в процентах, например</translation>
+    </message>
+    <message>
+        <source>現在ではなく TIME の時点の月齢（または空）を出力します。</source>
+        <translation>Возраст (или небо) в момент TIME вместо текущего.</translation>
+    </message>
+    <message>
+        <source>--age と共に: waybar のカスタムモジュール用の JSON を1行出力します。&quot;text&quot;（月齢）、&quot;alt&quot; と &quot;class&quot;（月相のキー）、&quot;percentage&quot;（輝いている割合 %）、&quot;tooltip&quot;（名前、次の主な月相とそれまでの時間、場所が分かれば月の出と月の入り）。</source>
+        <translation>С --age: одна строка JSON для пользовательского модуля waybar: &quot;text&quot; (возраст), &quot;alt&quot; и &quot;class&quot; (ключ фазы), &quot;percentage&quot; (освещённость в процентах) и &quot;tooltip&quot; (название, следующая главная фаза и сколько до неё осталось, а также восход и заход Луны, если место известно).</translation>
+    </message>
+    <message>
+        <source>次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、名前。例:</source>
+        <translation>Следующие главные фазы, по одной в строке: местные дата и время в кратком формате локали, постоянный ключ (new-moon, first-quarter, full-moon, last-quarter) и название, например</translation>
+    </message>
+    <message>
+        <source>次の月相、近地点、遠地点、月食と日食を時刻の順に1行に1つずつ出力します。時刻（食は食の最大）、固定のキー（月相のキー、perigee, apogee, lunar-eclipse, solar-eclipse）、名前と詳細: distance=KM（地球の中心から月の中心まで。満月、近地点、遠地点）、supermoon=true|false（360000 km 未満の満月）、月食では kind=penumbral|partial|total、各段階の分数（penumbral=, partial=, total=）と visible=true|false（場所が分かるとき、食の最大にその場所で月が地平線の上にあるか）、日食では kind と、場所が分かるときそこから見える様子。</source>
+        <translation>Следующие фазы, перигеи, апогеи, лунные и солнечные затмения в порядке времени, по одному в строке: время (для затмения — его максимум), постоянный ключ (ключи фаз, perigee, apogee, lunar-eclipse, solar-eclipse), название и подробности: distance=KM (от центра Земли до центра Луны, в полнолуния, перигеи и апогеи), supermoon=true|false (полнолуние ближе 360000 км), для лунных затмений kind=penumbral|partial|total, минуты каждой из его фаз (penumbral=, partial=, total=) и visible=true|false (Луна над горизонтом места в максимум затмения, если место известно), для солнечных затмений kind и, если место известно, что оттуда видно.</translation>
+    </message>
+    <message>
+        <source>--events と共に: カレンダープログラム用の iCalendar ファイル（RFC 5545）を出力します。イベントごとに UTC の時刻、名前と詳細。次のように作り、moon.ics をカレンダープログラムに読み込みます:</source>
+        <translation>С --events: файл iCalendar (RFC 5545) для программ-календарей, по одному событию со временем в UTC, названием и подробностями. Создайте его, как показано ниже, затем импортируйте moon.ics в программу-календарь:</translation>
+    </message>
+    <message>
+        <source>現在より後ではなく TIME より後の月相またはイベントを出力します。</source>
+        <translation>Фазы или события после TIME вместо текущего момента.</translation>
+    </message>
+    <message>
+        <source>出力する数。1から10000まで（既定は月相4、イベント8）。</source>
+        <translation>Сколько, от 1 до 10000 (по умолчанию 4 фазы, 8 событий).</translation>
+    </message>
+    <message>
+        <source>同じ内容を JSON で出力します。--age では1つのオブジェクト、--phases と --events ではオブジェクトのリスト。フィールド: &quot;time&quot;（UTC からの時差付きの ISO 8601）、&quot;age&quot;（表示どおり）、&quot;phase&quot;（new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent）、&quot;name&quot;、&quot;illumination&quot;（0から1）、&quot;principal&quot;（新月、上弦、満月、下弦の前後でガジェットの絵が白くなるとき true）。月相は &quot;time&quot;、&quot;phase&quot;、&quot;name&quot;、イベントは &quot;time&quot;、&quot;event&quot;、&quot;name&quot; と、上と同じく &quot;distance&quot;、&quot;supermoon&quot;、&quot;kind&quot;、&quot;duration&quot;（分単位の {&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;}）、&quot;visible&quot;。</source>
+        <translation>То же в JSON: для --age один объект, для --phases и --events список объектов. Поля: &quot;time&quot; (ISO 8601 со смещением от UTC), &quot;age&quot; (как показано), &quot;phase&quot; (new-moon, waxing-crescent, first-quarter, waxing-gibbous, full-moon, waning-gibbous, last-quarter, waning-crescent), &quot;name&quot;, &quot;illumination&quot; (от 0 до 1) и &quot;principal&quot; (true около новолуния, четвертей и полнолуния, когда картинка гаджета становится белой); у фазы есть &quot;time&quot;, &quot;phase&quot; и &quot;name&quot;; у события есть &quot;time&quot;, &quot;event&quot;, &quot;name&quot; и, как выше, &quot;distance&quot;, &quot;supermoon&quot;, &quot;kind&quot;, &quot;duration&quot; ({&quot;penumbral&quot;, &quot;partial&quot;, &quot;total&quot;} в минутах) и &quot;visible&quot;.</translation>
+    </message>
+    <message>
+        <source>あなたの場所から見た月: 次の月の出、南中（最も高くなるとき。真南または真北）と月の入りの現地時刻、現在の位置（高度と方位）と距離。--json では1つのオブジェクト: &quot;time&quot;、&quot;place&quot;（{&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option、settings または time-zone}、または null）、&quot;altitude&quot; と &quot;azimuth&quot;（度。方位は北から東回り）、&quot;distance&quot;（km、中心から中心まで）、&quot;rise&quot;、&quot;transit&quot;、&quot;set&quot;（UTC からの時差付きの ISO 8601。35日以内にないときは null）。</source>
+        <translation>Луна из вашего места: следующие восход, кульминация (когда она выше всего, точно на юге или на севере) и заход по местному времени, где она сейчас (высота и направление) и расстояние до неё. С --json один объект: &quot;time&quot;, &quot;place&quot; ({&quot;latitude&quot;, &quot;longitude&quot;, &quot;source&quot;: option, settings или time-zone} или null), &quot;altitude&quot; и &quot;azimuth&quot; (градусы, от севера через восток), &quot;distance&quot; (км, от центра до центра), &quot;rise&quot;, &quot;transit&quot;, &quot;set&quot; (ISO 8601 со смещением от UTC, null, если в ближайшие 35 дней их нет).</translation>
+    </message>
+    <message>
+        <source>--sky、--events と waybar の行に使う場所。10進の度で、北と東が正。例: 35.68,139.69 または -33.87,151.21。指定がなければオプションの場所（設定ファイルの Latitude と Longitude）、それもなければタイムゾーンの場所（おおよそ: その主な都市）。</source>
+        <translation>Место для --sky, --events и строки waybar в десятичных градусах, север и восток положительны, например 35.68,139.69 или -33.87,151.21. Без него — место из настроек (Latitude и Longitude в файле настроек), иначе место часового пояса (приблизительно: его главный город).</translation>
+    </message>
+    <message>
+        <source>専用の設定ファイル（NAME.ini）、自動起動の項目とロックを持つガジェットを起動します。NAME は1から64文字の英字、数字、- と _ で、- で始まらないもの。上のオプションと共に使うと、場所を読む設定ファイルを選びます。</source>
+        <translation>Запустить гаджет со своим файлом настроек (NAME.ini), своей записью автозапуска и своей блокировкой; NAME — от 1 до 64 букв, цифр, - и _, не начиная с -. Вместе с параметрами выше выбирает файл настроек, место из которого они берут.</translation>
+    </message>
+    <message>
+        <source>このテキストを表示します。</source>
+        <translation>Показать этот текст.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します。</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>使い方:</source>
+        <extracomment>The word before the forms of the command, as manuals of the language write it.</extracomment>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>オプションなしで起動すると、月を表示する小さなウィンドウ（ガジェット）が開きます。次のオプションは答えを出力して終了し、ディスプレイを必要としません。</source>
+        <translation>Без параметров Qorva запускает гаджет — маленькое окно с Луной. Параметры ниже выводят ответ и завершаются; дисплей им не нужен.</translation>
+    </message>
+    <message>
+        <source>TIME は0000年から9999年までの ISO 8601 の日付、または日付と時刻です。例:</source>
+        <translation>TIME — дата или дата и время ISO 8601 в годах от 0000 до 9999:</translation>
+    </message>
+    <message>
+        <source>Z や時差がなければ現地時刻です。日付だけなら、その日の最初の瞬間（午前0時。時計が午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: --from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか +-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。</source>
+        <translation>Без Z или смещения это местное время; дата без времени — первый момент этого дня (его полночь или, где часы пропускают полночь, момент скачка). В JSON у каждой фазы одно время с точностью до секунды: --from с этим временем выводит следующую. Где местное смещение не кратно минуте или выходит за +-23:59, время в JSON указано в UTC с Z. Время верно примерно до минуты в 1600–2500 годах; вне их примечание в stderr говорит, на сколько его может сдвинуть deltaT.</translation>
+    </message>
+    <message>
+        <source>テキストはガジェットと同じ言語です: 日本語または C のロケールでは日本語、それ以外ではロケールの翻訳、翻訳がなければ英語（LC_ALL、LC_MESSAGES、LANG。ロケールが C でなければ LANGUAGE の一覧が先）。日付、時刻と数はロケールに従います。出力は UTF-8 です。</source>
+        <translation>Тексты выводятся на языке гаджета: японском при японской локали или локали C, иначе на языке перевода для локали, на английском, если перевода нет (LC_ALL, LC_MESSAGES, LANG; сначала список в LANGUAGE, кроме локали C). Даты, время и числа следуют локали. Вывод в UTF-8.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
+        <translation>Код выхода: 0 — готово, 1 — не удалось записать вывод, 2 — неверный параметр или значение.</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>

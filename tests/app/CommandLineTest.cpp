@@ -713,6 +713,7 @@ TEST(Phases, OffsetsWithoutAnIsoFormAreWrittenInUtc) {
 }
 
 TEST(Usage, TimesOutsideTheYearsFourDigitsWriteExitTwo) {
+    const English english;
     const struct {
         std::vector<const char*> args;
         int offsetSeconds;
@@ -886,7 +887,7 @@ TEST(DeltaT, OneNoteWithItsSizeOutside1600To2500) {
 
 TEST(Usage, HelpAndVersionPrintAndSucceed) {
     for (const char* h : {"--help", "-h"}) {
-        const CommandLineResult r = Invoke({h});
+        const CommandLineResult r = Invoke({h}, nullptr, false);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
         for (const char* word : {"Usage: qorva", "--age", "--at TIME", "--phases", "--from TIME",
@@ -966,7 +967,7 @@ TEST(Usage, BadOptionsAndValuesAreNamedAndExitTwo) {
         {{"--age", "--at", "-0001-12-31T00:00Z"}, "the year is outside 0000 to 9999"},
     };
     for (const auto& c : cases) {
-        const CommandLineResult r = Invoke(c.args);
+        const CommandLineResult r = Invoke(c.args, nullptr, false);
         std::string shown;
         for (const char* a : c.args)
             shown += std::string(a) + " ";

@@ -79,12 +79,17 @@ def read_people_time(text, tz, english=False):
 
 class HelpAndVersion(unittest.TestCase):
     def test_help_prints_usage_and_exits_0(self):
+        # Japanese under C, the program's own texts; English under en_US.
         for flag in ("--help", "-h"):
-            rc, out, err = qorva(flag)
-            self.assertEqual((rc, err), (0, ""))
-            self.assertTrue(out.startswith("Usage: qorva"), out)
-            for word in ("--age", "--at TIME", "--phases", "--from TIME", "--count N", "--json"):
-                self.assertIn(word, out)
+            for lang, usage in (({"LC_ALL": "C"}, "使い方: qorva"),
+                                ({"LANG": "en_US.UTF-8"}, "Usage: qorva")):
+                with self.subTest(flag=flag, lang=lang):
+                    rc, out, err = qorva(flag, lang=lang)
+                    self.assertEqual((rc, err), (0, ""))
+                    self.assertTrue(out.startswith(usage), out)
+                    for word in ("--age", "--at TIME", "--phases", "--from TIME", "--count N",
+                                 "--json"):
+                        self.assertIn(word, out)
 
     def test_version_is_the_products(self):
         # The version lives in the project's CMakeLists.txt alone.
@@ -149,7 +154,7 @@ class UsageErrors(unittest.TestCase):
                            (["--phases", "--count", "2", "-display", ":0"], "-display"),
                            (["-session"], "-session")):
             with self.subTest(args=args):
-                rc, out, err = qorva(*args)
+                rc, out, err = qorva(*args, lang={"LANG": "en_US.UTF-8"})
                 self.assertEqual((rc, out), (2, ""), err)
                 self.assertTrue(err.startswith(f"qorva: {name} is "), err)
                 self.assertIn("option of the toolkit", err)
@@ -305,7 +310,8 @@ class SkippedMidnight(unittest.TestCase):
                 self.assertEqual((rc, err), (0, ""))
                 Phases().check_lines(out, tz, phases_after(read_time(first), 2))
                 # A time of day inside the skipped hour is still refused.
-                rc, out, err = qorva("--phases", "--from", date + "T00:30", tz=tz)
+                rc, out, err = qorva("--phases", "--from", date + "T00:30", tz=tz,
+                                     lang={"LANG": "en_US.UTF-8"})
                 self.assertEqual((rc, out), (2, ""))
                 self.assertIn("does not exist", err)
 
@@ -629,7 +635,7 @@ class Sky(unittest.TestCase):
                            (["--sky", "--count", "2"], "go with --phases"),
                            (["--sky", "--place", "1,2", "--place", "3,4"], "more than once")]:
             with self.subTest(args=args):
-                rc, out, err = qorva(*args)
+                rc, out, err = qorva(*args, lang={"LANG": "en_US.UTF-8"})
                 self.assertEqual((rc, out), (2, ""), err)
                 self.assertIn(says, err)
 
@@ -797,7 +803,8 @@ class Waybar(unittest.TestCase):
 class Output(unittest.TestCase):
     def test_a_full_disk_is_a_failure(self):
         with open("/dev/full", "wb") as full:
-            rc, _, err = qorva("--phases", "--count", "100", stdout=full)
+            rc, _, err = qorva("--phases", "--count", "100", stdout=full,
+                               lang={"LANG": "en_US.UTF-8"})
         self.assertEqual(rc, 1)
         self.assertIn("cannot write the output", err)
 
