@@ -147,39 +147,39 @@ QString AfterWhat(const std::optional<std::string>& timeText) {
 }
 
 // Times in a list are in order: the first and the last bound the years.
-std::optional<QString> UnwritableSpan(std::int64_t first, std::int64_t last, int count,
-                                      bool events, const std::optional<std::string>& timeText,
+std::optional<QString> UnwritableSpan(std::int64_t first, std::int64_t last, int count, bool events,
+                                      const std::optional<std::string>& timeText,
                                       const LocalOffsetFunction& localOffset) {
     // The first may leave the years either way: before 0000 only in the
     // local time west of UTC, after 9999 when --from is late in 9999.
     if (!Writable(first, localOffset)) {
-        const QString option = timeText ? QStringLiteral("--from")
-                                        : (events ? QStringLiteral("--events")
-                                                  : QStringLiteral("--phases"));
+        const QString option =
+            timeText ? QStringLiteral("--from")
+                     : (events ? QStringLiteral("--events") : QStringLiteral("--phases"));
         //: %1 the option, %2 the instant: "2026-01-01" quoted, or "now".
-        const char* const phasesBefore = QT_TRANSLATE_NOOP(
-            "CommandLine", "%1: %2 より後の月相は0000年より前になります");
-        const char* const phasesAfter = QT_TRANSLATE_NOOP(
-            "CommandLine", "%1: %2 より後の月相は9999年より後になります");
-        const char* const eventsBefore = QT_TRANSLATE_NOOP(
-            "CommandLine", "%1: %2 より後のイベントは0000年より前になります");
-        const char* const eventsAfter = QT_TRANSLATE_NOOP(
-            "CommandLine", "%1: %2 より後のイベントは9999年より後になります");
+        const char* const phasesBefore =
+            QT_TRANSLATE_NOOP("CommandLine", "%1: %2 より後の月相は0000年より前になります");
+        const char* const phasesAfter =
+            QT_TRANSLATE_NOOP("CommandLine", "%1: %2 より後の月相は9999年より後になります");
+        const char* const eventsBefore =
+            QT_TRANSLATE_NOOP("CommandLine", "%1: %2 より後のイベントは0000年より前になります");
+        const char* const eventsAfter =
+            QT_TRANSLATE_NOOP("CommandLine", "%1: %2 より後のイベントは9999年より後になります");
         const char* const source = events ? (first < 0 ? eventsBefore : eventsAfter)
                                           : (first < 0 ? phasesBefore : phasesAfter);
-        return QCoreApplication::translate("CommandLine", source)
-            .arg(option, AfterWhat(timeText));
+        return QCoreApplication::translate("CommandLine", source).arg(option, AfterWhat(timeText));
     }
     if (!Writable(last, localOffset)) {
         //: %n how many were asked for, %1 the instant they follow ("2026-01-01" quoted, or now).
-        return events ? QCoreApplication::translate(
-                            "CommandLine", "--count: %1 より後の%n件のイベントは9999年を越えます",
-                            nullptr, count)
-                            .arg(AfterWhat(timeText))
-                      : QCoreApplication::translate(
-                            "CommandLine", "--count: %1 より後の%n件の月相は9999年を越えます",
-                            nullptr, count)
-                            .arg(AfterWhat(timeText));
+        return events
+                   ? QCoreApplication::translate(
+                         "CommandLine", "--count: %1 より後の%n件のイベントは9999年を越えます",
+                         nullptr, count)
+                         .arg(AfterWhat(timeText))
+                   : QCoreApplication::translate("CommandLine",
+                                                 "--count: %1 より後の%n件の月相は9999年を越えます",
+                                                 nullptr, count)
+                         .arg(AfterWhat(timeText));
     }
     return std::nullopt;
 }
@@ -260,12 +260,13 @@ std::string Printable(const std::string& text) {
 }
 
 CommandLineResult Usage(const QString& message) {
-    return {kExitUsage,
-            {},
-            "qorva: " + Printable(message.toStdString()) + "\n" +
-                QCoreApplication::translate("CommandLine", "詳しくは 'qorva --help' を見てください。")
-                    .toStdString() +
-                "\n"};
+    return {
+        kExitUsage,
+        {},
+        "qorva: " + Printable(message.toStdString()) + "\n" +
+            QCoreApplication::translate("CommandLine", "詳しくは 'qorva --help' を見てください。")
+                .toStdString() +
+            "\n"};
 }
 
 CommandLineResult Usage(const std::string& message) {
@@ -354,12 +355,12 @@ QString TimeProblem(const QString& option, const std::string& text, const IsoTim
                      .arg(u'"' + QString::fromStdString(r.after) + u'"');
         break;
     case Why::NoLocalOffset:
-        reason = QCoreApplication::translate(
-            "CommandLine", "UTC からの時差がなく、現地の時差も分かりません");
+        reason = QCoreApplication::translate("CommandLine",
+                                             "UTC からの時差がなく、現地の時差も分かりません");
         break;
     case Why::SkippedByClock:
-        reason = QCoreApplication::translate(
-            "CommandLine", "その現地時刻はありません（時計がそこを飛ばします）");
+        reason = QCoreApplication::translate("CommandLine",
+                                             "その現地時刻はありません（時計がそこを飛ばします）");
         break;
     }
     if (reason.isEmpty())
@@ -377,8 +378,7 @@ Parsed<std::int64_t> ReadTime(const QString& option, const std::string& text,
     IsoTimeRefusal refusal;
     const Parsed<TimeWithOffset> parsed = ParseIsoTime(text, localOffset, &refusal);
     if (!parsed)
-        return Parsed<std::int64_t>::Failure(
-            TimeProblem(option, text, refusal).toStdString());
+        return Parsed<std::int64_t>::Failure(TimeProblem(option, text, refusal).toStdString());
     return Parsed<std::int64_t>::Ok(parsed.Value().unixSeconds);
 }
 
@@ -386,8 +386,8 @@ Parsed<std::int64_t> ReadTime(const QString& option, const std::string& text,
 QString OutsideTheYears(const QString& option, const std::optional<std::string>& timeText) {
     if (timeText)
         //: %1 the option, %2 its value.
-        return QCoreApplication::translate(
-                   "CommandLine", "%1: \"%2\" は現地時刻で0000年から9999年の外です")
+        return QCoreApplication::translate("CommandLine",
+                                           "%1: \"%2\" は現地時刻で0000年から9999年の外です")
             .arg(option, QString::fromStdString(*timeText));
     //: %1 the option (--age or --sky), when the clock's now is outside the years.
     return QCoreApplication::translate("CommandLine",
@@ -424,13 +424,13 @@ Parsed<std::optional<ObserverPlace>> ChosenPlace(const QCommandLineParser& parse
         const Parsed<sky::Place> given = sky::ParsePlace(*placeText.Value());
         if (!given)
             //: %1 the value given. LAT,LON is the form of the value, as --help names it.
-            return Result::Failure(
-                QCoreApplication::translate(
-                    "CommandLine",
-                    "--place: \"%1\" は LAT,LON の形ではありません: 小数点にピリオドを使う2つの数で、"
-                    "緯度は -90 から 90、経度は -180 から 180（北と東が正）")
-                    .arg(QString::fromStdString(*placeText.Value()))
-                    .toStdString());
+            return Result::Failure(QCoreApplication::translate(
+                                       "CommandLine",
+                                       "--place: \"%1\" は LAT,LON の形ではありません: "
+                                       "小数点にピリオドを使う2つの数で、"
+                                       "緯度は -90 から 90、経度は -180 から 180（北と東が正）")
+                                       .arg(QString::fromStdString(*placeText.Value()))
+                                       .toStdString());
         return Result::Ok(ObserverPlace{given.Value(), PlaceSource::Option});
     }
     return Result::Ok(context.defaultPlace ? context.defaultPlace() : std::nullopt);
@@ -575,7 +575,8 @@ Parsed<int> ParsePhaseCount(std::string_view text) {
     const auto bad = [text] {
         //: %1 the value given, %2 and %3 the smallest and largest count.
         return Parsed<int>::Failure(
-            QCoreApplication::translate("CommandLine", "\"%1\" は %2 から %3 までの整数ではありません")
+            QCoreApplication::translate("CommandLine",
+                                        "\"%1\" は %2 から %3 までの整数ではありません")
                 .arg(QString::fromStdString(EscapeControls(text)))
                 .arg(kMinPhaseCount)
                 .arg(kMaxPhaseCount)
@@ -626,8 +627,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         return {0, "qorva " + QString::fromUtf16(kVersionText).toStdString() + "\n", {}};
     if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty())
         //: %1 the argument, which is not an option.
-        return Usage(QCoreApplication::translate("CommandLine", "余分な引数 \"%1\"")
-                         .arg(rest.constFirst()));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "余分な引数 \"%1\"").arg(rest.constFirst()));
 
     const bool wantAge = parser.isSet(age);
     const bool wantPhases = parser.isSet(phases);
@@ -655,8 +656,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
         return Usage(QCoreApplication::translate(
             "CommandLine", "--format は --age（waybar）と --events（ics）に使います"));
     if (parser.isSet(format) && parser.isSet(json))
-        return Usage(QCoreApplication::translate("CommandLine",
-                                                 "--format と --json は同時に使えません"));
+        return Usage(
+            QCoreApplication::translate("CommandLine", "--format と --json は同時に使えません"));
     if (wantSky)
         return SkyCommand(parser, parser.isSet(json), context);
 
@@ -688,15 +689,15 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
     const std::string knownFormat = wantEvents ? "ics" : "waybar";
     if (formatText && *formatText != knownFormat)
         //: %1 the value given, %2 the one format that goes there.
-        return Usage(QCoreApplication::translate(
-                         "CommandLine", "--format: \"%1\" は使える形式ではありません（%2）")
-                         .arg(QString::fromStdString(*formatText),
-                              QString::fromStdString(knownFormat)));
+        return Usage(
+            QCoreApplication::translate("CommandLine",
+                                        "--format: \"%1\" は使える形式ではありません（%2）")
+                .arg(QString::fromStdString(*formatText), QString::fromStdString(knownFormat)));
 
     if (wantAge) {
         if (!Writable(instant, context.localOffset))
-            return Usage(OutsideTheYears(timeText ? QStringLiteral("--at") : QStringLiteral("--age"),
-                                         timeText));
+            return Usage(OutsideTheYears(
+                timeText ? QStringLiteral("--at") : QStringLiteral("--age"), timeText));
         const AgeReport report = AgeReportAt(instant);
         if (formatText) {
             const Parsed<std::optional<ObserverPlace>> chosen = ChosenPlace(parser, context);
@@ -749,8 +750,8 @@ CommandLineResult ProcessCommandLine(const QStringList& arguments,
             instant, n, where ? std::optional<sky::Place>(where->place) : std::nullopt);
         if (const std::optional<QString> bad =
                 UnwritableSpan(list.empty() ? instant : list.front().unixSeconds,
-                               list.empty() ? instant : list.back().unixSeconds, n, true,
-                               timeText, context.localOffset))
+                               list.empty() ? instant : list.back().unixSeconds, n, true, timeText,
+                               context.localOffset))
             return Usage(*bad);
         const std::string note =
             list.empty() ? std::string()

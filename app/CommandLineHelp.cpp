@@ -34,7 +34,9 @@ bool Among(char32_t c, std::u32string_view set) {
 // No line starts with closing punctuation, small kana or a prolonged sound
 // mark, and none ends with opening punctuation.
 bool NoBreakBefore(char32_t c) {
-    return Among(c, U")]}.,:;!?%、。，．・：；？！）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％");
+    return Among(
+        c, U")]}.,:;!?%"
+           U"、。，．・：；？！）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％");
 }
 bool NoBreakAfter(char32_t c) {
     return Among(c, U"([{（「『【〔〈《");
@@ -105,11 +107,11 @@ constexpr HelpOption kOptions[] = {
                        "\"text\"（月齢）、\"alt\" と \"class\"（月相のキー）、\"percentage\""
                        "（輝いている割合 %）、\"tooltip\"（名前、次の主な月相とそれまでの時間、"
                        "場所が分かれば月の出と月の入り）。")},
-    {"--phases", QT_TRANSLATE_NOOP(
-                     "CommandLine",
-                     "次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と"
-                     "時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、"
-                     "名前。例:")},
+    {"--phases",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "次の主な月相を1行に1つずつ出力します。ロケールの短い形式による現地の日付と"
+                       "時刻、固定のキー（new-moon, first-quarter, full-moon, last-quarter）、"
+                       "名前。例:")},
     {"--events",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -128,8 +130,8 @@ constexpr HelpOption kOptions[] = {
     {"--from TIME",
      QT_TRANSLATE_NOOP("CommandLine",
                        "現在より後ではなく TIME より後の月相またはイベントを出力します。")},
-    {"--count N", QT_TRANSLATE_NOOP("CommandLine",
-                                    "出力する数。1から10000まで（既定は月相4、イベント8）。")},
+    {"--count N",
+     QT_TRANSLATE_NOOP("CommandLine", "出力する数。1から10000まで（既定は月相4、イベント8）。")},
     {"--json",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -319,7 +321,8 @@ std::string HelpText(const QLocale& locale) {
             "午前0時を飛ばす日は時計が進む瞬間）です。JSON では各月相の時刻は秒単位で1つ: "
             "--from にその時刻を与えると次の月相から出力します。現地の時差が分単位でないか "
             "+-23:59 を超えるとき、JSON の時刻は Z 付きの UTC です。時刻は1600年から2500年まで"
-            "約1分の精度です。その外では、ΔT によってどれだけずれうるかを標準エラーに出力します。")),
+            "約1分の精度です。その外では、ΔT "
+            "によってどれだけずれうるかを標準エラーに出力します。")),
         0);
     out += u'\n';
     AddWrapped(out,
@@ -331,10 +334,10 @@ std::string HelpText(const QLocale& locale) {
                    "従います。出力は UTF-8 です。")),
                0);
     out += u'\n';
-    AddWrapped(out,
-               Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                    "終了ステータス: 0 完了、1 出力を書き込めなかった、"
-                                    "2 不正なオプションまたは値。")),
-               0);
+    AddWrapped(
+        out,
+        Tr(QT_TRANSLATE_NOOP("CommandLine", "終了ステータス: 0 完了、1 出力を書き込めなかった、"
+                                            "2 不正なオプションまたは値。")),
+        0);
     return out.toStdString();
 }

@@ -19,6 +19,7 @@
 
 #include "UtcSeconds.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineHelp.h"
 #include "app/EventOutput.h"
 #include "app/EventTexts.h"
 
@@ -884,6 +885,36 @@ TEST(DeltaT, OneNoteWithItsSizeOutside1600To2500) {
 }
 
 // ---- Help, version and usage errors ----
+
+TEST(Help, WrapsAtSpacesAndBetweenChineseOrJapaneseCharacters) {
+    // Kana, kanji and Hangul take two columns each, letters one.
+    const struct {
+        const char* text;
+        int width;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
+        {"あいうえお", 6, {"あいう", "えお"}},
+        // No line starts with a full stop: "い" goes down with it.
+        {"あい。うえ", 4, {"あ", "い。", "うえ"}},
+        // None ends with an opening bracket.
+        {"あ（い）", 6, {"あ", "（い）"}},
+        // Letters in Japanese text stay one word.
+        {"月の--place指定", 10, {"月の", "--place指", "定"}},
+        // Korean breaks at its spaces only.
+        {"한국어 문장입니다", 8, {"한국어", "문장입니", "다"}},
+        // A word wider than the line is cut; a line feed ends a line.
+        {"abcdefgh", 3, {"abc", "def", "gh"}},
+        {"a\nb c", 10, {"a", "b c"}},
+    };
+    for (const auto& c : cases) {
+        QStringList expected;
+        for (const char* line : c.lines)
+            expected << QString::fromUtf8(line);
+        EXPECT_EQ(WrapForTerminal(QString::fromUtf8(c.text), c.width), expected) << c.text;
+    }
+    EXPECT_EQ(TerminalColumns(QStringLiteral("a月한Ａé")), 1 + 2 + 2 + 2 + 1);
+}
 
 TEST(Usage, HelpAndVersionPrintAndSucceed) {
     for (const char* h : {"--help", "-h"}) {

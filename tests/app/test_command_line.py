@@ -430,6 +430,97 @@ class Languages(unittest.TestCase):
                     self.assertEqual((rc, err), (0, ""))
                     self.assertIn(word.casefold(), out.casefold())
 
+    # --help's words for "usage" and "options" as each language's command-line
+    # manuals write them (GNU coreutils' translations, a bilingual dictionary),
+    # the word for "whole number" in the message on a bad --count, and the
+    # word for "version" in the text of --version in the options' table.
+    HELP_WORDS = {
+        "C": ("使い方", "オプション", "整数", "バージョン"),
+        "en_US.UTF-8": ("Usage", "options", "whole number", "version"),
+        "de_DE.UTF-8": ("Aufruf", "Optionen", "ganze Zahl", "Version"),
+        "fr_FR.UTF-8": ("Utilisation", "options", "nombre entier", "version"),
+        "es_ES.UTF-8": ("Uso", "opciones", "número entero", "versión"),
+        "it_IT.UTF-8": ("Uso", "opzioni", "numero intero", "versione"),
+        "pt_BR.UTF-8": ("Uso", "opções", "número inteiro", "versão"),
+        "ru_RU.UTF-8": ("Использование", "параметр", "целое число", "версию"),
+        "zh_CN.UTF-8": ("用法", "选项", "整数", "版本"),
+        "ko_KR.UTF-8": ("사용법", "옵션", "정수", "버전"),
+    }
+
+    @staticmethod
+    def environment(lang):
+        return {"LC_ALL": "C"} if lang == "C" else {"LANG": lang}
+
+    @staticmethod
+    def columns(line):
+        """Terminal columns by Unicode's East Asian Width: wide and
+        full-width characters take two, combining marks none."""
+        import unicodedata
+        return sum(0 if unicodedata.combining(c) else
+                   2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+    def test_help_in_the_language_within_80_columns_and_aligned(self):
+        english = qorva("--help", lang={"LANG": "en_US.UTF-8"})[1]
+        for lang, (usage, options, _, version) in self.HELP_WORDS.items():
+            with self.subTest(lang=lang):
+                rc, out, err = qorva("--help", lang=self.environment(lang))
+                self.assertEqual((rc, err), (0, ""))
+                self.assertTrue(out.startswith(usage), out[:80])
+                self.assertIn(options.casefold(), out.casefold())
+                self.assertIn(version.casefold(), out.split("--version", 2)[2].split("\n")[0].casefold())
+                if lang != "en_US.UTF-8":
+                    self.assertNotEqual(out, english)
+                lines = out.split("\n")
+                self.assertEqual(lines[-1], "", "ends with a line feed")
+                for line in lines:
+                    self.assertLessEqual(self.columns(line), 79, line)
+                    self.assertEqual(line, line.rstrip(), "no trailing space")
+                # The options' table: names from column 2, texts from column
+                # 16, examples from 18; a name too long has its text below.
+                start = next(i for i, l in enumerate(lines) if l.startswith("  --age "))
+                end = lines.index("", start)
+                names = []
+                for line in lines[start:end]:
+                    if line.startswith("  -"):
+                        m = re.match(r"  (-[-\w]+(?:, --[-\w]+)?(?: (?:[A-Z][A-Z,]*|waybar|ics))?)"
+                                     r"(?: +(.*))?$", line)
+                        self.assertTrue(m, line)
+                        names.append(m.group(1))
+                        text = m.group(2) or ""
+                        if text:
+                            self.assertEqual(self.columns(line) - self.columns(text.lstrip()),
+                                             16, line)
+                    else:
+                        self.assertRegex(line, r"^ {16}(  )?\S", line)
+                self.assertEqual(names, ["--age", "--at TIME", "--format waybar", "--phases",
+                                         "--events", "--format ics", "--from TIME", "--count N",
+                                         "--json", "--sky", "--place LAT,LON", "--instance NAME",
+                                         "-h, --help", "-v, --version"])
+
+    def test_errors_in_the_language_name_the_value(self):
+        english = qorva("--phases", "--count", "0x7", lang={"LANG": "en_US.UTF-8"})[2]
+        for lang, (_, _, number, _) in self.HELP_WORDS.items():
+            with self.subTest(lang=lang):
+                rc, out, err = qorva("--phases", "--count", "0x7", lang=self.environment(lang))
+                self.assertEqual((rc, out), (2, ""))
+                self.assertTrue(err.startswith('qorva: --count: "0x7"'), err)
+                self.assertIn(number, err)
+                self.assertIn("'qorva --help'", err.replace("«\u00a0", "'").replace(
+                    "\u00a0»", "'").replace("„", "'").replace("“", "'").replace(
+                    "«", "'").replace("»", "'"))
+                if lang != "en_US.UTF-8":
+                    self.assertNotEqual(err, english)
+                for args, value in ((("--age", "--at", "2026-02-30"), '"2026-02-30"'),
+                                    (("--events", "--place", "91,0"), '"91,0"'),
+                                    (("--age", "--format", "xml"), '"xml"'),
+                                    (("--phases", "--from", "2026-12-24T25:00"), "25"),
+                                    (("--events", "stray"), '"stray"'),
+                                    (("--age", "--bogus"), "bogus")):
+                    rc, out, err = qorva(*args, lang=self.environment(lang))
+                    self.assertEqual((rc, out), (2, ""), args)
+                    self.assertIn(value, err.splitlines()[0], args)
+                    self.assertEqual(len(err.splitlines()), 2, err)
+
     def test_json_unchanged_byte_for_byte(self):
         # The "name" fields are the one text for people in the JSON, in the
         # user's language as under English; every other byte is the same.
