@@ -24,20 +24,6 @@
 
 namespace {
 
-// Reference instants are whole seconds.
-std::int64_t IsoSeconds(const std::string& iso) {
-    return static_cast<std::int64_t>(UnixFromIso(iso));
-}
-
-std::string Iso(std::int64_t t) {
-    const std::time_t tt = static_cast<std::time_t>(t);
-    std::tm tm{};
-    gmtime_r(&tt, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
 const std::int64_t kStart = IsoSeconds("2000-01-01T00:00:00Z");
 const std::int64_t kEnd = IsoSeconds("2031-01-01T00:00:00Z");
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -18,6 +19,19 @@ inline double UnixFromIso(const std::string& iso) {
     in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%SZ");
     EXPECT_FALSE(in.fail()) << iso;
     return static_cast<double>(timegm(&tm));
+}
+
+// Reference instants are whole seconds: "2011-01-07T10:53:02Z" and back.
+inline std::int64_t IsoSeconds(const std::string& iso) {
+    return static_cast<std::int64_t>(UnixFromIso(iso));
+}
+inline std::string Iso(std::int64_t t) {
+    const std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
 }
 
 // The rows of a data file, header left out, each split at its commas.

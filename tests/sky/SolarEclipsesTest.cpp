@@ -19,19 +19,6 @@
 
 namespace {
 
-std::int64_t IsoSeconds(const std::string& iso) {
-    return static_cast<std::int64_t>(UnixFromIso(iso));
-}
-
-std::string Iso(std::int64_t t) {
-    const std::time_t tt = static_cast<std::time_t>(t);
-    std::tm tm{};
-    gmtime_r(&tt, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
 // The reference gives the instant of greatest eclipse within its programs'
 // agreement; two minutes leave room for how each defines the axis.
 constexpr std::int64_t kGreatestTolerance = 120;
