@@ -142,7 +142,7 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, const MinuteMoon
     const Instant now = moon.at;
     SetCaptionedText(age_, Tr::tr(kAgeCaption),
                      QString::fromStdU16String(FormatAge(moon.state.age)));
-    SetCaptionedText(phase_, Tr::tr(kPhaseCaption), MoonNameNow(now, moon.phase));
+    SetCaptionedText(phase_, Tr::tr(kPhaseCaption), NameNow(now, moon.phase));
     // %1 the lit part in per cent, with one decimal.
     SetCaptionedText(lit_, Tr::tr(kLitCaption),
                      QCoreApplication::translate("MoonDetailsWindow", "%1%")
@@ -153,6 +153,19 @@ void MoonDetailsWindow::Refresh(const GadgetSettings& settings, const MinuteMoon
     calendar_->Refresh(settings, now, where);
     coming_->Refresh(now, where);
     sky_->Refresh(settings, minute);
+}
+
+QString MoonDetailsWindow::NameNow(Instant now, MoonPhase phase) {
+    if (ShownLanguage() != QLatin1String("ja"))
+        return PhaseName(phase);
+    // The name of the lunar month's day: looked for once a local day (its
+    // midnight, which moves with the time zone too), as it asks for the
+    // month's new moons.
+    const WallClockTime d = LocalTime(now);
+    const Instant midnight = FromLocalTime({d.year, d.month, d.day, 0, 0, 0});
+    if (!dayName_ || dayName_->first != midnight)
+        dayName_.emplace(midnight, MoonNameNow(now, phase));
+    return dayName_->second;
 }
 
 void MoonDetailsWindow::Open() {

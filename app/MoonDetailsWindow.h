@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "app/MoonCalendar.h"
 #include "app/MoonSnapshot.h"
@@ -36,6 +38,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QString NameNow(Instant now, MoonPhase phase);
+
     QWidget* gadget_;
     QLabel* age_;
     QLabel* phase_;
@@ -44,4 +48,5 @@ private:
     ComingEvents* coming_;
     SkySection* sky_;
     QScrollArea* scroll_;
+    std::optional<std::pair<Instant, QString>> dayName_; // local midnight, its Moon's name
 };

@@ -92,10 +92,15 @@ QLabel* NewValueLabel(QWidget* parent) {
 }
 
 void SetCaptionedText(QLabel* value, const QString& caption, const QString& text) {
-    value->setText(text);
+    // Set only when changed: a new text lays the window out again and tells
+    // assistive technology, every minute otherwise.
+    if (value->text() != text)
+        value->setText(text);
     // %1 a caption, %2 its value.
-    value->setAccessibleName(
-        QCoreApplication::translate("MoonDetailsWindow", "%1: %2").arg(caption, text));
+    const QString name =
+        QCoreApplication::translate("MoonDetailsWindow", "%1: %2").arg(caption, text);
+    if (value->accessibleName() != name)
+        value->setAccessibleName(name);
 }
 
 SkySection::SkySection(QWidget* parent) : QWidget(parent) {
@@ -154,8 +159,14 @@ void SkySection::Refresh(const GadgetSettings& settings, const MinuteMoon& minut
     picture_.SetSize(size, size);
     const MoonView view = ViewAsSeen(settings, moon.age, minute.BrightLimb());
     DrawPhasePicture(picture_, moon, kPictureRadius, MoonPictureColors(settings), view);
-    pictureLabel_->setPixmap(QPixmap::fromImage(ImageView(picture_).copy()));
-    pictureLabel_->setAccessibleName(PictureName(shown, view, observer && settings.TurnsAsSeen()));
+    // The picture changes a few times an hour: handed on only then.
+    if (const QImage image = ImageView(picture_); image != shownImage_) {
+        shownImage_ = image.copy();
+        pictureLabel_->setPixmap(QPixmap::fromImage(shownImage_));
+    }
+    if (const QString name = PictureName(shown, view, observer && settings.TurnsAsSeen());
+        pictureLabel_->accessibleName() != name)
+        pictureLabel_->setAccessibleName(name);
 
     rows_->setHidden(!observer);
     noPlace_->setHidden(bool(observer));
@@ -169,10 +180,19 @@ void SkySection::Refresh(const GadgetSettings& settings, const MinuteMoon& minut
     SetCaptionedText(place_, Tr::tr("場所"), PlaceLine(*observer));
     const WallClockTime d = LocalTime(now);
     const Instant midnight = FromLocalTime({d.year, d.month, d.day, 0, 0, 0});
-    const Instant nextMidnight = FromLocalTime({d.year, d.month, d.day + 1, 0, 0, 0});
-    const Instant afterThat = FromLocalTime({d.year, d.month, d.day + 2, 0, 0, 0});
-    SetCaptionedText(today_, Tr::tr("今日"), DayLine(midnight, nextMidnight, observer->place));
-    SetCaptionedText(tomorrow_, Tr::tr("明日"), DayLine(nextMidnight, afterThat, observer->place));
+    // The days' events are searched once a day and place: the search takes
+    // far longer than the rest of the minute.
+    if (!days_ || days_->midnight != midnight ||
+        days_->place.latitudeDegrees != observer->place.latitudeDegrees ||
+        days_->place.longitudeDegrees != observer->place.longitudeDegrees) {
+        const Instant nextMidnight = FromLocalTime({d.year, d.month, d.day + 1, 0, 0, 0});
+        const Instant afterThat = FromLocalTime({d.year, d.month, d.day + 2, 0, 0, 0});
+        days_ = Days{midnight, observer->place, DayLine(midnight, nextMidnight, observer->place),
+                     DayLine(nextMidnight, afterThat, observer->place)};
+        ++daySearches_;
+    }
+    SetCaptionedText(today_, Tr::tr("今日"), days_->today);
+    SetCaptionedText(tomorrow_, Tr::tr("明日"), days_->tomorrow);
 
     const QString where =
         p.up ? Tr::tr("出ている、高度%1° %2")

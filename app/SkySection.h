@@ -5,8 +5,10 @@
 // where it is now and how far; without a place, one line saying how to set
 // one. Each value's accessible name carries its caption.
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 
 #include "app/MoonSnapshot.h"
 #include "clock/WallClock.h"
@@ -37,6 +39,8 @@ public:
 
     // The value labels in reading order, for the window's focus chain.
     QList<QWidget*> FocusChain() const;
+    // How often today's and tomorrow's events were searched, for tests.
+    int DaySearches() const { return daySearches_; }
 
 private:
     QLabel* place_ = nullptr;
@@ -48,6 +52,15 @@ private:
     QWidget* rows_ = nullptr;
     QLabel* pictureLabel_ = nullptr;
     Bitmap picture_;
+    QImage shownImage_; // the picture as the label has it
+    // Today's and tomorrow's lines for a local day (its midnight) and place.
+    struct Days {
+        Instant midnight;
+        sky::Place place;
+        QString today, tomorrow;
+    };
+    std::optional<Days> days_;
+    int daySearches_ = 0;
 };
 
 // A value label named for a screen reader by its caption and its text

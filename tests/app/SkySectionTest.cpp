@@ -172,4 +172,26 @@ TEST(SkySection, ValuesAndThePictureNamedForAScreenReader) {
               QString::fromUtf8("月の絵: 満月、輝面比100%、南半球から見た向き"));
 }
 
+// Today's and tomorrow's events are searched once a local day and place:
+// the minutes in between show the same lines, the turn of the date moves
+// tomorrow's line up to today, and a new place searches again.
+TEST(SkySection, TheDaysEventsAreSearchedOnceADayAndPlace) {
+    SkySection section(nullptr);
+    const GadgetSettings tokyo = At(35.68, 139.69);
+    Show(section, tokyo, Utc(2011, 1, 7, 15, 30)); // 2011-01-08 00:30 in Tokyo
+    EXPECT_EQ(section.DaySearches(), 1);
+    const QString today = section.TodayText();
+    const QString tomorrow = section.TomorrowText();
+    Show(section, tokyo, Utc(2011, 1, 7, 15, 31));
+    Show(section, tokyo, Utc(2011, 1, 8, 14, 59)); // 23:59 in Tokyo
+    EXPECT_EQ(section.DaySearches(), 1);
+    EXPECT_EQ(section.TodayText(), today);
+    Show(section, tokyo, Utc(2011, 1, 8, 15, 0)); // 2011-01-09 00:00 in Tokyo
+    EXPECT_EQ(section.DaySearches(), 2);
+    EXPECT_EQ(section.TodayText(), tomorrow);
+    Show(section, At(78.22, 15.65), Utc(2011, 1, 8, 15, 1));
+    EXPECT_EQ(section.DaySearches(), 3);
+    EXPECT_NE(section.TodayText(), tomorrow);
+}
+
 } // namespace
