@@ -1,6 +1,8 @@
 // `qorva --events --count 10000` as the command line runs it (search and
-// formatting; goal: under a second), and one month of the calendar: its days,
-// their events and their 42 pictures (goal: under 5 ms).
+// formatting; goal: under a second), the part of it that finds the solar
+// eclipses and what the place sees of them (goal: at most 30 % added to the
+// rest), and one month of the calendar: its days, their events and their 42
+// pictures (goal: under 5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include "app/CommandLine.h"
 #include "gfx/Bitmap.h"
 #include "moon/MoonDrawing.h"
+#include "sky/Events.h"
+#include "sky/SolarEclipses.h"
 
 namespace {
 
@@ -30,6 +34,29 @@ void BM_EventsCommandLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventsCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the solar eclipses cost of the run above: the look at each of its new
+// moons (most told apart at once as too far from the Sun), and for each
+// eclipse what Tokyo sees. The rest of the run is BM_EventsCommandLine less
+// this.
+void BM_EventsSolarPart(benchmark::State& state) {
+    std::vector<double> newMoons;
+    for (const sky::MoonEvent& e : sky::EventsAfter(kNow, 10000, kTokyo))
+        if (e.kind == sky::EventKind::NewMoon)
+            newMoons.push_back(static_cast<double>(e.unixSeconds));
+    int eclipses = 0;
+    for (auto _ : state) {
+        eclipses = 0;
+        for (const double t : newMoons)
+            if (const auto e = sky::SolarEclipseAtNewMoon(t)) {
+                benchmark::DoNotOptimize(sky::SolarEclipseSeenFrom(*e, kTokyo));
+                ++eclipses;
+            }
+    }
+    state.counters["new_moons"] = static_cast<double>(newMoons.size());
+    state.counters["eclipses"] = eclipses;
+}
+BENCHMARK(BM_EventsSolarPart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CalendarMonth(benchmark::State& state) {
     Bitmap picture(22, 22);

@@ -1,6 +1,7 @@
 #include "sky/SolarEclipses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <erfa.h>
 #include <erfam.h>
@@ -59,7 +60,12 @@ Ellipsoid Wgs84() {
 // The Sun and the Moon as seen from the Earth's centre over the hours of one
 // eclipse, in the true equator of date (km). The Sun is placed once and
 // carried: over a day its path is straight to far under an arcsecond; the
-// frame of date is taken once, as precession moves it 0.14" a day.
+// frame of date is taken once, as precession moves it 0.14" a day. The Moon
+// is placed on the hour, each hour once, and between by the cubic through
+// the positions and velocities at either end: its path departs from that
+// cubic by under a metre in an hour (its fourth derivative, about
+// r w^4 = 384400 km (2.66e-6 /s)^4, times h^4 / 384 is 1e-5 km), where
+// the searches evaluate it a hundred times an eclipse.
 class SunAndMoon {
 public:
     explicit SunAndMoon(double unixSeconds)
@@ -68,7 +74,7 @@ public:
 
     void At(double unixSeconds, double sun[3], double moon[3]) const {
         const Motion s = Carried(sun_, (unixSeconds - start_) / kSecondsPerDay);
-        const Motion m = MoonApparent(TerrestrialTime(unixSeconds));
+        const Motion m = MoonAt(unixSeconds);
         double npb[3][3];
         eraCr(const_cast<double(*)[3]>(frame_.npb), npb);
         eraRxp(npb, const_cast<double*>(s.position), sun);
@@ -83,9 +89,45 @@ public:
     }
 
 private:
+    static constexpr double kNodeSeconds = 3600.0;
+    // Nodes from kNodes / 2 hours before the start to as many after: more
+    // than the searches reach from it.
+    static constexpr int kNodes = 40;
+
+    Motion MoonAt(double unixSeconds) const {
+        const double hours = std::floor((unixSeconds - start_) / kNodeSeconds);
+        const int k = static_cast<int>(std::clamp(hours, -1e6, 1e6)) + kNodes / 2;
+        if (k < 0 || k + 1 >= kNodes)
+            return MoonApparent(TerrestrialTime(unixSeconds));
+        const Motion& a = Node(k);
+        const Motion& b = Node(k + 1);
+        // Cubic Hermite on [0, 1], velocities per day; the velocity is left
+        // out, as no search here asks for it.
+        const double x = (unixSeconds - NodeTime(k)) / kNodeSeconds;
+        const double span = kNodeSeconds / kSecondsPerDay;
+        const double x2 = x * x, x3 = x2 * x;
+        const double h00 = 2 * x3 - 3 * x2 + 1, h10 = x3 - 2 * x2 + x;
+        const double h01 = -2 * x3 + 3 * x2, h11 = x3 - x2;
+        Motion m;
+        for (int i = 0; i < 3; ++i)
+            m.position[i] = h00 * a.position[i] + h10 * span * a.velocity[i] + h01 * b.position[i] +
+                            h11 * span * b.velocity[i];
+        return m;
+    }
+    double NodeTime(int k) const { return start_ + (k - kNodes / 2) * kNodeSeconds; }
+    const Motion& Node(int k) const {
+        auto& node = nodes_[static_cast<std::size_t>(k)];
+        if (!node.first) {
+            node.second = MoonApparent(TerrestrialTime(NodeTime(k)));
+            node.first = true;
+        }
+        return node.second;
+    }
+
     double start_;
     FrameOfDate frame_;
     Motion sun_;
+    mutable std::array<std::pair<bool, Motion>, kNodes> nodes_{};
 };
 
 // The Moon's shadow against the Earth at one instant, with the Earth's polar
@@ -242,12 +284,18 @@ SolarContact Contact(const LocalView& view, double unixSeconds) {
 
 std::optional<SolarEclipse> SolarEclipseAtNewMoon(double newMoon) {
     {
-        // Most new moons pass far from the Sun: told apart cheaply, without
-        // the frame of date.
+        // Most new moons pass far from the Sun: told apart cheaply, from the
+        // Moon alone. At the new moon the two share their ecliptic
+        // longitude and the Sun keeps within about 1" of the ecliptic, so
+        // they are as far apart as the Moon's ecliptic latitude (the Sun's
+        // place would cost ten times the Moon's).
         const JulianDate tt = TerrestrialTime(newMoon);
-        const Motion sun = SunApparent(tt);
         const Motion moon = MoonApparent(tt);
-        if (AngleBetween(sun.position, moon.position) > kPossibleSeparation)
+        double ecliptic[3][3]; // GCRS to the mean ecliptic and equinox of date
+        eraEcm06(tt.jd1, tt.jd2, ecliptic);
+        double p[3];
+        eraRxp(ecliptic, const_cast<double*>(moon.position), p);
+        if (std::fabs(std::asin(std::clamp(p[2] / Length(p), -1.0, 1.0))) > kPossibleSeparation)
             return std::nullopt;
     }
     const SunAndMoon bodies(newMoon);
