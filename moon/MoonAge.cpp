@@ -1,9 +1,7 @@
 #include "moon/MoonAge.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <ctime>
 #include <iterator>
 #include <numbers>
 
@@ -16,7 +14,8 @@ constexpr double kSearchPeriod = 360.0 / kMeanElongationRate;
 constexpr int kMaxRefinePasses = 19;
 // The clock fields are read at UTC+9.
 constexpr double kLocalOffsetDays = 0.375;
-constexpr std::int64_t kLocalOffsetSeconds = 9 * 3600;
+// 1970-01-01 0 h UTC, where Unix seconds count from.
+constexpr double kMjdOf1970 = 40587.0;
 
 struct Term {
     double amplitude; // degrees
@@ -160,11 +159,7 @@ MoonState MoonStateAt(double t) {
 }
 
 double TimeArgumentAt(std::int64_t unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(unixSeconds + kLocalOffsetSeconds);
-    std::tm f{};
-    gmtime_r(&t, &f);
-    return LocalTimeToMjd(DateToMjd(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday), f.tm_hour, f.tm_min,
-                          std::min(f.tm_sec, 59));
+    return kMjdOf1970 + static_cast<double>(unixSeconds) / 86400.0;
 }
 
 MoonState MoonStateAtInstant(std::int64_t unixSeconds) {

@@ -45,8 +45,9 @@ struct MoonState {
 };
 MoonState MoonStateAt(double t);
 
-// The same at an instant in seconds since 1970-01-01 00:00 UTC, whose time
-// argument is taken from its Japan Standard Time fields to the second: the
-// result does not depend on the machine's time zone.
+// The same at an instant in seconds since 1970-01-01 00:00 UTC (leap seconds
+// not counted). Its time argument, 40587 + seconds / 86400, is the one its
+// Japan Standard Time fields give through LocalTimeToMjd, to rounding; it
+// does not depend on the machine's time zone.
 double TimeArgumentAt(std::int64_t unixSeconds);
 MoonState MoonStateAtInstant(std::int64_t unixSeconds);

@@ -206,6 +206,34 @@ class Age(unittest.TestCase):
         self.assertEqual(json.loads(out)["time"], "2026-12-23T20:28:45-05:00")
         self.assertAlmostEqual(json.loads(out)["age"], self.AGE, delta=0.006)
 
+    def test_at_through_berlins_clock_changes(self):
+        # (--at, the time the JSON writes back). Berlin keeps +01:00, and
+        # +02:00 from 2026-03-29T01:00Z to 2026-10-25T01:00Z: local 02:00 to
+        # 03:00 is skipped in March and happens twice in October.
+        cases = [("2026-12-24T12:00:00", "2026-12-24T12:00:00+01:00"),  # no offset: local
+                 ("2026-07-01T12:00", "2026-07-01T12:00:00+02:00"),
+                 ("2026-12-24T11:00:00Z", "2026-12-24T12:00:00+01:00"),
+                 ("2026-12-24T20:00:00+09:00", "2026-12-24T12:00:00+01:00"),
+                 ("2026-07-01T05:30-0430", "2026-07-01T12:00:00+02:00"),
+                 ("2026-03-29T01:59:59", "2026-03-29T01:59:59+01:00"),  # just before the gap
+                 ("2026-03-29T03:00:00", "2026-03-29T03:00:00+02:00"),  # its end
+                 ("2026-10-25T02:30:00", "2026-10-25T02:30:00+02:00"),  # twice: the first
+                 ("2026-10-25T02:30:00+01:00", "2026-10-25T02:30:00+01:00")]  # the second
+        berlin = ZoneInfo("Europe/Berlin")
+        for at, written in cases:
+            with self.subTest(at=at):
+                rc, out, err = qorva("--age", "--json", "--at", at, tz="Europe/Berlin")
+                self.assertEqual((rc, err), (0, ""))
+                self.assertEqual(json.loads(out)["time"], written)
+                # Python's zone database gives that instant the same offset.
+                t = read_time(written)
+                self.assertEqual(t.astimezone(berlin).utcoffset(), t.utcoffset())
+        # A time the clock skips is refused, with the text quoted.
+        rc, out, err = qorva("--age", "--at", "2026-03-29T02:30:00", tz="Europe/Berlin")
+        self.assertEqual((rc, out), (2, ""))
+        self.assertIn('--at: "2026-03-29T02:30:00"', err)
+        self.assertIn("does not exist", err)
+
     def test_json_fields_over_a_month(self):
         # Every 29 hours through a synodic month: keys from the fixed set,
         # illumination 0 to 1, principal exactly at the four principal keys,

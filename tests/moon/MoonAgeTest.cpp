@@ -4,9 +4,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "moon/MoonAge.h"
 
@@ -250,22 +252,34 @@ constexpr InstantCase kInstants[] = {
     {"afterLordHowe", 1775314800, 2026, 4, 5, 0, 0, 0},
 };
 
+// The instant's time argument is divided out once; the Japan fields sum
+// four rounded terms. They agree to a few units in the last place (7e-12 day
+// at these dates), and so do the ages from them: 1e-10 day is 9
+// microseconds, where a wrong field or zone is a second or more.
+constexpr double kRounding = 1e-10;
+
 TEST(MoonStateAtInstant, IsTheJapanTimeStateInEveryTimeZone) {
     const char* saved = std::getenv("TZ");
     const std::string previous = saved ? saved : "";
+    std::vector<MoonState> first;
     for (const char* zone : {"Asia/Tokyo", "UTC", "America/New_York", "Europe/Berlin",
                              "Asia/Kolkata", "Australia/Lord_Howe"}) {
         setenv("TZ", zone, 1);
         tzset();
-        for (const InstantCase& c : kInstants) {
+        for (std::size_t i = 0; i < std::size(kInstants); ++i) {
+            const InstantCase& c = kInstants[i];
             SCOPED_TRACE(std::string(zone) + " " + c.name);
             const double t =
                 LocalTimeToMjd(DateToMjd(c.year, c.month, c.day), c.hour, c.minute, c.second);
-            EXPECT_EQ(TimeArgumentAt(c.unixSeconds), t);
+            EXPECT_NEAR(TimeArgumentAt(c.unixSeconds), t, kRounding);
             const MoonState expected = MoonStateAt(t);
             const MoonState got = MoonStateAtInstant(c.unixSeconds);
-            EXPECT_EQ(got.age, expected.age);
+            EXPECT_NEAR(got.age, expected.age, kRounding);
             EXPECT_EQ(got.principalPhase, expected.principalPhase);
+            // And to the last bit the same in every zone.
+            if (first.size() <= i)
+                first.push_back(got);
+            EXPECT_EQ(got.age, first[i].age);
         }
     }
     if (saved)
