@@ -804,6 +804,46 @@ int MachineOffsetSeconds(std::int64_t unixSeconds) {
     return static_cast<int>(fields.tm_gmtoff);
 }
 
+namespace {
+
+// The texts in the user's language, as the window shows them.
+void InstallProgramTranslations(QCoreApplication& app) {
+    QStringList translationFolders;
+    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
+        translationFolders << QFile::decodeName(QByteArray::fromStdString(folder));
+    InstallTranslations(app, translationFolders);
+}
+
+} // namespace
+
+QString InstanceRefusalText(const InstanceRefusal& refusal) {
+    switch (refusal.why) {
+    case InstanceRefusal::Why::NoName:
+        return QCoreApplication::translate("CommandLine",
+                                           "--instance: 名前が必要です（英字、数字、- と _）");
+    case InstanceRefusal::Why::Twice:
+        return QCoreApplication::translate("CommandLine", "%1 が2回以上指定されています")
+            .arg(QStringLiteral("--instance"));
+    case InstanceRefusal::Why::NotAName:
+        break;
+    }
+    //: %1 the name given.
+    return QCoreApplication::translate(
+               "CommandLine", "--instance: \"%1\" は単純な名前ではありません: 英字、数字、- と _ "
+                              "の64文字までで、- で始まらないもの")
+        .arg(QString::fromStdString(refusal.value));
+}
+
+int ReportInstanceRefusal(int argc, char** argv, const InstanceRefusal& refusal) {
+    int appArgc = argc;
+    QCoreApplication app(appArgc, argv);
+    InstallProgramTranslations(app);
+    const CommandLineResult result = Usage(InstanceRefusalText(refusal));
+    std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+    std::fflush(stderr);
+    return result.exitCode;
+}
+
 std::optional<int> RunCommandLine(int argc, char** argv, const std::string& instance,
                                   Layout layout) {
     std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
@@ -813,11 +853,7 @@ std::optional<int> RunCommandLine(int argc, char** argv, const std::string& inst
     int appArgc = argc;
     QCoreApplication app(appArgc, argv);
     tzset();
-    // The texts in the user's language, as the window shows them.
-    QStringList translationFolders;
-    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
-        translationFolders << QFile::decodeName(QByteArray::fromStdString(folder));
-    InstallTranslations(app, translationFolders);
+    InstallProgramTranslations(app);
     const CommandLineContext context{
         NowInstant(), &MachineOffsetSeconds, QLocale::system(),
         [&instance, layout] { return SettingsOrTimeZonePlace(instance, layout); }};

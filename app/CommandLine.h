@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AppPaths.h"
+#include "app/Instance.h"
 #include "app/ObserverPlace.h"
 #include "base/Parsed.h"
 #include "clock/IsoTime.h"
@@ -106,6 +107,13 @@ std::optional<ObserverPlace> SettingsOrTimeZonePlace(const std::string& instance
 
 // The machine's offset from UTC at an instant, in seconds east.
 int MachineOffsetSeconds(std::int64_t unixSeconds);
+
+// For main, when --instance was refused: says why on the error stream in the
+// user's language and returns the exit status.
+int ReportInstanceRefusal(int argc, char** argv, const InstanceRefusal& refusal);
+
+// The message of a refused --instance, in the installed translations.
+QString InstanceRefusalText(const InstanceRefusal& refusal);
 
 // For main, before anything needs a display: prints what the arguments ask
 // for and returns the exit status, or nothing when the gadget is to start.

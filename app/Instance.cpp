@@ -22,8 +22,9 @@ bool IsInstanceName(std::string_view name) {
            std::all_of(name.begin(), name.end(), NameCharacter);
 }
 
-Parsed<std::string> TakeInstanceOption(int& argc, char** argv) {
+Parsed<std::string> TakeInstanceOption(int& argc, char** argv, InstanceRefusal* refusal) {
     std::string name, error;
+    InstanceRefusal why;
     bool seen = false;
     int out = std::min(argc, 1);
     for (int i = out; i < argc; ++i) {
@@ -32,6 +33,7 @@ Parsed<std::string> TakeInstanceOption(int& argc, char** argv) {
         if (arg == kOption) {
             if (i + 1 >= argc) {
                 error = "--instance: a name is needed (letters, digits, - and _)";
+                why = {InstanceRefusal::Why::NoName, {}};
                 continue;
             }
             value = argv[++i];
@@ -43,19 +45,25 @@ Parsed<std::string> TakeInstanceOption(int& argc, char** argv) {
         }
         if (!error.empty())
             continue;
-        if (seen)
+        if (seen) {
             error = "--instance: given twice";
-        else if (!IsInstanceName(value))
+            why = {InstanceRefusal::Why::Twice, {}};
+        } else if (!IsInstanceName(value)) {
             error = "--instance: \"" + EscapeControls(std::string(value)) +
                     "\" is not a plain name: letters, digits, - and _, not starting with -, at "
                     "most 64";
-        else
+            why = {InstanceRefusal::Why::NotAName, std::string(value)};
+        } else {
             name = std::string(value);
+        }
         seen = true;
     }
     argv[out] = nullptr;
     argc = out;
-    if (!error.empty())
+    if (!error.empty()) {
+        if (refusal)
+            *refusal = std::move(why);
         return Parsed<std::string>::Failure(std::move(error));
+    }
     return Parsed<std::string>::Ok(std::move(name));
 }

@@ -17,5 +17,11 @@ bool IsInstanceName(std::string_view name);
 // Takes "--instance NAME" and "--instance=NAME" out of argv (argc shrinks,
 // argv[argc] stays null), leaving the rest in order for the other options,
 // and answers the name: empty for the default instance. A missing, empty,
-// repeated or invalid name is refused with a reason naming it.
-Parsed<std::string> TakeInstanceOption(int& argc, char** argv);
+// repeated or invalid name is refused with a reason naming it; refusal, when
+// given, receives it as data, for a message in the reader's language.
+struct InstanceRefusal {
+    enum class Why { NoName, Twice, NotAName };
+    Why why = Why::NoName;
+    std::string value; // NotAName: the value given
+};
+Parsed<std::string> TakeInstanceOption(int& argc, char** argv, InstanceRefusal* refusal = nullptr);

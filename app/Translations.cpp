@@ -19,6 +19,9 @@ constexpr char kHelpPageName[] = "qorva.html";
 
 QString shown = kJapanese;
 
+// Files that could not be read, told once the language is chosen.
+std::vector<QString> unreadable;
+
 // "de_DE.UTF-8@euro" -> {"de_DE", "de"}. Only letters, digits and "_" make
 // a file name: a language never names a file elsewhere. A language whose
 // only translation is one region's takes that one last: Portugal's reader
@@ -53,8 +56,7 @@ const QString kBuiltIn = QStringLiteral(":/qorva/translations");
 QTranslator* Load(QCoreApplication& app, const QString& path) {
     auto* t = new QTranslator(&app);
     if (!t->load(path)) {
-        std::fprintf(stderr, "qorva: cannot read the translation %s; it is not a valid .qm file\n",
-                     path.toLocal8Bit().constData());
+        unreadable.push_back(path);
         delete t;
         return nullptr;
     }
@@ -135,6 +137,16 @@ QString InstallTranslations(QCoreApplication& app, const QStringList& folders) {
     if (language != kEnglish)
         LoadToolkit(app, language);
     shown = language;
+    for (const QString& path : unreadable)
+        //: %1 the file's path.
+        std::fprintf(
+            stderr, "qorva: %s\n",
+            QCoreApplication::translate(
+                "Translations", "翻訳ファイル %1 を読めません。正しい .qm ファイルではありません")
+                .arg(path)
+                .toUtf8()
+                .constData());
+    unreadable.clear();
     return language;
 }
 

@@ -188,11 +188,10 @@ int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
     // A file size limit fails a save like a full disk, not the process.
     LetFileSizeLimitFailWrites();
-    const Parsed<std::string> instanceOption = TakeInstanceOption(argc, argv);
-    if (!instanceOption) {
-        std::fprintf(stderr, "qorva: %s\n", instanceOption.Reason().c_str());
-        return 2;
-    }
+    InstanceRefusal refused;
+    const Parsed<std::string> instanceOption = TakeInstanceOption(argc, argv, &refused);
+    if (!instanceOption)
+        return ReportInstanceRefusal(argc, argv, refused);
     const std::string& instance = instanceOption.Value();
     // Options print and exit before anything needs a display.
     if (const auto rc = RunCommandLine(argc, argv, instance, ProgramLayout()))

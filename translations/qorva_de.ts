@@ -346,6 +346,15 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Exit-Status: 0 erledigt, 1 die Ausgabe konnte nicht geschrieben werden, 2 eine ungültige Option oder ein ungültiger Wert.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; ist kein einfacher Name: Buchstaben, Ziffern, - und _, nicht mit - beginnend, höchstens 64</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: ein Name wird gebraucht (Buchstaben, Ziffern, - und _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1271,6 +1280,14 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Nie ohne geeignete Finsternisbrille oder Sonnenfilter in die Sonne schauen.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>die Übersetzung %1 kann nicht gelesen werden; sie ist keine gültige .qm-Datei</translation>
     </message>
 </context>
 </TS>

@@ -1072,6 +1072,15 @@ Give one with --place LAT,LON, or set it under Place in the options.
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Exit status: 0 done, 1 the output could not be written, 2 a bad option or value.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; is not a plain name: letters, digits, - and _, not starting with -, at most 64</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: a name is needed (letters, digits, - and _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1262,6 +1271,14 @@ Give one with --place LAT,LON, or set it under Place in the options.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Never look at the Sun without proper eclipse glasses or a solar filter.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>cannot read the translation %1; it is not a valid .qm file</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,15 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Estado de salida: 0 hecho, 1 no se pudo escribir la salida, 2 una opción o un valor incorrecto.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; no es un nombre simple: letras, dígitos, - y _, sin empezar por -, 64 como máximo</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: se necesita un nombre (letras, dígitos, - y _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1271,6 +1280,14 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>No mire nunca al Sol sin gafas para eclipses o un filtro solar adecuado.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>no se puede leer la traducción %1; no es un archivo .qm válido</translation>
     </message>
 </context>
 </TS>

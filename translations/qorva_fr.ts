@@ -346,6 +346,15 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Code de sortie&#xa0;: 0 terminé, 1 la sortie n&apos;a pas pu être écrite, 2 une option ou une valeur incorrecte.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; n&apos;est pas un nom simple&#xa0;: lettres, chiffres, - et _, sans commencer par -, 64 au plus</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: un nom est nécessaire (lettres, chiffres, - et _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1271,6 +1280,14 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Ne regardez jamais le Soleil sans lunettes d&apos;éclipse ou filtre solaire adaptés.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>impossible de lire la traduction %1&#xa0;; ce n&apos;est pas un fichier .qm valide</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,15 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Stato di uscita: 0 fatto, 1 impossibile scrivere l&apos;output, 2 un&apos;opzione o un valore non validi.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; non è un nome semplice: lettere, cifre, - e _, senza iniziare con -, al massimo 64</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: serve un nome (lettere, cifre, - e _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1271,6 +1280,14 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Non guardate mai il Sole senza occhiali per eclissi o un filtro solare adatto.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>impossibile leggere la traduzione %1; non è un file .qm valido</translation>
     </message>
 </context>
 </TS>

@@ -343,6 +343,15 @@
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>종료 상태: 0 완료, 1 출력을 쓸 수 없음, 2 잘못된 옵션 또는 값.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot;은(는) 단순한 이름이 아닙니다: 영문자, 숫자, -, _로 -로 시작하지 않고 64자까지</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: 이름이 필요합니다 (영문자, 숫자, -, _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1265,6 +1274,14 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>태양을 직접 보지 마십시오. 반드시 일식 안경 등 전용 필터를 쓰십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>번역 %1을(를) 읽을 수 없습니다. 올바른 .qm 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,15 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Status de saída: 0 concluído, 1 a saída não pôde ser gravada, 2 uma opção ou um valor inválido.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; não é um nome simples: letras, dígitos, - e _, sem começar com -, no máximo 64</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: é preciso um nome (letras, dígitos, - e _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1271,6 +1280,14 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Nunca olhe para o Sol sem óculos próprios para eclipse ou um filtro solar.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>não é possível ler a tradução %1; não é um arquivo .qm válido</translation>
     </message>
 </context>
 </TS>

@@ -349,6 +349,15 @@
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>Код выхода: 0 — готово, 1 — не удалось записать вывод, 2 — неверный параметр или значение.</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance: &quot;%1&quot; — не простое имя: буквы, цифры, - и _, не начиная с -, не больше 64</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance: нужно имя (буквы, цифры, - и _)</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1277,6 +1286,14 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Никогда не смотрите на Солнце без специальных очков для затмений или солнечного фильтра.</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>не удаётся прочитать перевод %1: это не правильный файл .qm</translation>
     </message>
 </context>
 </TS>

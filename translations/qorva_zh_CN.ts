@@ -343,6 +343,15 @@
         <source>終了ステータス: 0 完了、1 出力を書き込めなかった、2 不正なオプションまたは値。</source>
         <translation>退出状态：0 完成，1 无法写入输出，2 选项或值无效。</translation>
     </message>
+    <message>
+        <source>--instance: &quot;%1&quot; は単純な名前ではありません: 英字、数字、- と _ の64文字までで、- で始まらないもの</source>
+        <extracomment>%1 the name given.</extracomment>
+        <translation>--instance：&quot;%1&quot; 不是简单的名称：应由字母、数字、- 和 _ 组成，不以 - 开头，最多 64 个</translation>
+    </message>
+    <message>
+        <source>--instance: 名前が必要です（英字、数字、- と _）</source>
+        <translation>--instance：需要一个名称（字母、数字、- 和 _）</translation>
+    </message>
 </context>
 <context>
     <name>EventCalendar</name>
@@ -1265,6 +1274,14 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>切勿直视太阳，务必使用日食眼镜等专用滤光镜。</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>翻訳ファイル %1 を読めません。正しい .qm ファイルではありません</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>无法读取翻译 %1：它不是有效的 .qm 文件</translation>
     </message>
 </context>
 </TS>

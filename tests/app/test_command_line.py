@@ -543,11 +543,35 @@ class Languages(unittest.TestCase):
                                     (("--age", "--format", "xml"), '"xml"'),
                                     (("--phases", "--from", "2026-12-24T25:00"), "25"),
                                     (("--events", "stray"), '"stray"'),
+                                    (("--instance", "a b", "--age"), '"a b"'),
                                     (("--age", "--bogus"), "bogus")):
                     rc, out, err = qorva(*args, lang=self.environment(lang))
                     self.assertEqual((rc, out), (2, ""), args)
                     self.assertIn(value, err.splitlines()[0], args)
                     self.assertEqual(len(err.splitlines()), 2, err)
+
+    def test_an_unreadable_translation_file_is_named_in_the_language(self):
+        # A file beside the program comes before the built-in translation;
+        # one that is no .qm file is named, and the built-in one serves.
+        folder = tempfile.mkdtemp(prefix="qorva-qm-")
+        self.addCleanup(shutil.rmtree, folder)
+        binary = os.path.join(folder, "qorva")
+        shutil.copy2(os.environ["QORVA_BIN"], binary)
+        for lang, word in (("de_DE.UTF-8", "Übersetzung"), ("en_US.UTF-8", "translation")):
+            with self.subTest(lang=lang):
+                bad = os.path.join(folder, f"qorva_{lang[:2]}.qm")
+                with open(bad, "wb") as f:
+                    f.write(b"not a translation")
+                rc, out, err = qorva("--phases", "--from", "2026-12-20T00:00:00Z", "--count",
+                                     "1", lang={"LANG": lang}, binary=binary)
+                os.remove(bad)
+                self.assertEqual(rc, 0, err)
+                self.assertEqual(err, f"qorva: {err[7:]}")
+                self.assertIn(bad, err)
+                self.assertIn(word, err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertIn("full-moon " + ("Vollmond" if lang.startswith("de") else
+                                              "Full moon"), out)
 
     def test_json_unchanged_byte_for_byte(self):
         # The "name" fields are the one text for people in the JSON, in the
