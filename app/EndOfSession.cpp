@@ -28,7 +28,7 @@ struct ExitSave {
     bool armed = false;
     bool registered = false;
     SettingsPlaces places;
-    GadgetSettings settings;
+    const GadgetState* state = nullptr;
 };
 
 ExitSave& State() {
@@ -39,11 +39,11 @@ ExitSave& State() {
 
 void SaveAtExit() {
     ExitSave& s = State();
-    if (!s.armed)
+    if (!s.armed || !s.state)
         return;
     s.armed = false;
     try {
-        SaveSettingsReporting(s.places, s.settings, SaveReport::Stderr);
+        SaveSettingsReporting(s.places, s.state->ToSave(), SaveReport::Stderr);
     } catch (...) {
         // Nothing may escape an exit handler; out of memory is all that is left.
     }
@@ -85,10 +85,10 @@ void InstallSignalHandlers(std::function<void()> onSignal) {
         sigaction(sig, &sa, nullptr);
 }
 
-void ArmExitSave(const SettingsPlaces& places, const GadgetSettings& settings) {
+void ArmExitSave(const SettingsPlaces& places, const GadgetState& state) {
     ExitSave& s = State();
     s.places = places;
-    s.settings = settings;
+    s.state = &state;
     s.armed = true;
     if (!s.registered) {
         std::atexit(&SaveAtExit);
@@ -96,10 +96,7 @@ void ArmExitSave(const SettingsPlaces& places, const GadgetSettings& settings) {
     }
 }
 
-void UpdateExitSave(const GadgetSettings& settings) {
-    State().settings = settings;
-}
-
 void DisarmExitSave() {
     State().armed = false;
+    State().state = nullptr;
 }

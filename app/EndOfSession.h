@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/GadgetState.h"
 #include "settings/GadgetSettings.h"
 
 // Where a save that failed is reported. There is no silent mode: every save
@@ -27,9 +28,8 @@ Status SaveSettingsReporting(const SettingsPlaces& places, const GadgetSettings&
 // socket pair; nothing runs inside the signal handler but a write).
 void InstallSignalHandlers(std::function<void()> onSignal);
 
-// From now on, process exit writes the settings to places.write.
-void ArmExitSave(const SettingsPlaces& places, const GadgetSettings& settings);
-// Keeps the record that an exit would write up to date.
-void UpdateExitSave(const GadgetSettings& settings);
+// From now on, process exit writes state.ToSave() to places.write, reading
+// state as it is then: state must stay until DisarmExitSave.
+void ArmExitSave(const SettingsPlaces& places, const GadgetState& state);
 // The settings were saved by the normal close, or must not be written.
 void DisarmExitSave();

@@ -71,6 +71,14 @@ QString DisplayPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+WindowPoint ToPoint(QPoint p) {
+    return {p.x(), p.y()};
+}
+
+QPoint ToQPoint(WindowPoint p) {
+    return {p.x, p.y};
+}
+
 // The monitors' rectangles, in the window's units.
 std::vector<MonitorRect> Monitors() {
     std::vector<MonitorRect> monitors;
@@ -184,10 +192,8 @@ void MoonWindow::EnsureMenu() {
         add(QT_TRANSLATE_NOOP("MoonWindow", "見たままの向き(&V)"), &MoonWindow::ToggleAsSeen);
     actions_.asSeen->setCheckable(true);
     if (notifications_)
-        notifications_->AddToMenu(menu_, [this](const std::u16string& value) {
-            settings_.notify = value;
-            UpdateExitSave();
-        });
+        notifications_->AddToMenu(
+            menu_, [this](const std::u16string& value) { state_.settings.notify = value; });
     menu_->addSeparator();
     actions_.exit = menu_->addAction(QCoreApplication::translate("MoonWindow", "終了(&X)"));
     connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
@@ -243,7 +249,7 @@ void MoonWindow::Start() {
             // Placed once its size is known: the monitor rules need it.
             PlaceFromSettings();
             dragging_ = false;
-            ArmExitSave(places_, Snapshot());
+            ArmExitSave(places_, state_);
             life_ = WindowLife::Running;
             StartNotifications();
             return;
@@ -278,16 +284,14 @@ bool MoonWindow::LoadSettingsAndPlace() {
             u'\n' + QString::fromUtf8(e.what()));
         return false;
     }
-    settings_ = loaded;
+    state_.settings = loaded;
     ApplyTopMost();
     return true;
 }
 
 void MoonWindow::PlaceFromSettings() {
-    const WindowPlace place =
-        PlaceOnMonitors(settings_.top, settings_.left, width(), height(), Monitors());
-    placeAsked_ = QPoint(place.left, place.top);
-    move(placeAsked_);
+    move(ToQPoint(state_.placement.Start(state_.settings.top, state_.settings.left, width(),
+                                         height(), Monitors())));
     WatchMonitors();
 }
 
@@ -310,18 +314,10 @@ void MoonWindow::WatchMonitors() {
 void MoonWindow::KeepOnMonitors() {
     if (dragging_ || !Live())
         return;
-    const QPoint from = PlaceToSave();
-    const WindowPlace place = PlaceOnMonitors(from.y(), from.x(), width(), height(), Monitors());
-    const QPoint to(place.left, place.top);
-    if (!placeChosen_)
-        placeAsked_ = to;
-    if (pos() != to)
+    state_.placement.Shown(ToPoint(pos()));
+    if (const QPoint to = ToQPoint(state_.placement.KeepOnMonitors(width(), height(), Monitors()));
+        pos() != to)
         move(to);
-    UpdateExitSave();
-}
-
-QPoint MoonWindow::PlaceToSave() const {
-    return placeChosen_ ? pos() : placeAsked_;
 }
 
 void MoonWindow::ReleaseHelpers() {
@@ -332,7 +328,8 @@ void MoonWindow::ReleaseHelpers() {
 
 void MoonWindow::SaveAndRelease() {
     life_ = WindowLife::Closed;
-    SaveSettingsReporting(places_, Snapshot(), quiet_ ? SaveReport::Stderr : SaveReport::Box);
+    state_.placement.Shown(ToPoint(pos()));
+    SaveSettingsReporting(places_, state_.ToSave(), quiet_ ? SaveReport::Stderr : SaveReport::Box);
     DisarmExitSave();
     ReleaseHelpers();
     if (tray_)
@@ -342,7 +339,8 @@ void MoonWindow::SaveAndRelease() {
 void MoonWindow::SaveForSessionEnd() {
     if (!Live())
         return;
-    SaveSettingsReporting(places_, Snapshot(), SaveReport::Stderr);
+    state_.placement.Shown(ToPoint(pos()));
+    SaveSettingsReporting(places_, state_.ToSave(), SaveReport::Stderr);
 }
 
 void MoonWindow::CloseQuietly() {
@@ -357,21 +355,8 @@ void MoonWindow::closeEvent(QCloseEvent* e) {
     QCoreApplication::quit();
 }
 
-GadgetSettings MoonWindow::Snapshot() const {
-    GadgetSettings s = settings_;
-    const QPoint place = PlaceToSave();
-    s.top = place.y();
-    s.left = place.x();
-    return s;
-}
-
-void MoonWindow::UpdateExitSave() {
-    if (Live())
-        ::UpdateExitSave(Snapshot());
-}
-
 void MoonWindow::ApplyTopMost() {
-    const bool on = settings_.StaysOnTop();
+    const bool on = state_.settings.StaysOnTop();
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     if (flags != windowFlags()) {
@@ -391,32 +376,32 @@ void MoonWindow::ApplyTopMost() {
 }
 
 void MoonWindow::Relayout() {
-    formColor_ = settings_.formColor;
-    const int height = settings_.EffectiveMoonHeight();
+    formColor_ = state_.settings.formColor;
+    const int height = state_.settings.EffectiveMoonHeight();
     label_->hide();
     int labelWidth = 0;
     int labelHeight = 0;
-    if (settings_.ShowsAge()) {
+    if (state_.settings.ShowsAge()) {
         label_->SetCaption(Q(std::u16string(kSampleText)));
         labelWidth = label_->width();
         labelHeight = label_->height();
     }
-    const MoonLayout layout = LayoutForMoon(height, settings_.AgeLabel(), labelWidth, labelHeight);
+    const MoonLayout layout =
+        LayoutForMoon(height, state_.settings.AgeLabel(), labelWidth, labelHeight);
     setFixedSize(layout.windowWidth, layout.windowHeight);
     if (layout.labelVisible) {
         label_->move(label_->x(), layout.labelTop);
-        label_->SetTextColor(settings_.timeColor);
+        label_->SetTextColor(state_.settings.timeColor);
         label_->show();
     }
     const int p = PictureSize(height);
     picture_->setGeometry(PictureLeft(width(), p), PictureTop(height), p, p);
     picture_->show();
     Refresh();
-    UpdateExitSave();
 }
 
 void MoonWindow::Refresh() {
-    const int height = settings_.EffectiveMoonHeight();
+    const int height = state_.settings.EffectiveMoonHeight();
     Bitmap& picture = picture_->Picture();
     picture.SetSize(picture_->width(), picture_->height());
 
@@ -424,11 +409,12 @@ void MoonWindow::Refresh() {
     // the details window. The place and the position only when a picture
     // turns as seen or the details window shows the sky.
     const bool detailsShown = details_ && details_->isVisible();
-    const MinuteMoon& minute =
-        minuteMoon_.At(NowInstant(), settings_, settings_.TurnsAsSeen() || detailsShown);
+    const MinuteMoon& minute = minuteMoon_.At(NowInstant(), state_.settings,
+                                              state_.settings.TurnsAsSeen() || detailsShown);
     shown_ = minute.moon;
-    const MoonView view = ViewAsSeen(settings_, shown_.state.age, minute.BrightLimb());
-    DrawPhasePicture(picture, shown_.state, MoonRadius(height), MoonPictureColors(settings_), view);
+    const MoonView view = ViewAsSeen(state_.settings, shown_.state.age, minute.BrightLimb());
+    DrawPhasePicture(picture, shown_.state, MoonRadius(height), MoonPictureColors(state_.settings),
+                     view);
 
     const QString text = Q(FormatAge(shown_.state.age));
     // The label takes its text's width, so it is centred again with each text.
@@ -441,7 +427,7 @@ void MoonWindow::Refresh() {
         NotifyNameChanged(this);
     }
     if (detailsShown)
-        details_->Refresh(settings_, minute);
+        details_->Refresh(state_.settings, minute);
     update();
 }
 
@@ -489,7 +475,7 @@ void MoonWindow::paintEvent(QPaintEvent*) {
     if (ShowsFocusMark()) {
         // A dotted frame just inside the raised edge, in the age's colour,
         // which the user picked to read on this background.
-        p.setPen(QPen(ToQColor(settings_.timeColor), 1, Qt::DotLine));
+        p.setPen(QPen(ToQColor(state_.settings.timeColor), 1, Qt::DotLine));
         p.drawRect(QRect(1, 1, width() - 3, height() - 3));
     }
     // Asking whether a tray shows takes milliseconds (a D-Bus round trip):
@@ -507,7 +493,7 @@ void MoonWindow::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() == Qt::LeftButton) {
         dragging_ = true;
-        placeChosen_ = true;
+        state_.placement.Chosen();
         dragOffset_ = e->globalPosition().toPoint() - pos();
     }
     KeepTopOnScreen();
@@ -529,15 +515,10 @@ void MoonWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void MoonWindow::KeepTopOnScreen() {
-    // A window dragged above the monitors comes back to their top edge; the
-    // left edge is left alone.
-    const int limit = TopLimit(y(), x(), width(), height(), Monitors());
-    if (!placeChosen_)
-        placeAsked_.setY(std::max(placeAsked_.y(), TopLimit(placeAsked_.y(), placeAsked_.x(),
-                                                            width(), height(), Monitors())));
-    if (y() < limit)
-        move(x(), limit);
-    UpdateExitSave();
+    if (const QPoint to =
+            ToQPoint(state_.placement.KeepTop(ToPoint(pos()), width(), height(), Monitors()));
+        pos() != to)
+        move(to);
 }
 
 void MoonWindow::AdoptServerPlace() {
@@ -548,18 +529,12 @@ void MoonWindow::AdoptServerPlace() {
     const std::optional<QPoint> shown = ServerWindowPlace(this);
     if (!shown)
         return;
-    if (!placeChosen_ && *shown != placeAsked_ && !askedAgain_) {
-        // Put elsewhere (a compositor that places new windows itself): asked
-        // once more. From the place it shows at, so the request is not
-        // dropped as one for the place the toolkit believes it has.
-        askedAgain_ = true;
-        if (pos() != *shown)
-            move(*shown);
-        move(placeAsked_);
+    const WindowPlacement::Adoption a =
+        state_.placement.AdoptServerPlace(ToPoint(*shown), ToPoint(pos()));
+    for (const WindowPoint to : a.moves)
+        move(ToQPoint(to));
+    if (a.askedAgain)
         return;
-    }
-    if (*shown != pos())
-        move(*shown);
     // The widget may hold the right place while its native window kept the
     // frame's first one: mapToGlobal (the keyboard's menu) reads the latter.
     if (QWindow* w = windowHandle(); w && w->position() != *shown)
@@ -568,7 +543,8 @@ void MoonWindow::AdoptServerPlace() {
 
 void MoonWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    UpdateExitSave();
+    // Where it shows is what a save writes once the user has placed it.
+    state_.placement.Shown(ToPoint(pos()));
 }
 
 void MoonWindow::contextMenuEvent(QContextMenuEvent* e) {
@@ -642,7 +618,7 @@ void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
     // Drawn on a key colour that becomes transparent.
     constexpr Color kKey = 0xFF00FF;
     Bitmap b(kTraySize, kTraySize);
-    PictureColors colors = MoonPictureColors(settings_);
+    PictureColors colors = MoonPictureColors(state_.settings);
     colors.background = kKey;
     DrawPhasePicture(b, moon, {kTrayRadius, kTrayCrescentRadius}, colors, view);
     const QRgb key = ToQColor(kKey).rgb();
@@ -676,8 +652,8 @@ void MoonWindow::UpdateMenu() {
     const bool registered = autostart_ && autostart_->IsRegistered();
     actions_.registerStartup->setVisible(!registered);
     actions_.unregisterStartup->setVisible(registered);
-    actions_.southernView->setChecked(settings_.SouthernView());
-    actions_.asSeen->setChecked(settings_.TurnsAsSeen());
+    actions_.southernView->setChecked(state_.settings.SouthernView());
+    actions_.asSeen->setChecked(state_.settings.TurnsAsSeen());
     if (notifications_)
         notifications_->UpdateMenu();
 }
@@ -685,7 +661,7 @@ void MoonWindow::UpdateMenu() {
 void MoonWindow::StartNotifications() {
     notifications_ = std::make_unique<Notifications>(
         this, places_.write.empty() ? paths_.settingsFile : places_.write,
-        [this]() -> const GadgetSettings& { return settings_; });
+        [this]() -> const GadgetSettings& { return state_.settings; });
     notifications_->Watch(*clock_);
     // The first check once the window shows.
     QTimer::singleShot(0, this, [this] {
@@ -748,8 +724,8 @@ void MoonWindow::RunOptionsDialog() {
         return;
     // Owned by the gadget, so the window manager keeps it above the
     // program's other windows (the details window among them).
-    OptionsDialog dialog(DialogParent(), settings_, [this](const GadgetSettings& chosen) {
-        CopyDialogFields(chosen, settings_);
+    OptionsDialog dialog(DialogParent(), state_.settings, [this](const GadgetSettings& chosen) {
+        CopyDialogFields(chosen, state_.settings);
         Relayout();
         ApplyTopMost();
     });
@@ -762,11 +738,10 @@ void MoonWindow::RunOptionsDialog() {
 void MoonWindow::RunPlaceDialog() {
     if (!Live())
         return;
-    ::RunPlaceDialog(settings_, [this](const GadgetSettings& chosen) {
-        settings_.latitude = chosen.latitude;
-        settings_.longitude = chosen.longitude;
+    ::RunPlaceDialog(state_.settings, [this](const GadgetSettings& chosen) {
+        state_.settings.latitude = chosen.latitude;
+        state_.settings.longitude = chosen.longitude;
         Refresh();
-        UpdateExitSave();
     });
 }
 
@@ -776,7 +751,7 @@ void MoonWindow::OpenDetails() {
     // Made at first use, so the start stays quick.
     if (!details_)
         details_ = new MoonDetailsWindow(this);
-    details_->Refresh(settings_, minuteMoon_.At(NowInstant(), settings_, true));
+    details_->Refresh(state_.settings, minuteMoon_.At(NowInstant(), state_.settings, true));
     details_->Open();
 }
 
@@ -785,20 +760,18 @@ void MoonWindow::ToggleSouthernView() {
         return;
     // From the setting, not the item's state: a hand-edited value other than
     // 1 reads as north, and the item follows.
-    settings_.hemisphere = settings_.SouthernView() ? 0 : 1;
+    state_.settings.hemisphere = state_.settings.SouthernView() ? 0 : 1;
     if (menu_)
-        actions_.southernView->setChecked(settings_.SouthernView());
+        actions_.southernView->setChecked(state_.settings.SouthernView());
     Refresh();
-    UpdateExitSave();
 }
 
 void MoonWindow::ToggleAsSeen() {
     if (!Live())
         return;
     // As the southern view: from the setting, a hand-edited value reads as off.
-    settings_.orientation = settings_.TurnsAsSeen() ? 0 : 1;
+    state_.settings.orientation = state_.settings.TurnsAsSeen() ? 0 : 1;
     if (menu_)
-        actions_.asSeen->setChecked(settings_.TurnsAsSeen());
+        actions_.asSeen->setChecked(state_.settings.TurnsAsSeen());
     Refresh();
-    UpdateExitSave();
 }

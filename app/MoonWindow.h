@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "app/GadgetState.h"
 #include "app/MoonSnapshot.h"
 #include "base/ExecutablePath.h"
 #include "clock/WallClock.h"
@@ -98,7 +99,9 @@ public:
     // True when start-up found a foreign settings file and the program ends.
     bool StartFailed() const { return life_ == WindowLife::StartFailed; }
 
-    GadgetSettings& Settings() { return settings_; }
+    GadgetSettings& Settings() { return state_.settings; }
+    // The settings and the window's place, as every save reads them.
+    const GadgetState& State() const { return state_; }
     AppPaths& Paths() { return paths_; }
     // Where the settings were read from and go to (chosen at start).
     SettingsPlaces& Places() { return places_; }
@@ -194,19 +197,13 @@ private:
     // Monitors came, went or changed size: the monitor rule once more.
     void WatchMonitors();
     void KeepOnMonitors();
-    // The place a save writes: where the user put the window, else the
-    // place asked for at start as the rules have moved it since.
-    QPoint PlaceToSave() const;
     void ApplyWindowClass();
     void UpdateTrayIcon(const MoonState& moon, const MoonView& view);
-    // The settings with the window's place, as a save writes them.
-    GadgetSettings Snapshot() const;
-    void UpdateExitSave();
 
     AppPaths paths_;
     Layout layout_;
     SettingsPlaces places_;
-    GadgetSettings settings_ = GadgetSettings::Defaults();
+    GadgetState state_; // read by every save, the one at process exit too
     std::unique_ptr<MinuteClock> clock_;
     std::unique_ptr<WindowSystem> windows_;
     std::unique_ptr<Autostart> autostart_;
@@ -228,12 +225,6 @@ private:
     bool dragging_ = false;
     bool trayAsked_ = false; // whether a tray shows, first asked after the first paint
     QPoint dragOffset_;
-    // Until the user drags the window, a save writes placeAsked_: a window
-    // manager or compositor that put it elsewhere did not choose for the
-    // user. Asked for once more when the window shows elsewhere.
-    bool placeChosen_ = false;
-    bool askedAgain_ = false;
-    QPoint placeAsked_;
     WindowLife life_ = WindowLife::Starting;
     bool quiet_ = false;
     // The minute's Moon, with the place and the position from it, made once

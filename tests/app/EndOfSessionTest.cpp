@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "AppFixture.h"
 #include "ui/OptionsDialog.h"
@@ -89,6 +93,69 @@ TEST_F(EndOfSession, TheDisplayGoingAwayAfterAnOptionsChangeWritesTheNewValues) 
               SavedFileBytes({u"Qorva=0.3", u"Top=200", u"Left=300", u"MoonHeight=24",
                               u"DispMoonAge=0", u"FormColor=1122867", u"MoonColor=65535",
                               u"MoonShadowColor=3158064", u"TimeColor=14215660", u"TopMost=1"}));
+}
+
+// The exit save reads the gadget's state as it is at exit: whatever path a
+// change takes (the options dialog, a menu item, the notifications'
+// submenu, a drag), the display going away writes it. The small file's
+// other values as the program writes them follow in every case.
+QAction* MenuItem(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* item = MenuItem(a->menu(), text))
+                return item;
+    }
+    return nullptr;
+}
+
+struct ExitCase {
+    const char* name;
+    std::function<void(MoonWindow*)> change;
+    std::vector<std::u16string> expected;
+};
+
+TEST_F(EndOfSession, EveryChangeThroughTheWindowReachesTheExitSave) {
+    const std::vector<std::u16string> small = {
+        u"Qorva=0.3",          u"Top=200",           u"Left=300",        u"MoonHeight=16",
+        u"DispMoonAge=0",      u"FormColor=9981440", u"MoonColor=65535", u"MoonShadowColor=3158064",
+        u"TimeColor=14215660", u"TopMost=1"};
+    auto with = [&](std::initializer_list<std::u16string> more) {
+        std::vector<std::u16string> lines = small;
+        lines.insert(lines.end(), more);
+        return lines;
+    };
+    auto trigger = [](const char* caption) {
+        return [caption](MoonWindow* w) {
+            QAction* a = MenuItem(w->Menu(), QString::fromUtf8(caption));
+            ASSERT_NE(a, nullptr) << caption;
+            a->trigger();
+        };
+    };
+    std::vector<std::u16string> dragged = small;
+    dragged[1] = u"Top=320";
+    dragged[2] = u"Left=410";
+    const ExitCase cases[] = {
+        {"nothing changed: the file's own bytes", [](MoonWindow*) {}, small},
+        {"the southern view from the menu", trigger("南半球から見る(&S)"), with({u"Hemisphere=1"})},
+        {"the turn as seen from the menu", trigger("見たままの向き(&V)"), with({u"Orientation=1"})},
+        {"a notification picked in the submenu", trigger("満月(&F)"), with({u"Notify=full-moon"})},
+        {"a drag", [](MoonWindow* w) { DragBy(w, QPoint(110, 120)); }, dragged},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteIni(std::string(SavedFileBytes(small)));
+        const std::string before = ReadIniBytes();
+        Start();
+        window->show();
+        c.change(window.get());
+        ASSERT_EQ(ReadIniBytes(), before); // nothing written yet
+        const int status = ExitStatusOfACopyEndingWithExitOne();
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(ReadIniBytes(), SavedFileBytes(c.expected));
+        Close();
+    }
 }
 
 TEST_F(EndOfSession, TheSessionManagersSaveWritesTheNewValuesAndTheWindowStaysOpen) {
