@@ -65,6 +65,20 @@ QString MonthName(int month) {
     return Tr::tr(kNames[(month + 11) % 12]);
 }
 
+// The month's name beside a day number. Where the locale's language
+// inflects it there (Russian's genitive: "5 января", standalone "январь"),
+// its format form, as long as the texts speak that language (their month
+// name is the locale's standalone one); otherwise the texts' own.
+QString MonthBesideDay(int month) {
+    const QLocale l = FormatLocale(QLocale());
+    const QString format = l.monthName(month, QLocale::LongFormat);
+    const QString standalone = l.standaloneMonthName(month, QLocale::LongFormat);
+    const QString own = MonthName(month);
+    if (format != standalone && own.compare(standalone, Qt::CaseInsensitive) == 0)
+        return format;
+    return own;
+}
+
 // "2026年12月", "December 2026": the year always as four digits ("0095").
 QString MonthTitle(int year, int month) {
     //: %1 the year, %2 the month's name
@@ -538,7 +552,7 @@ void CalendarGrid::Show(CalendarMonth month, int firstWeekday, const GadgetSetti
         //: %1 the weekday, %2 the month, %3 the day of the month: "Thursday 24 December"
         const QString date = Tr::tr("%2%3日 %1")
                                  .arg(WeekdayLongName(Weekday(d.year, d.month, d.day)),
-                                      MonthName(d.month), QString::number(d.day));
+                                      MonthBesideDay(d.month), QString::number(d.day));
         //: %1 a day, %2 its events
         names_ << (spoken.isEmpty() ? date : Tr::tr("%1: %2").arg(date, spoken.join(Tr::tr("、"))));
     }

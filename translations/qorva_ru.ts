@@ -593,7 +593,7 @@
     <message>
         <source>%2%3日 %1</source>
         <extracomment>%1 the weekday, %2 the month, %3 the day of the month: &quot;Thursday 24 December&quot;</extracomment>
-        <translation>%1, %3 (%2)</translation>
+        <translation>%1, %3 %2</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -996,6 +996,30 @@ TEST_F(ShownCalendar, TheSelectedDaysLineHoldsMoonriseAndMoonset) {
     EXPECT_TRUE(calendar->LegendText().contains("21:00"));
 }
 
+// Beside a day number a Russian month takes the genitive (a dictionary's
+// "8 января", "24 декабря"; the standalone "январь" only heads the month),
+// and the weekday is the dictionary's "суббота": 2011-01-01 was a Saturday,
+// so the 8th is. English texts on Russian formats keep their own month.
+TEST_F(ShownCalendar, ARussianDateTakesTheGenitiveBesideTheDay) {
+    QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+    {
+        Translated russian(QStringLiteral("ru"));
+        Open();
+        ASSERT_TRUE(calendar->SelectDate(2011, 1, 8));
+        EXPECT_EQ(calendar->TitleText(), "Январь 2011");
+        EXPECT_TRUE(calendar->DayText().startsWith("суббота, 8 января"))
+            << calendar->DayText().toStdString();
+        ASSERT_TRUE(calendar->SelectDate(2026, 12, 24));
+        EXPECT_TRUE(calendar->DayText().startsWith("четверг, 24 декабря"))
+            << calendar->DayText().toStdString();
+    }
+    English english;
+    Open();
+    ASSERT_TRUE(calendar->SelectDate(2011, 1, 8));
+    EXPECT_TRUE(calendar->DayText().startsWith("Saturday 8 January"))
+        << calendar->DayText().toStdString();
+}
+
 // To assistive technology the calendar is a table of six weeks of seven
 // named days, the selected one focused and moving with the arrow keys; the
 // month buttons are named; Tab reaches the calendar.
