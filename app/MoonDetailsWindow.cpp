@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -59,6 +60,28 @@ QMargins FrameAllowance(const QWidget* w) {
 
 int Clamped(int value, int low, int high) {
     return std::max(low, std::min(value, high));
+}
+
+// Forgets the size hints a layout and the layouts inside it keep. They are
+// renewed when a layout is next activated, which for a window not yet shown
+// is its show: measured before, texts set since would count as they were.
+void ForgetSizeHints(QLayoutItem* item) {
+    item->invalidate();
+    if (QLayout* layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            ForgetSizeHints(layout->itemAt(i));
+}
+
+// The size the widget's content asks for now.
+QSize SizeHintNow(QWidget* widget) {
+    for (QWidget* w : widget->findChildren<QWidget*>()) {
+        w->updateGeometry();
+        if (w->layout())
+            ForgetSizeHints(w->layout());
+    }
+    if (widget->layout())
+        ForgetSizeHints(widget->layout());
+    return widget->sizeHint();
 }
 
 // The scroll area hands every key on to the window: Page Up and Page Down
@@ -173,12 +196,23 @@ void MoonDetailsWindow::Open() {
         QScreen* screen = gadget_ ? gadget_->screen() : this->screen();
         const QRect area = screen ? screen->availableGeometry() : QRect();
         // The content's own size where the screen has room, else the screen's
-        // less the window manager's frame; the rest scrolls.
-        const QSize content = scroll_->widget()->sizeHint();
+        // less the window manager's frame; the rest scrolls, up and down
+        // only: where the two columns are wider than the screen, the month
+        // goes under the figures.
+        QWidget* inside = scroll_->widget();
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QMargins frame = FrameAllowance(this);
+        auto* columns = qobject_cast<QBoxLayout*>(inside->layout());
+        if (columns)
+            columns->setDirection(QBoxLayout::LeftToRight);
+        QSize content = SizeHintNow(inside);
+        if (columns && area.isValid() &&
+            content.width() + bar > area.width() - frame.left() - frame.right()) {
+            columns->setDirection(QBoxLayout::TopToBottom);
+            content = SizeHintNow(inside);
+        }
         QSize want(content.width() + bar, content.height() + bar);
         if (area.isValid()) {
-            const QMargins frame = FrameAllowance(this);
             want = want.boundedTo(area.size().shrunkBy(frame));
             resize(want);
             // Centred, frame and all inside the screen's free area. A

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -143,6 +144,25 @@ TEST_F(Languages_, DetailsWindowLabelsAreWhole) {
         // still fits the screen at its default size.
         EXPECT_LE(d->width(), d->screen()->availableGeometry().width());
         EXPECT_LE(d->height(), d->screen()->availableGeometry().height());
+        Close();
+    }
+}
+
+// At its default size the details window shows its content's whole width:
+// the content may scroll up and down on a small screen, never sideways.
+TEST_F(Languages_, DetailsWindowNeedsNoSidewaysScrolling) {
+    WriteIni("Qorva=0.3\r\nLatitude=35.68\r\nLongitude=139.69\r\n");
+    for (const QString& language : Languages()) {
+        SCOPED_TRACE(language.toStdString());
+        Speaking speaking(language);
+        Start();
+        window->Actions().details->trigger();
+        MoonDetailsWindow* d = window->Details();
+        ASSERT_TRUE(d);
+        QApplication::processEvents();
+        const QScrollArea* scroll = d->Scroller();
+        EXPECT_LE(scroll->widget()->sizeHint().width(), scroll->viewport()->width());
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
         Close();
     }
 }
