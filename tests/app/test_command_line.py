@@ -229,7 +229,8 @@ class Age(unittest.TestCase):
                 t = read_time(written)
                 self.assertEqual(t.astimezone(berlin).utcoffset(), t.utcoffset())
         # A time the clock skips is refused, with the text quoted.
-        rc, out, err = qorva("--age", "--at", "2026-03-29T02:30:00", tz="Europe/Berlin")
+        rc, out, err = qorva("--age", "--at", "2026-03-29T02:30:00", tz="Europe/Berlin",
+                             lang={"LANG": "en_US.UTF-8"})
         self.assertEqual((rc, out), (2, ""))
         self.assertIn('--at: "2026-03-29T02:30:00"', err)
         self.assertIn("does not exist", err)
