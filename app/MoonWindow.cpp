@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -28,6 +27,7 @@
 #include "app/EndOfSession.h"
 #include "app/GadgetAccessibility.h"
 #include "app/GadgetTexts.h"
+#include "app/GadgetTray.h"
 #include "app/MoonDetailsWindow.h"
 #include "app/MoonLayout.h"
 #include "app/Notifications.h"
@@ -57,9 +57,6 @@ namespace {
 
 constexpr char kWindowInstance[] = "qorva";
 constexpr int kFontPixelHeight = 11;
-constexpr int kTraySize = 16;
-constexpr int kTrayRadius = 7;
-constexpr int kTrayCrescentRadius = 8; // the smallest picture's crescent rule
 constexpr char16_t kSampleText[] = u"00.00";
 
 QString Q(const std::u16string& s) {
@@ -201,27 +198,28 @@ void MoonWindow::EnsureMenu() {
     MarkMenuItems(menu_);
     UpdateMenu();
     if (tray_)
-        tray_->setContextMenu(menu_);
+        tray_->SetMenu(menu_);
 }
 
 void MoonWindow::EnsureTrayIcon() {
     if (tray_)
         return;
-    tray_ = new QSystemTrayIcon(this);
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::Trigger)
-            OpenDetails();
-    });
+    tray_ = new GadgetTray(this, [this] { OpenDetails(); });
     // A tray that draws its menus itself (over D-Bus) takes the menu now.
     EnsureMenu();
     if (life_ == WindowLife::Running) {
         Refresh();
-        tray_->show();
+        tray_->Show();
     }
 }
 
+QSystemTrayIcon* MoonWindow::Tray() {
+    EnsureTrayIcon();
+    return tray_->Icon();
+}
+
 void MoonWindow::ShowTrayIconIfTrayShows() {
-    if (!tray_ && life_ == WindowLife::Running && QSystemTrayIcon::isSystemTrayAvailable())
+    if (!tray_ && life_ == WindowLife::Running && GadgetTray::TrayShows())
         EnsureTrayIcon();
 }
 
@@ -333,7 +331,7 @@ void MoonWindow::SaveAndRelease() {
     DisarmExitSave();
     ReleaseHelpers();
     if (tray_)
-        tray_->hide();
+        tray_->Hide();
 }
 
 void MoonWindow::SaveForSessionEnd() {
@@ -615,29 +613,7 @@ void MoonWindow::focusOutEvent(QFocusEvent* e) {
 void MoonWindow::UpdateTrayIcon(const MoonState& moon, const MoonView& view) {
     if (!tray_ || life_ == WindowLife::StartFailed)
         return;
-    // Drawn on a key colour that becomes transparent.
-    constexpr Color kKey = 0xFF00FF;
-    Bitmap b(kTraySize, kTraySize);
-    PictureColors colors = MoonPictureColors(state_.settings);
-    colors.background = kKey;
-    DrawPhasePicture(b, moon, {kTrayRadius, kTrayCrescentRadius}, colors, view);
-    const QRgb key = ToQColor(kKey).rgb();
-    // The key colour made transparent; at a larger scale each pixel a block.
-    auto transparent = [key](const QImage& keyed) {
-        QImage icon = keyed.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < icon.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
-            for (int x = 0; x < icon.width(); ++x)
-                if (line[x] == key)
-                    line[x] = 0;
-        }
-        return QPixmap::fromImage(icon);
-    };
-    QIcon shown(transparent(ImageView(b)));
-    if (const int scale = WholeScale(*this); scale > 1)
-        shown.addPixmap(transparent(PixelBlocks(ImageView(b), scale)));
-    tray_->setIcon(shown);
-    tray_->setToolTip(Hint());
+    tray_->Draw(moon, view, state_.settings, WholeScale(*this), Hint());
 }
 
 QString MoonWindow::AccessibleName() const {

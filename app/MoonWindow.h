@@ -25,6 +25,7 @@
 class QMenu;
 class QAction;
 class QSystemTrayIcon;
+class GadgetTray;
 class MinuteClock;
 class Autostart;
 class Docking;
@@ -118,10 +119,7 @@ public:
         return actions_;
     }
     // Made when a tray shows it, or when first asked for.
-    QSystemTrayIcon* Tray() {
-        EnsureTrayIcon();
-        return tray_;
-    }
+    QSystemTrayIcon* Tray();
     // Null until first opened.
     MoonDetailsWindow* Details() const { return details_; }
     bool IsDragging() const { return dragging_; }
@@ -214,7 +212,7 @@ private:
     MoonPicture* picture_ = nullptr;
     AgeLabel* label_ = nullptr;
     QMenu* menu_ = nullptr;
-    QSystemTrayIcon* tray_ = nullptr;
+    GadgetTray* tray_ = nullptr;
     MenuActions actions_;
     MoonDetailsWindow* details_ = nullptr;
 
