@@ -637,7 +637,12 @@ void MoonWindow::UpdateMenu() {
 void MoonWindow::StartNotifications() {
     notifications_ = std::make_unique<Notifications>(
         this, places_.write.empty() ? paths_.settingsFile : places_.write,
-        [this]() -> const GadgetSettings& { return state_.settings; });
+        [this]() -> const GadgetSettings& { return state_.settings; },
+        [this]() -> std::optional<sky::Place> {
+            // The gadget's place, looked up only when it may have changed.
+            const std::optional<ObserverPlace>& p = minuteMoon_.Places().For(state_.settings);
+            return p ? std::optional(p->place) : std::nullopt;
+        });
     notifications_->Watch(*clock_);
     // The first check once the window shows.
     QTimer::singleShot(0, this, [this] {

@@ -150,9 +150,10 @@ std::string YearCalendar(std::int64_t now, const GadgetSettings& settings) {
 }
 
 Notifications::Notifications(QObject* owner, const std::string& settingsFile,
-                             std::function<const GadgetSettings&()> settings)
-    : owner_(owner), settings_(std::move(settings)), record_(settingsFile, StateHome()),
-      notifier_(owner) {
+                             std::function<const GadgetSettings&()> settings,
+                             std::function<std::optional<sky::Place>()> place)
+    : owner_(owner), settings_(std::move(settings)), placeNow_(std::move(place)),
+      record_(settingsFile, StateHome()), notifier_(owner) {
     scheduler_ = std::make_unique<NoticeScheduler>(
         [this](std::int64_t from, std::int64_t to) { return SkyEventSource(place_)(from, to); },
         [this](std::int64_t from, std::int64_t to) { return SkyRiseSource(place_)(from, to); },
@@ -177,7 +178,7 @@ void Notifications::Check() {
     const NotifyPicks picks = ParseNotifyPicks(Utf8(settings.notify.value_or(u"")));
     if (!picks.Any())
         return;
-    place_ = PlaceOf(settings);
+    place_ = placeNow_ ? placeNow_() : PlaceOf(settings);
     for (const Notice& n : scheduler_->Check(NowInstant(), picks)) {
         const NoticeTexts texts = TextsOf(n);
         const QImage picture = PictureAt(n.event.unixSeconds, settings);

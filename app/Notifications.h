@@ -43,8 +43,11 @@ class Notifications {
 public:
     // settingsFile names the record of what was told; settings are read at
     // each check; owner receives the notification service's answers.
+    // place, when given, answers the observer's place as the gadget holds
+    // it, so a check does not look it up again.
     Notifications(QObject* owner, const std::string& settingsFile,
-                  std::function<const GadgetSettings&()> settings);
+                  std::function<const GadgetSettings&()> settings,
+                  std::function<std::optional<sky::Place>()> place = nullptr);
     ~Notifications();
 
     // Checks on every minute and clock jump, after the clock's own handlers.
@@ -66,6 +69,7 @@ public:
 private:
     QObject* owner_;
     std::function<const GadgetSettings&()> settings_;
+    std::function<std::optional<sky::Place>()> placeNow_;
     ToldFile record_;
     std::optional<sky::Place> place_; // the settings' or the time zone's, at the last check
     std::unique_ptr<NoticeScheduler> scheduler_;

@@ -348,8 +348,9 @@ TEST_F(Details, FollowsTheGadgetsRefreshWhileOpen) {
 // the calendar and the coming events wait for the date to turn. A second
 // refresh within the minute makes nothing new.
 TEST_F(Details, AMinutesTickMakesTheMoonOnce) {
-    // A place of its own, whatever zone the test runs in (Tokyo).
-    WriteIni("Qorva=0.3\r\nLatitude=35.68\r\nLongitude=139.69\r\n");
+    // A place of its own, whatever zone the test runs in (Tokyo), and a
+    // notification picked, so the tick checks what is due too.
+    WriteIni("Qorva=0.3\r\nLatitude=35.68\r\nLongitude=139.69\r\nNotify=full-moon\r\n");
     SetClock(2020, 12, 17, 12, 0, 0);
     Start();
     MoonDetailsWindow* d = Open();
@@ -376,6 +377,14 @@ TEST_F(Details, AMinutesTickMakesTheMoonOnce) {
     EXPECT_EQ(again.states, ticked.states);
     EXPECT_EQ(again.places, ticked.places);
     EXPECT_EQ(again.positions, ticked.positions);
+
+    // The place stays as it was: the next minute looks it up no more, so
+    // two ticks together have looked it up at most once.
+    SetClock(2020, 12, 17, 12, 2, 0);
+    window->Clock().OnTimer();
+    const MoonWork second = MoonWorkDone();
+    EXPECT_EQ(second.states - again.states, 1);
+    EXPECT_LE(second.places - before.places, 1);
 }
 
 TEST_F(Details, OpeningItChangesNoSetting) {
