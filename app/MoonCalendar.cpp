@@ -842,7 +842,8 @@ MoonCalendar::MoonCalendar(QWidget* parent) : QWidget(parent) {
         rich.replace(mark, QStringLiteral("<span style=\"color:%1; font-size:%2pt; "
                                           "font-family:'%3'\">%4</span>")
                                .arg(QtColor(colour).name(), size, family, mark));
-    legend_->setText(rich);
+    // Kept as written: rich text would fold the spaces that part the entries.
+    legend_->setText(QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(rich));
     legend_->setAccessibleName(legend);
 
     auto* header = new QHBoxLayout;

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -232,6 +234,47 @@ TEST_F(Calendar, AMonthWithASolarEclipseMarkedExplainedAndNamed) {
     ASSERT_TRUE(luxor.SelectDate(2027, 8, 2));
     EXPECT_TRUE(luxor.DayText().contains("\nここから：皆既食 100%、"))
         << luxor.DayText().toStdString();
+}
+
+// The legend's entries stand apart on screen as in its text: two spaces
+// between them, which rich text would fold into one ("☀ solar eclipse
+// Moons at 9:00 PM" read as one phrase). Japanese parts them with
+// ideographic spaces, which stay.
+TEST_F(Calendar, TheLegendsEntriesStayApartOnScreen) {
+    const struct {
+        const char* language; // empty for Japanese
+        const char *before, *after;
+    } cases[] = {
+        {"", "日食", "各日"},
+        {"en", "solar eclipse", "Moons at"},
+        {"de", "Sonnenfinsternis", "Mond um"},
+        {"ru", "солнечное затмение", "Луна в"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        std::unique_ptr<Translated> texts;
+        if (*k.language)
+            texts = std::make_unique<Translated>(QString::fromLatin1(k.language));
+        const auto c = Make();
+        const QLabel* legend = nullptr;
+        for (const QLabel* l : c->findChildren<QLabel*>())
+            if (l->accessibleName() == c->LegendText())
+                legend = l;
+        ASSERT_NE(legend, nullptr);
+        QTextDocument shown;
+        shown.setHtml(legend->text());
+        const QString text = shown.toRawText();
+        const qsizetype end = text.indexOf(QString::fromUtf8(k.before));
+        const qsizetype next = text.indexOf(QString::fromUtf8(k.after));
+        ASSERT_GE(end, 0) << text.toStdString();
+        ASSERT_GT(next, end) << text.toStdString();
+        const qsizetype after = end + QString::fromUtf8(k.before).size();
+        const QString gap = text.mid(after, next - after);
+        // Two spaces, or one ideographic space.
+        EXPECT_TRUE(gap.size() >= 2 || gap == QStringLiteral("\u3000")) << text.toStdString();
+        for (QChar ch : gap)
+            EXPECT_TRUE(ch.isSpace()) << text.toStdString();
+    }
 }
 
 // Each day's Moon is that date at 21:00 local time, drawn as the gadget draws
