@@ -72,10 +72,16 @@ struct Gadget {
     }
 };
 
+// Each refresh a new minute's: within a minute the gadget reuses the Moon
+// it made.
 void BM_RefreshMoon(benchmark::State& state) {
     Gadget g(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    SetInstantSource(&EveningMinutes);
+    for (auto _ : state) {
+        ++minutesOn;
         g.window->Refresh();
+    }
+    SetInstantSource(&FixedEvening);
 }
 BENCHMARK(BM_RefreshMoon)->Arg(80)->Unit(benchmark::kMicrosecond);
 
@@ -84,10 +90,13 @@ void BM_RefreshMoonPainted(benchmark::State& state) {
     Gadget g(static_cast<int>(state.range(0)));
     g.window->show();
     QCoreApplication::processEvents();
+    SetInstantSource(&EveningMinutes);
     for (auto _ : state) {
+        ++minutesOn;
         g.window->Refresh();
         QCoreApplication::processEvents();
     }
+    SetInstantSource(&FixedEvening);
 }
 BENCHMARK(BM_RefreshMoonPainted)->Arg(80)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
