@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 void InstallFontSubstitutes() {
@@ -22,6 +24,14 @@ void PreferProportionalJapanese() {
     QStringList families = f.families();
     if (families.isEmpty())
         families << f.family();
+    // The family the desktop's name stands for ("Sans Serif" is an alias):
+    // an alias ahead of the Gothic let Latin, Cyrillic and Greek fall through
+    // to the Gothic, whose Cyrillic letters stand full-width apart. Not where
+    // it is a Japanese face (a Japanese locale's fixed-pitch Gothic), which
+    // would take the Japanese text from the proportional one.
+    const QString resolved = QFontInfo(f).family();
+    if (!QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Japanese))
+        families.front() = resolved;
     families << QStringLiteral("IPAPGothic");
     f.setFamilies(families);
     QApplication::setFont(f);

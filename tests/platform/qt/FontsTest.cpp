@@ -1,0 +1,41 @@
+// The windows' font outside a Japanese locale (the tests' C locale): the
+// desktop's family first, the proportional Gothic after it for Japanese.
+// Every script the desktop's family writes keeps it; Cyrillic once fell
+// through to the Gothic's full-width letters, as wide apart as
+// "В о з р а с т", because the desktop's family was an alias.
+
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "platform/qt/Fonts.h"
+
+namespace {
+
+TEST(Fonts, OtherScriptsKeepTheDesktopsFamilyAndJapaneseTakesTheGothic) {
+    const QFont before = QApplication::font();
+    QFont desktop(QFontInfo(before).family());
+    desktop.setPointSizeF(before.pointSizeF());
+    QFont gothic(QStringLiteral("IPAPGothic"));
+    gothic.setPointSizeF(before.pointSizeF());
+    ASSERT_EQ(QFontInfo(gothic).family(), QStringLiteral("IPAPGothic"))
+        << "the Gothic is installed";
+
+    PreferProportionalJapanese();
+    const QFont after = QApplication::font();
+    QApplication::setFont(before);
+
+    for (const char* text : {"Возраст Луны", "Σελήνη", "Moon age 15.34"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QFontMetrics(after).horizontalAdvance(QString::fromUtf8(text)),
+                  QFontMetrics(desktop).horizontalAdvance(QString::fromUtf8(text)));
+    }
+    // The desktop's family has no kana or kanji.
+    const QString japanese = QStringLiteral("月齢 これからの出来事");
+    EXPECT_EQ(QFontMetrics(after).horizontalAdvance(japanese),
+              QFontMetrics(gothic).horizontalAdvance(japanese));
+}
+
+} // namespace
