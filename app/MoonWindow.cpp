@@ -1,5 +1,6 @@
 #include "app/MoonWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
@@ -420,9 +421,13 @@ void MoonWindow::Refresh() {
     label_->move(LabelLeft(width(), label_->width()), label_->y());
     picture_->update();
     UpdateTrayIcon(shown_.state, view);
-    if (const QString name = AccessibleName(); name != spokenName_) {
-        spokenName_ = name;
-        NotifyNameChanged(this);
+    // Only while a screen reader listens: one that comes later asks for the
+    // name, and the formatting stays out of start-up.
+    if (QAccessible::isActive()) {
+        if (const QString name = AccessibleName(); name != spokenName_) {
+            spokenName_ = name;
+            NotifyNameChanged(this);
+        }
     }
     if (detailsShown)
         details_->Refresh(state_.settings, minute);
