@@ -53,8 +53,8 @@ QStringList Candidates(const std::string& locale) {
 // The translations built into the program.
 const QString kBuiltIn = QStringLiteral(":/qorva/translations");
 
-QTranslator* Load(QCoreApplication& app, const QString& path) {
-    auto* t = new QTranslator(&app);
+QTranslator* Load(QObject* owner, const QString& path) {
+    auto* t = new QTranslator(owner);
     if (!t->load(path)) {
         unreadable.push_back(path);
         delete t;
@@ -70,18 +70,18 @@ QString FileName(const QString& language) {
 // Our translations for language, the one shown last: a file from the
 // folders over the built-in one, so a file missing some texts still shows
 // the built-in ones. Empty when there is none.
-std::vector<QTranslator*> LoadOurs(QCoreApplication& app, const QStringList& folders,
+std::vector<QTranslator*> LoadOurs(QObject* owner, const QStringList& folders,
                                    const QString& language) {
     std::vector<QTranslator*> found;
     const QString builtIn = kBuiltIn + u'/' + FileName(language);
     if (QFileInfo::exists(builtIn))
-        if (QTranslator* t = Load(app, builtIn))
+        if (QTranslator* t = Load(owner, builtIn))
             found.push_back(t);
     for (const QString& folder : folders) {
         const QString path = folder + u'/' + FileName(language);
         if (!QFileInfo::exists(path))
             continue;
-        if (QTranslator* t = Load(app, path)) {
+        if (QTranslator* t = Load(owner, path)) {
             found.push_back(t);
             break;
         }
@@ -99,36 +99,45 @@ void LoadToolkit(QCoreApplication& app, const QString& language) {
         delete t;
 }
 
+struct Choice {
+    QString language;
+    std::vector<QTranslator*> ours; // the last one is asked first
+};
+
+// The language the user wants and our translations for it, owned by owner;
+// an empty language when not even the English translation loads.
+Choice Choose(QObject* owner, const QStringList& folders) {
+    const std::vector<std::string> wanted = WantedLanguages(LanguageEnvironment::FromProcess());
+    Choice c;
+    for (const std::string& locale : wanted) {
+        if (IsJapaneseLocale(locale)) {
+            c.language = kJapanese;
+            return c;
+        }
+        for (const QString& candidate : Candidates(locale)) {
+            c.ours = LoadOurs(owner, folders, candidate);
+            if (!c.ours.empty()) {
+                c.language = candidate;
+                return c;
+            }
+        }
+    }
+    c.ours = LoadOurs(owner, folders, kEnglish);
+    if (!c.ours.empty())
+        c.language = kEnglish;
+    return c;
+}
+
 } // namespace
 
 QString InstallTranslations(QCoreApplication& app, const QStringList& folders) {
-    const std::vector<std::string> wanted = WantedLanguages(LanguageEnvironment::FromProcess());
-    QString language;
-    std::vector<QTranslator*> ours;
-    for (const std::string& locale : wanted) {
-        if (IsJapaneseLocale(locale)) {
-            language = kJapanese;
-            break;
-        }
-        for (const QString& candidate : Candidates(locale)) {
-            ours = LoadOurs(app, folders, candidate);
-            if (!ours.empty()) {
-                language = candidate;
-                break;
-            }
-        }
-        if (!ours.empty())
-            break;
-    }
+    Choice chosen = Choose(&app, folders);
+    QString& language = chosen.language;
+    const std::vector<QTranslator*>& ours = chosen.ours;
     if (language.isEmpty()) {
-        ours = LoadOurs(app, folders, kEnglish);
-        if (!ours.empty()) {
-            language = kEnglish;
-        } else {
-            std::fprintf(stderr, "qorva: the English translation is missing; the texts stay "
-                                 "Japanese\n");
-            language = kJapanese;
-        }
+        std::fprintf(stderr, "qorva: the English translation is missing; the texts stay "
+                             "Japanese\n");
+        language = kJapanese;
     }
     // The last one installed is asked first.
     for (QTranslator* t : ours)
@@ -187,4 +196,24 @@ std::string FindHelpPage(const std::vector<std::string>& folders) {
 
 QString HelpPageForShownLanguage(const QString& japanesePage) {
     return QString::fromStdString(HelpPageForShownLanguage(japanesePage.toStdString()));
+}
+
+EarlyTranslations::EarlyTranslations(const QStringList& folders) : owner_(new QObject) {
+    // A file that cannot be read is told once, when the application installs
+    // its translations.
+    const std::size_t told = unreadable.size();
+    ours_ = Choose(owner_.get(), folders).ours;
+    unreadable.resize(told);
+}
+
+EarlyTranslations::~EarlyTranslations() = default;
+
+QString EarlyTranslations::Translate(const char* context, const char* source,
+                                     const char* disambiguation) const {
+    for (auto t = ours_.rbegin(); t != ours_.rend(); ++t) {
+        const QString text = (*t)->translate(context, source, disambiguation);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
 }

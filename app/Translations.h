@@ -8,16 +8,39 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QCoreApplication;
+class QObject;
+class QTranslator;
 
 // Installs the translators for the app's lifetime and returns the language
 // shown: "ja" for the program's own texts, else the suffix of the
 // translation loaded ("en", "de", "pt_BR"). Folders are searched in order.
 QString InstallTranslations(QCoreApplication& app, const QStringList& folders);
 QString InstallTranslations(QCoreApplication& app, const QString& folder);
+
+// Our texts in the language InstallTranslations would choose, for messages
+// written before it runs, some before any application object exists:
+// QCoreApplication::translate asks only installed translators, and
+// installing needs the application; a QTranslator asked directly does not.
+// Japanese, as written, where no translation applies. Nothing is installed.
+class EarlyTranslations {
+public:
+    explicit EarlyTranslations(const QStringList& folders);
+    ~EarlyTranslations();
+    EarlyTranslations(const EarlyTranslations&) = delete;
+    EarlyTranslations& operator=(const EarlyTranslations&) = delete;
+
+    QString Translate(const char* context, const char* source,
+                      const char* disambiguation = nullptr) const;
+
+private:
+    std::unique_ptr<QObject> owner_;
+    std::vector<QTranslator*> ours_; // owned by owner_; the last is asked first
+};
 
 // The language InstallTranslations chose; "ja" before it runs.
 QString ShownLanguage();

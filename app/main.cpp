@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -50,6 +51,37 @@ public:
     }
 };
 
+// The folders whose qorva_<language>.qm come before the built-in ones.
+QStringList TranslationFolders() {
+    QStringList folders;
+    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
+        folders << QFile::decodeName(QByteArray::fromStdString(folder));
+    return folders;
+}
+
+// "qorva: " and a start-up message in the user's language on stderr. Most
+// come before the translators are installed, some before any application
+// object: they are loaded for the first message only. The values (%1, %2,
+// ...) go in as their bytes, since a path or a display name need not be
+// UTF-8, and a "%2" inside one stays as it is.
+void Say(const char* source, std::initializer_list<std::string> values = {}) {
+    static const EarlyTranslations translations(TranslationFolders());
+    QString text = translations.Translate("Startup", source);
+    // Each value's place is marked by a private-use character first.
+    char16_t mark = 0xE000;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text = text.arg(QChar(mark++));
+    std::string message = text.toStdString();
+    mark = 0xE000;
+    for (const std::string& value : values) {
+        const std::string marker = QString(QChar(mark++)).toStdString();
+        for (std::size_t at = message.find(marker); at != std::string::npos;
+             at = message.find(marker, at + value.size()))
+            message.replace(at, marker.size(), value);
+    }
+    std::fprintf(stderr, "qorva: %s\n", message.c_str());
+}
+
 // The largest factor taken from the environment: beyond it the window is
 // larger than any monitor.
 constexpr double kMaxScaleFactor = 8;
@@ -69,10 +101,10 @@ std::optional<QByteArray> WholeFactor(const QByteArray& text) {
 // own factor applies instead.
 void IgnoreScaleVariable(const char* name) {
     const std::string value = EscapeControls(qgetenv(name).toStdString(), "\\\"");
-    std::fprintf(stderr,
-                 "qorva: ignoring %s=\"%s\": a scale factor must be a number above 0 and at "
-                 "most %g\n",
-                 name, value.c_str(), kMaxScaleFactor);
+    //: %1 the variable's name, %2 its value, %3 the largest factor (8).
+    Say(QT_TRANSLATE_NOOP("Startup", "%1=\"%2\" を無視します: 倍率は0より大きく%3以下の数で"
+                                     "なければなりません"),
+        {name, value, QString::number(kMaxScaleFactor).toStdString()});
     qunsetenv(name);
 }
 
@@ -117,8 +149,10 @@ bool PrepareEnvironment() {
     // runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            std::fprintf(stderr, "qorva: no X display to show the gadget on (DISPLAY is not "
-                                 "set); start it from a desktop session\n");
+            Say(QT_TRANSLATE_NOOP("Startup",
+                                  "ガジェットを表示する X ディスプレイがありません（DISPLAY が"
+                                  "設定されていません）。デスクトップのセッションから起動して"
+                                  "ください"));
             return false;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -146,13 +180,15 @@ int BringRunningGadgetForward(const std::string& lockPath, const std::string& se
             const long pid = std::strtol(published.c_str(), nullptr, 10);
             const std::string where = published.substr(space + 1);
             if (where != display) {
-                std::fprintf(stderr, "qorva: already running with %s on display %s\n", file.c_str(),
-                             where.c_str());
+                //: %1 the settings file, %2 the display the running gadget is on.
+                Say(QT_TRANSLATE_NOOP("Startup", "%1 で既に動いています（ディスプレイ %2）"),
+                    {file, where});
                 return 0;
             }
             if (pid > 0 && BringGadgetForward(pid)) {
-                std::fprintf(stderr, "qorva: already running with %s; brought to the front\n",
-                             file.c_str());
+                //: %1 the settings file.
+                Say(QT_TRANSLATE_NOOP("Startup", "%1 で既に動いています。前面に出しました"),
+                    {file});
                 return 0;
             }
         } else if (attempt >= kUnpublishedAttempts) {
@@ -162,21 +198,24 @@ int BringRunningGadgetForward(const std::string& lockPath, const std::string& se
             // or it is not found.
             const long pid = InstanceLock::HolderOf(lockPath);
             if (pid > 0 && BringGadgetForward(pid)) {
-                std::fprintf(stderr, "qorva: already running with %s; brought to the front\n",
-                             file.c_str());
+                //: %1 the settings file.
+                Say(QT_TRANSLATE_NOOP("Startup", "%1 で既に動いています。前面に出しました"),
+                    {file});
                 return 0;
             }
             if (pid <= 0) {
-                std::fprintf(stderr,
-                             "qorva: already running with %s, but %s does not say where, nor "
-                             "does the system's table of locks\n",
-                             file.c_str(), EscapeControls(lockPath).c_str());
+                //: %1 the settings file, %2 the lock file.
+                Say(QT_TRANSLATE_NOOP("Startup",
+                                      "%1 で既に動いていますが、どこで動いているかは %2 にも"
+                                      "システムのロックの表にも書かれていません"),
+                    {file, EscapeControls(lockPath)});
                 return 0;
             }
         }
         ::usleep(kForwardPause);
     }
-    std::fprintf(stderr, "qorva: already running with %s\n", file.c_str());
+    //: %1 the settings file.
+    Say(QT_TRANSLATE_NOOP("Startup", "%1 で既に動いています"), {file});
     return 0;
 }
 
@@ -201,11 +240,11 @@ int main(int argc, char** argv) {
     // The toolkit aborts on a display it cannot open; say which one instead.
     std::optional<X11DisplayProbe> probe;
     if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !probe.emplace().Opened()) {
-        const std::string name = PrintableDisplayName(qgetenv("DISPLAY").toStdString());
-        std::fprintf(stderr,
-                     "qorva: no X display to show the gadget on (cannot open \"%s\"); check "
-                     "DISPLAY and that the X server runs\n",
-                     name.c_str());
+        //: %1 the display's name (DISPLAY).
+        Say(QT_TRANSLATE_NOOP("Startup", "ガジェットを表示する X ディスプレイがありません（\"%1\" "
+                                         "を開けません）。DISPLAY と X サーバーが動いているかを"
+                                         "確かめてください"),
+            {PrintableDisplayName(qgetenv("DISPLAY").toStdString())});
         return 1;
     }
     // One gadget per settings file: a second start brings the first forward.
@@ -218,19 +257,20 @@ int main(int argc, char** argv) {
     if (lock.GetState() == InstanceLock::State::Busy)
         return BringRunningGadgetForward(lock.Path(), settingsFile);
     if (lock.GetState() == InstanceLock::State::Unavailable)
-        std::fprintf(stderr,
-                     "qorva: cannot make sure no other gadget uses %s (no lock: %s); starting "
-                     "anyway\n",
-                     EscapeControls(settingsFile).c_str(), EscapeControls(lock.Reason()).c_str());
+        //: %1 the settings file, %2 why it could not be locked.
+        Say(QT_TRANSLATE_NOOP("Startup", "他のガジェットが %1 を使っていないことを確かめられません"
+                                         "（ロックなし: %2）。このまま起動します"),
+            {EscapeControls(settingsFile), EscapeControls(lock.Reason())});
     if (lock.GetState() == InstanceLock::State::Held)
         if (const Status published =
                 lock.Publish(std::to_string(::getpid()) + " " +
                              PrintableDisplayName(qgetenv("DISPLAY").toStdString()));
             !published)
-            std::fprintf(stderr,
-                         "qorva: cannot note where this gadget runs (%s); a second start looks "
-                         "for it in the system's table of locks\n",
-                         EscapeControls(published.Reason()).c_str());
+            //: %1 the system's reason.
+            Say(QT_TRANSLATE_NOOP("Startup", "このガジェットが動いている場所を書き留められません"
+                                             "（%1）。2回目の起動ではシステムのロックの表から"
+                                             "探します"),
+                {EscapeControls(published.Reason())});
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -240,12 +280,13 @@ int main(int argc, char** argv) {
     // colour-mapped 8-bit display every window would stay blank.
     if (QGuiApplication::platformName() == QLatin1String("xcb") &&
         QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->depth() < 15) {
-        const std::string name = PrintableDisplayName(qgetenv("DISPLAY").toStdString());
-        std::fprintf(stderr,
-                     "qorva: the display \"%s\" has %d bits per pixel; windows can be drawn only "
-                     "at 15 bits or more, so the gadget would stay blank. Run the X server with "
-                     "16 or 24 bits per pixel\n",
-                     name.c_str(), QGuiApplication::primaryScreen()->depth());
+        //: %1 the display's name (DISPLAY), %2 its bits per pixel.
+        Say(QT_TRANSLATE_NOOP("Startup",
+                              "ディスプレイ \"%1\" は1ピクセルあたり%2ビットです。ウィンドウは"
+                              "15ビット以上でしか描けないため、ガジェットは空白のままになります。"
+                              "X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください"),
+            {PrintableDisplayName(qgetenv("DISPLAY").toStdString()),
+             std::to_string(QGuiApplication::primaryScreen()->depth())});
         return 1;
     }
     app.setApplicationName(QStringLiteral("Qorva"));
@@ -255,10 +296,7 @@ int main(int argc, char** argv) {
     PreferProportionalJapanese();
 
     // Our texts, the standard buttons and the colour dialog in one language.
-    QStringList translationFolders;
-    for (const std::string& folder : AppPaths::ForExecutable(ExecutablePath()).DataFolders())
-        translationFolders << QFile::decodeName(QByteArray::fromStdString(folder));
-    InstallTranslations(app, translationFolders);
+    InstallTranslations(app, TranslationFolders());
 
     try {
         MoonWindow window(executable, layout, instance);

@@ -916,11 +916,6 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Version %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Optionen</translation>
     </message>
@@ -1285,6 +1280,58 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Nie ohne geeignete Finsternisbrille oder Sonnenfilter in die Sonne schauen.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>läuft bereits mit %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>läuft bereits mit %1; in den Vordergrund geholt</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>läuft bereits mit %1, aber weder %2 noch die Sperrtabelle des Systems sagt, wo</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>läuft bereits mit %1 auf dem Display %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot; wird nicht beachtet: ein Skalierungsfaktor muss eine Zahl über 0 und höchstens %3 sein</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>es lässt sich nicht vermerken, wo dieses Gadget läuft (%1); ein zweiter Start sucht es in der Sperrtabelle des Systems</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>kein X-Display, auf dem das Gadget erscheinen kann („%1“ lässt sich nicht öffnen); prüfen Sie DISPLAY und ob der X-Server läuft</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>kein X-Display, auf dem das Gadget erscheinen kann (DISPLAY ist nicht gesetzt); starten Sie es aus einer Desktop-Sitzung</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>das Display „%1“ hat %2 Bit pro Pixel; Fenster lassen sich erst ab 15 Bit zeichnen, das Gadget bliebe also leer. Starten Sie den X-Server mit 16 oder 24 Bit pro Pixel</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>es lässt sich nicht sicherstellen, dass kein anderes Gadget %1 verwendet (keine Sperre: %2); es startet trotzdem</translation>
     </message>
 </context>
 <context>

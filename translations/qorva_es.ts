@@ -916,11 +916,6 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Opciones</translation>
     </message>
@@ -1285,6 +1280,58 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>No mire nunca al Sol sin gafas para eclipses o un filtro solar adecuado.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>ya se está ejecutando con %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>ya se está ejecutando con %1; se ha traído al frente</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>ya se está ejecutando con %1, pero ni %2 ni la tabla de bloqueos del sistema dicen dónde</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>ya se está ejecutando con %1 en la pantalla %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>se ignora %1=&quot;%2&quot;: un factor de escala debe ser un número mayor que 0 y como máximo %3</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>no se puede anotar dónde se ejecuta este gadget (%1); un segundo inicio lo buscará en la tabla de bloqueos del sistema</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>no hay ninguna pantalla X en la que mostrar el gadget (no se puede abrir &quot;%1&quot;); compruebe DISPLAY y que el servidor X esté en marcha</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>no hay ninguna pantalla X en la que mostrar el gadget (DISPLAY no está definida); inícielo desde una sesión de escritorio</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>la pantalla &quot;%1&quot; tiene %2 bits por píxel; las ventanas solo se pueden dibujar con 15 bits o más, así que el gadget quedaría en blanco. Ejecute el servidor X con 16 o 24 bits por píxel</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>no se puede asegurar que ningún otro gadget use %1 (sin bloqueo: %2); se inicia de todos modos</translation>
     </message>
 </context>
 <context>

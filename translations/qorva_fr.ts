@@ -916,11 +916,6 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Version %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Options</translation>
     </message>
@@ -1285,6 +1280,58 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Ne regardez jamais le Soleil sans lunettes d&apos;éclipse ou filtre solaire adaptés.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>déjà en cours d’exécution avec %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>déjà en cours d’exécution avec %1 ; mis au premier plan</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>déjà en cours d’exécution avec %1, mais ni %2 ni la table des verrous du système n’indiquent où</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>déjà en cours d’exécution avec %1 sur l’écran %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot; ignorée : un facteur d’échelle doit être un nombre supérieur à 0 et au plus égal à %3</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>impossible de noter où ce gadget s’exécute (%1) ; un second démarrage le cherchera dans la table des verrous du système</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>aucun écran X pour afficher le gadget (impossible d’ouvrir « %1 ») ; vérifiez DISPLAY et que le serveur X fonctionne</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>aucun écran X pour afficher le gadget (DISPLAY n’est pas définie) ; lancez-le depuis une session de bureau</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>l’écran « %1 » a %2 bits par pixel ; les fenêtres ne peuvent être dessinées qu’à partir de 15 bits, le gadget resterait donc vide. Lancez le serveur X avec 16 ou 24 bits par pixel</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>impossible de vérifier qu’aucun autre gadget n’utilise %1 (pas de verrou : %2) ; démarrage malgré tout</translation>
     </message>
 </context>
 <context>

@@ -916,11 +916,6 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Versione %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Opzioni</translation>
     </message>
@@ -1285,6 +1280,58 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Non guardate mai il Sole senza occhiali per eclissi o un filtro solare adatto.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>già in esecuzione con %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>già in esecuzione con %1; portato in primo piano</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>già in esecuzione con %1, ma né %2 né la tabella dei lock del sistema dicono dove</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>già in esecuzione con %1 sul display %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot; ignorata: un fattore di scala deve essere un numero maggiore di 0 e al massimo %3</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>impossibile annotare dove è in esecuzione questo gadget (%1); un secondo avvio lo cercherà nella tabella dei lock del sistema</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>nessun display X su cui mostrare il gadget (impossibile aprire &quot;%1&quot;); controllare DISPLAY e che il server X sia in esecuzione</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>nessun display X su cui mostrare il gadget (DISPLAY non è impostata); avviarlo da una sessione desktop</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>il display &quot;%1&quot; ha %2 bit per pixel; le finestre si possono disegnare solo con 15 bit o più, quindi il gadget resterebbe vuoto. Avviare il server X con 16 o 24 bit per pixel</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>impossibile assicurarsi che nessun altro gadget usi %1 (nessun lock: %2); avvio comunque</translation>
     </message>
 </context>
 <context>

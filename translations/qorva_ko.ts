@@ -910,11 +910,6 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>버전 %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>옵션</translation>
     </message>
@@ -1279,6 +1274,58 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>태양을 직접 보지 마십시오. 반드시 일식 안경 등 전용 필터를 쓰십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>이미 %1(으)로 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>이미 %1(으)로 실행 중입니다. 앞으로 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>이미 %1(으)로 실행 중이지만 %2에도 시스템의 잠금 표에도 실행 위치가 나와 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>이미 디스플레이 %2에서 %1(으)로 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot;을(를) 무시합니다. 배율은 0보다 크고 %3 이하인 수여야 합니다</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>이 가젯이 실행되는 위치를 기록할 수 없습니다(%1). 두 번째로 시작하면 시스템의 잠금 표에서 찾습니다</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>가젯을 표시할 X 디스플레이가 없습니다(&quot;%1&quot;을(를) 열 수 없음). DISPLAY와 X 서버가 실행 중인지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>가젯을 표시할 X 디스플레이가 없습니다(DISPLAY가 설정되지 않음). 데스크톱 세션에서 시작하십시오</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>디스플레이 &quot;%1&quot;은(는) 픽셀당 %2비트입니다. 창은 15비트 이상에서만 그릴 수 있으므로 가젯이 빈 채로 남습니다. X 서버를 픽셀당 16비트 또는 24비트로 실행하십시오</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>다른 가젯이 %1을(를) 사용하지 않는지 확인할 수 없습니다(잠금 없음: %2). 그래도 시작합니다</translation>
     </message>
 </context>
 <context>

@@ -916,11 +916,6 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Versão %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Opções</translation>
     </message>
@@ -1285,6 +1280,58 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Nunca olhe para o Sol sem óculos próprios para eclipse ou um filtro solar.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>já está em execução com %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>já está em execução com %1; trazido para a frente</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>já está em execução com %1, mas nem %2 nem a tabela de travas do sistema dizem onde</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>já está em execução com %1 na tela %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot; ignorada: um fator de escala deve ser um número maior que 0 e no máximo %3</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>não é possível anotar onde este gadget está em execução (%1); uma segunda inicialização o procurará na tabela de travas do sistema</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>nenhuma tela X para mostrar o gadget (não é possível abrir &quot;%1&quot;); verifique DISPLAY e se o servidor X está em execução</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>nenhuma tela X para mostrar o gadget (DISPLAY não está definida); inicie-o a partir de uma sessão da área de trabalho</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>a tela &quot;%1&quot; tem %2 bits por pixel; as janelas só podem ser desenhadas com 15 bits ou mais, então o gadget ficaria em branco. Execute o servidor X com 16 ou 24 bits por pixel</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>não é possível garantir que nenhum outro gadget use %1 (sem trava: %2); iniciando mesmo assim</translation>
     </message>
 </context>
 <context>

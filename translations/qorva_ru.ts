@@ -922,11 +922,6 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>Версия %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>Параметры</translation>
     </message>
@@ -956,7 +951,7 @@
     </message>
     <message>
         <source>背景(&amp;W)</source>
-        <translation>&amp;Фон</translation>
+        <translation>&amp;Фон:</translation>
     </message>
     <message>
         <source>文字(&amp;X)</source>
@@ -1291,6 +1286,58 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>Никогда не смотрите на Солнце без специальных очков для затмений или солнечного фильтра.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>уже запущен с %1</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>уже запущен с %1; выведен на передний план</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>уже запущен с %1, но ни %2, ни системная таблица блокировок не говорят, где</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>уже запущен с %1 на дисплее %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>%1=&quot;%2&quot; не учитывается: коэффициент масштаба должен быть числом больше 0 и не больше %3</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>невозможно записать, где работает этот гаджет (%1); второй запуск будет искать его в системной таблице блокировок</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>нет дисплея X, на котором можно показать гаджет (не удаётся открыть «%1»); проверьте DISPLAY и работает ли X-сервер</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>нет дисплея X, на котором можно показать гаджет (переменная DISPLAY не задана); запустите его из сеанса рабочего стола</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>у дисплея «%1» %2 бит на пиксель; окна можно рисовать только при 15 битах и больше, поэтому гаджет останется пустым. Запустите X-сервер с 16 или 24 битами на пиксель</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>невозможно убедиться, что %1 не использует другой гаджет (нет блокировки: %2); запуск всё равно</translation>
     </message>
 </context>
 <context>

@@ -910,11 +910,6 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <source>Version %1</source>
-        <extracomment>%1 the version number</extracomment>
-        <translation>版本 %1</translation>
-    </message>
-    <message>
         <source>オプション</source>
         <translation>选项</translation>
     </message>
@@ -1279,6 +1274,58 @@
     <message>
         <source>太陽を直接見ないこと。必ず日食グラスなど専用のフィルターを使う。</source>
         <translation>切勿直视太阳，务必使用日食眼镜等专用滤光镜。</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 で既に動いています</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>已在使用 %1 运行</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています。前面に出しました</source>
+        <extracomment>%1 the settings file.</extracomment>
+        <translation>已在使用 %1 运行；已将其置于最前</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いていますが、どこで動いているかは %2 にもシステムのロックの表にも書かれていません</source>
+        <extracomment>%1 the settings file, %2 the lock file.</extracomment>
+        <translation>已在使用 %1 运行，但 %2 和系统的锁表都没有说明它在哪里运行</translation>
+    </message>
+    <message>
+        <source>%1 で既に動いています（ディスプレイ %2）</source>
+        <extracomment>%1 the settings file, %2 the display the running gadget is on.</extracomment>
+        <translation>已在显示 %2 上使用 %1 运行</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; を無視します: 倍率は0より大きく%3以下の数でなければなりません</source>
+        <extracomment>%1 the variable&apos;s name, %2 its value, %3 the largest factor (8).</extracomment>
+        <translation>忽略 %1=&quot;%2&quot;：缩放系数必须是大于 0 且不超过 %3 的数</translation>
+    </message>
+    <message>
+        <source>このガジェットが動いている場所を書き留められません（%1）。2回目の起動ではシステムのロックの表から探します</source>
+        <extracomment>%1 the system&apos;s reason.</extracomment>
+        <translation>无法记下此小部件在哪里运行（%1）；第二次启动时将在系统的锁表中查找它</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（&quot;%1&quot; を開けません）。DISPLAY と X サーバーが動いているかを確かめてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY).</extracomment>
+        <translation>没有可显示小部件的 X 显示（无法打开“%1”）；请检查 DISPLAY 以及 X 服务器是否在运行</translation>
+    </message>
+    <message>
+        <source>ガジェットを表示する X ディスプレイがありません（DISPLAY が設定されていません）。デスクトップのセッションから起動してください</source>
+        <translation>没有可显示小部件的 X 显示（未设置 DISPLAY）；请从桌面会话中启动</translation>
+    </message>
+    <message>
+        <source>ディスプレイ &quot;%1&quot; は1ピクセルあたり%2ビットです。ウィンドウは15ビット以上でしか描けないため、ガジェットは空白のままになります。X サーバーを1ピクセルあたり16ビットか24ビットで動かしてください</source>
+        <extracomment>%1 the display&apos;s name (DISPLAY), %2 its bits per pixel.</extracomment>
+        <translation>显示“%1”为每像素 %2 位；窗口只能在 15 位或以上绘制，因此小部件将保持空白。请以每像素 16 或 24 位运行 X 服务器</translation>
+    </message>
+    <message>
+        <source>他のガジェットが %1 を使っていないことを確かめられません（ロックなし: %2）。このまま起動します</source>
+        <extracomment>%1 the settings file, %2 why it could not be locked.</extracomment>
+        <translation>无法确认没有其他小部件在使用 %1（无锁：%2）；仍然启动</translation>
     </message>
 </context>
 <context>

@@ -216,9 +216,7 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::ShowVersion() {
-    //: %1 the version number
-    versionLabel->setText(QCoreApplication::translate("OptionsDialog", "Version %1")
-                              .arg(QString::fromStdU16String(kVersionText)));
+    versionLabel->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
     versionLabel->adjustSize();
     noticeLabel->setText(NoticeText());
     noticeLabel->adjustSize();

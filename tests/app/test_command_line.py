@@ -162,9 +162,63 @@ class UsageErrors(unittest.TestCase):
     def test_the_toolkits_own_options_still_start_the_gadget(self):
         # A session manager restarts a program with "-session ID": that is
         # the gadget starting, here without a display.
-        rc, out, err = qorva("-session", "1234abcd")
+        rc, out, err = qorva("-session", "1234abcd", lang={"LANG": "en_US.UTF-8"})
         self.assertEqual(rc, 1)
         self.assertIn("no X display", err)
+
+
+class StartWithoutDisplay(unittest.TestCase):
+    """The gadget started with no display says so in the user's language,
+    though no application object exists yet to install translations."""
+
+    # The words for "display" and "not set" (or "none") in each language, as
+    # a bilingual dictionary gives them.
+    WORDS = {
+        "C": ("ディスプレイがありません", "設定されていません"),
+        "POSIX": ("ディスプレイがありません", "設定されていません"),
+        "ja_JP.UTF-8": ("ディスプレイがありません", "設定されていません"),
+        "en_US.UTF-8": ("no X display", "is not set"),
+        "de_DE.UTF-8": ("kein X-Display", "nicht gesetzt"),
+        "fr_FR.UTF-8": ("aucun écran X", "pas définie"),
+        "es_ES.UTF-8": ("ninguna pantalla X", "no está definida"),
+        "it_IT.UTF-8": ("nessun display X", "non è impostata"),
+        "pt_BR.UTF-8": ("nenhuma tela X", "não está definida"),
+        "ru_RU.UTF-8": ("нет дисплея X", "не задана"),
+        "zh_CN.UTF-8": ("没有", "未设置"),
+        "ko_KR.UTF-8": ("디스플레이가 없습니다", "설정되지 않음"),
+    }
+
+    def test_no_display_in_the_language(self):
+        for lang, words in self.WORDS.items():
+            with self.subTest(lang=lang):
+                rc, out, err = qorva(lang={"LC_ALL": lang})
+                self.assertEqual((rc, out), (1, ""), err)
+                self.assertTrue(err.startswith("qorva: "), err)
+                self.assertIn("DISPLAY", err)
+                for word in words:
+                    self.assertIn(word, err)
+
+    def test_the_language_is_chosen_as_for_the_windows(self):
+        for lang, word in [({"LANG": "de_DE.UTF-8", "LANGUAGE": "fr:de"}, "aucun écran X"),
+                           ({"LC_ALL": "pt_PT.UTF-8"}, "nenhuma tela X"),
+                           ({"LC_ALL": "nl_NL.UTF-8"}, "no X display"),
+                           ({"LC_ALL": "C", "LANGUAGE": "de"}, "ディスプレイがありません")]:
+            with self.subTest(lang=lang):
+                rc, out, err = qorva(lang=lang)
+                self.assertEqual(rc, 1, err)
+                self.assertIn(word, err)
+
+    def test_an_ignored_scale_factor_names_its_variable_and_value(self):
+        # The value goes in as it is, a "%1" in it included.
+        for lang, words in [("de_DE.UTF-8", ("wird nicht beachtet", "höchstens 8")),
+                            ("C", ("を無視します", "8以下"))]:
+            with self.subTest(lang=lang):
+                rc, out, err = qorva(lang={"LC_ALL": lang, "QT_SCALE_FACTOR": "9%1"})
+                self.assertEqual(rc, 1, err)
+                first = err.splitlines()[0]
+                self.assertIn('QT_SCALE_FACTOR="9%1"', first)
+                for word in words:
+                    self.assertIn(word, first)
 
 
 class Age(unittest.TestCase):

@@ -49,7 +49,8 @@ class SessionBusTest(E2ETest):
 class UnreachableDisplayTest(E2ETest):
     def run_qorva(self, display):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display,
-               "HOME": self.s.home, "XDG_RUNTIME_DIR": self.s.runtime_dir, "LC_ALL": "C",
+               "HOME": self.s.home, "XDG_RUNTIME_DIR": self.s.runtime_dir,
+               "LC_ALL": "en_US.UTF-8",
                "DBUS_SESSION_BUS_ADDRESS": self.s.bus_address}
         r = subprocess.run([binary_path()], env=env, cwd=self.s.root, capture_output=True,
                            timeout=30, stdin=subprocess.DEVNULL)
@@ -57,7 +58,8 @@ class UnreachableDisplayTest(E2ETest):
 
     def test_the_display_is_named_and_the_status_is_1(self):
         # No server, no valid name, and a screen the running server lacks.
-        for display in (free_display(69), "nonsense", self.x.display + ".7"):
+        # A "%2" in the name stays as it is.
+        for display in (free_display(69), "nonsense", "no%2such", self.x.display + ".7"):
             with self.subTest(display=display):
                 rc, err = self.run_qorva(display)
                 self.assertEqual(rc, 1, err)

@@ -10,7 +10,7 @@ class DisplayDepthTest(E2ETest):
     def test_an_8_bit_display_is_refused_plainly(self):
         x8 = XServer(self.s, depth=8)
         g = self.s.gadget(settings=settings_lines(Top=150, Left=250),
-                          extra_env={"DISPLAY": x8.display})
+                          extra_env={"DISPLAY": x8.display, "LC_ALL": "en_US.UTF-8"})
         g.start(wait=False)
         self.assertEqual(g.process.wait(30), 1)
         self.assertIn(f'qorva: the display "{x8.display}" has 8 bits per pixel',

@@ -34,7 +34,8 @@ class OneWriterTest(E2ETest):
         a, b = self.stacking(g.window, cover.window)
         self.assertLess(a, b)
 
-        second = self.s.process([g.exe], env=g.env(), name="second")
+        second = self.s.process([g.exe], env=dict(g.env(), LC_ALL="en_US.UTF-8"),
+                                name="second")
         self.assertEqual(second.wait(SECOND_START_TIMEOUT), 0, second.stderr)
         self.assertIn("already running", second.stderr)
         wait_until(lambda: self.stacking(g.window, cover.window)[0] >
@@ -45,6 +46,32 @@ class OneWriterTest(E2ETest):
 
         self.assertEqual(g.close_by_signal(signal.SIGTERM), 0)
         self.assertEqual(g.settings_bytes(), encode_settings(settings_lines(Top=200, Left=300)))
+        g.assert_clean_stderr(self)
+
+    # "Already running" and "brought to the front" in each language, from a
+    # bilingual dictionary.
+    ALREADY_RUNNING = {
+        "C": ("既に動いています", "前面に出しました"),
+        "en_US.UTF-8": ("already running", "brought to the front"),
+        "de_DE.UTF-8": ("läuft bereits", "in den Vordergrund"),
+        "fr_FR.UTF-8": ("déjà en cours d’exécution", "premier plan"),
+        "ru_RU.UTF-8": ("уже запущен", "передний план"),
+        "ko_KR.UTF-8": ("이미", "실행 중입니다"),
+    }
+
+    def test_a_second_start_says_so_in_the_users_language(self):
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        for locale, words in self.ALREADY_RUNNING.items():
+            with self.subTest(locale=locale):
+                second = self.s.process([g.exe], env=dict(g.env(), LANG=locale, LC_ALL=locale),
+                                        name="second-" + locale)
+                self.assertEqual(second.wait(SECOND_START_TIMEOUT), 0, second.stderr)
+                self.assertTrue(second.stderr.startswith("qorva: "), second.stderr)
+                self.assertIn(g.ini, second.stderr)  # the settings file it runs with
+                for word in words:
+                    self.assertIn(word, second.stderr)
+        self.assertTrue(g.process.alive())
+        self.assertEqual(g.close_by_signal(signal.SIGTERM), 0)
         g.assert_clean_stderr(self)
 
     def test_under_a_window_manager_the_first_gets_the_focus(self):
@@ -85,7 +112,8 @@ class OneWriterTest(E2ETest):
         self.s.on_close(lambda: subprocess.run(["umount", "-l", runtime]))
         with open(os.path.join(runtime, "filler"), "wb") as f:
             f.write(b"\0" * 4096)
-        g = self.s.gadget(settings=settings_lines(Top=200, Left=300)).start()
+        g = self.s.gadget(settings=settings_lines(Top=200, Left=300),
+                          extra_env={"LC_ALL": "en_US.UTF-8"}).start()
         wait_until(lambda: "cannot note where" in g.process.stderr,
                    what="the first gadget to say it could not note where it runs")
         second = self.s.process([g.exe], env=g.env(), name="second")
