@@ -210,8 +210,15 @@ std::optional<Place> ZonePlace(std::string_view zone, const ZoneFiles& files) {
     zone = WithoutCopyPrefix(zone);
     if (!IsPlainZoneName(zone))
         return std::nullopt;
-    const std::string table = files.zoneinfo + "/zone1970.tab";
-    if (auto place = TableLine(zone, table))
+    // zone1970.tab lists one zone for zones alike since 1970; zones it folded
+    // into another (Europe/Oslo into Europe/Berlin), which Debian still
+    // ships as zones of their own, keep their city in zone.tab.
+    const auto line = [&files](std::string_view name) {
+        if (auto place = TableLine(name, files.zoneinfo + "/zone1970.tab"))
+            return place;
+        return TableLine(name, files.zoneinfo + "/zone.tab");
+    };
+    if (auto place = line(zone))
         return place;
     // Old names are links to the zone that has the line.
     std::error_code ec;
@@ -225,7 +232,7 @@ std::optional<Place> ZonePlace(std::string_view zone, const ZoneFiles& files) {
     const std::string target = relative.generic_string();
     if (target.empty() || target == std::string(zone) || !IsPlainZoneName(target))
         return std::nullopt;
-    return TableLine(target, table);
+    return line(target);
 }
 
 std::optional<Place> TimeZonePlace(const char* tz, const ZoneFiles& files) {

@@ -34,6 +34,9 @@ protected:
                "JP,AU\t+353916+1394441\tAsia/Tokyo\tEyre Bird Observatory\n"
                "US\t+611305-1495401\tAmerica/Anchorage\tAlaska (most areas)\n"
                "IN\t+2232+08822\tAsia/Kolkata\n";
+        // The older table: a zone the new one folded into Europe/Berlin.
+        std::ofstream(zoneinfo / "zone.tab") << "# tzdb timezone descriptions (deprecated)\n"
+                                                "NO\t+5955+01045\tEurope/Oslo\n";
         std::ofstream(zoneinfo / "Asia/Tokyo") << "TZif";
         std::ofstream(zoneinfo / "Etc/UTC") << "TZif";
         fs::create_symlink("Asia/Tokyo", zoneinfo / "Japan");
@@ -82,6 +85,9 @@ TEST_F(TimeZonePlaces, TheZoneAndItsPlace) {
         {"TZ UTC", "UTC", nullptr, nullptr, false, 0, 0},
         {"TZ Etc zone", "Etc/GMT-9", nullptr, nullptr, false, 0, 0},
         {"TZ old name linked to a zone", "Japan", nullptr, nullptr, true, kTokyoLat, kTokyoLon},
+        // +5955+01045 is 59°55' N, 10°45' E.
+        {"TZ a zone only the older table lists", "Europe/Oslo", nullptr, nullptr, true,
+         59 + 55 / 60.0, 10 + 45 / 60.0},
         {"TZ leading out of the folder", "../../../etc/passwd", nullptr, nullptr, false, 0, 0},
         {"TZ path outside zoneinfo", "/tmp/Asia/Tokyo", nullptr, nullptr, false, 0, 0},
         {"localtime link, absolute", nullptr, "/usr/share/zoneinfo/Europe/Berlin", "Asia/Tokyo\n",
