@@ -767,11 +767,13 @@ void ComingEvents::Refresh(Instant now, const std::optional<sky::Place>& place) 
         QString text, noteText;
         if (i < static_cast<int>(events_.size())) {
             const sky::MoonEvent& e = events_[static_cast<std::size_t>(i)];
+            // "満月、スーパームーン", "Full moon, Supermoon": parted from the
+            // name as in the day's line, so they do not read as one name.
             text = EventName(e);
             if (e.kind == sky::EventKind::FullMoon && e.supermoon)
-                text += QLatin1Char(' ') + SupermoonText();
+                text += Tr::tr("、") + SupermoonText();
             if (e.kind == sky::EventKind::LunarEclipse && e.visible)
-                text += QLatin1Char(' ') + VisibleText(e.visible);
+                text += Tr::tr("、") + VisibleText(e.visible);
             text += QStringLiteral("  ") + ShortLocalDateTime(e.unixSeconds, now) +
                     QStringLiteral("  ") + Countdown(now, e.unixSeconds);
             if (e.kind == sky::EventKind::SolarEclipse) {

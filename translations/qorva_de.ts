@@ -916,6 +916,11 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Optionen</translation>
     </message>

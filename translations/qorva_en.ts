@@ -99,6 +99,11 @@
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Options</translation>
     </message>

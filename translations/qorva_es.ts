@@ -916,6 +916,11 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Opciones</translation>
     </message>

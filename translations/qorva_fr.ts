@@ -916,6 +916,11 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Options</translation>
     </message>

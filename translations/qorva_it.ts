@@ -916,6 +916,11 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Opzioni</translation>
     </message>

@@ -910,6 +910,11 @@
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>옵션</translation>
     </message>

@@ -916,6 +916,11 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Opções</translation>
     </message>

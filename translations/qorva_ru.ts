@@ -922,6 +922,11 @@
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>Параметры</translation>
     </message>
@@ -951,7 +956,7 @@
     </message>
     <message>
         <source>背景(&amp;W)</source>
-        <translation>&amp;Фон:</translation>
+        <translation>&amp;Фон</translation>
     </message>
     <message>
         <source>文字(&amp;X)</source>

@@ -910,6 +910,11 @@
 <context>
     <name>OptionsDialog</name>
     <message>
+        <source>Version %1</source>
+        <extracomment>%1 the version number</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
         <source>オプション</source>
         <translation>选项</translation>
     </message>

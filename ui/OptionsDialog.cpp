@@ -216,7 +216,9 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::ShowVersion() {
-    versionLabel->setText(QStringLiteral("Version ") + QString::fromStdU16String(kVersionText));
+    //: %1 the version number
+    versionLabel->setText(QCoreApplication::translate("OptionsDialog", "Version %1")
+                              .arg(QString::fromStdU16String(kVersionText)));
     versionLabel->adjustSize();
     noticeLabel->setText(NoticeText());
     noticeLabel->adjustSize();

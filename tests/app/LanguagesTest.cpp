@@ -167,6 +167,24 @@ TEST_F(Languages_, DetailsWindowNeedsNoSidewaysScrolling) {
     }
 }
 
+// The options dialog's version line is worded in the dialog's language
+// (dictionary words for "version"); Japanese keeps it as written.
+TEST(Languages, TheOptionsDialogsVersionLineIsTranslated) {
+    const struct {
+        const char* language;
+        const char* version;
+    } cases[] = {
+        {"", "Version 0.3"},   {"en", "Version 0.3"}, {"ru", "Версия 0.3"},
+        {"zh_CN", "版本 0.3"}, {"ko", "버전 0.3"},    {"es", "Versión 0.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Speaking speaking(QString::fromLatin1(c.language));
+        OptionsDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr);
+        EXPECT_EQ(dialog.versionLabel->text(), QString::fromUtf8(c.version));
+    }
+}
+
 // The options dialog keeps its designed places: each text fits the room
 // before the next control, and a button's text its frame.
 TEST(Languages, OptionsDialogTextsFit) {

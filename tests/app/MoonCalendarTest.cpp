@@ -332,8 +332,8 @@ std::unique_ptr<ComingEvents> Coming() {
 TEST_F(Calendar, TheComingEventsWithCountdowns) {
     const QStringList lines = Coming()->Lines();
     ASSERT_GE(lines.size(), 7) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith("満月 スーパームーン  12/24 10:2") ||
-                lines[0].startsWith("満月 スーパームーン  12/24 10:3"))
+    EXPECT_TRUE(lines[0].startsWith("満月、スーパームーン  12/24 10:2") ||
+                lines[0].startsWith("満月、スーパームーン  12/24 10:3"))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith("  7日後")) << lines[0].toStdString();
     const auto has = [&](const char* start, const char* end) {
@@ -344,12 +344,12 @@ TEST_F(Calendar, TheComingEventsWithCountdowns) {
     EXPECT_TRUE(has("近地点  12/2", "日後"));
     EXPECT_TRUE(has("遠地点  ", "日後"));
     // In 2027, so with its year, in ja_JP's short format (yyyy/MM/dd, H:mm).
-    EXPECT_TRUE(has("半影月食 見えない  2027/02/21 8:1", "66日後"))
+    EXPECT_TRUE(has("半影月食、見えない  2027/02/21 8:1", "66日後"))
         << lines.join('\n').toStdString();
     std::unique_ptr<English> texts = std::make_unique<English>();
     const QStringList english = Coming()->Lines();
     ASSERT_FALSE(english.isEmpty());
-    EXPECT_TRUE(english[0].startsWith("Full moon Supermoon  12/24 10:"))
+    EXPECT_TRUE(english[0].startsWith("Full moon, Supermoon  12/24 10:"))
         << english[0].toStdString();
     EXPECT_TRUE(english[0].endsWith("  in 7 days")) << english[0].toStdString();
 }
@@ -482,7 +482,7 @@ TEST_F(Calendar, TheComingEventsEachOnceInTimeOrderWithTheYearOutsideThisOne) {
     const Zone zone("UTC");
     ComingEvents coming(nullptr);
     coming.Refresh(utc(2027, 1, 25, 0, 0), std::nullopt);
-    EXPECT_TRUE(coming.Lines().last().startsWith("満月 スーパームーン  2028/02/10 15:0"));
+    EXPECT_TRUE(coming.Lines().last().startsWith("満月、スーパームーン  2028/02/10 15:0"));
     EXPECT_TRUE(coming.Lines().last().endsWith("  381日後"));
 }
 

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "platform/qt/Fonts.h"
 
@@ -36,6 +39,25 @@ TEST(Fonts, OtherScriptsKeepTheDesktopsFamilyAndJapaneseTakesTheGothic) {
     const QString japanese = QStringLiteral("月齢 これからの出来事");
     EXPECT_EQ(QFontMetrics(after).horizontalAdvance(japanese),
               QFontMetrics(gothic).horizontalAdvance(japanese));
+}
+
+// The Chinese and Korean translations are drawn, not shown as empty boxes:
+// the Japanese Gothic has neither the simplified characters ("龄", "级")
+// nor Hangul.
+TEST(Fonts, TheChineseAndKoreanTextsHaveAFace) {
+    for (const auto& [system, text] : {std::pair{QFontDatabase::SimplifiedChinese, "月龄 超级月亮"},
+                                       std::pair{QFontDatabase::Korean, "월령 슈퍼문"}}) {
+        SCOPED_TRACE(text);
+        const QStringList families = QFontDatabase::families(system);
+        ASSERT_FALSE(families.isEmpty());
+        bool drawn = false;
+        for (const QString& family : families) {
+            const QFontMetrics m{QFont(family)};
+            const QString s = QString::fromUtf8(text);
+            drawn = drawn || std::all_of(s.begin(), s.end(), [&](QChar c) { return m.inFont(c); });
+        }
+        EXPECT_TRUE(drawn);
+    }
 }
 
 } // namespace
