@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -443,6 +444,13 @@ QFont CalendarGrid::MarkFont() const {
     // The eclipse's half disc needs more than the text's size to be read.
     QFont marks = font();
     marks.setPointSizeF(marks.pointSizeF() * 1.2);
+    // A Japanese Gothic draws the half disc as a speck: a face drawn for
+    // symbols first, the text's own after it where that one is missing.
+    QStringList families = marks.families();
+    if (families.isEmpty())
+        families << marks.family();
+    families.prepend(QStringLiteral("DejaVu Sans"));
+    marks.setFamilies(families);
     return marks;
 }
 

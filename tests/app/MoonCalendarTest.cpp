@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -916,6 +917,23 @@ TEST_F(Calendar, NoLabelIsCutAndTheMarksSitInTheirOwnCells) {
         for (int c = 0; c < 7; ++c)
             EXPECT_LE(QFontMetrics(grid.font()).horizontalAdvance(grid.WeekdayText(c)),
                       CalendarGrid::kCellWidth - 2);
+    }
+}
+
+// On a Japanese desktop the windows' font is a Japanese Gothic, whose half
+// disc is a speck of 3 by 5 pixels at the calendar's size; the marks must
+// still be at least 8 pixels across there, in the cells and in the legend,
+// which draws them in the cells' face.
+TEST_F(Calendar, TheMarksStayReadableBesideAJapaneseGothic) {
+    CalendarGrid grid(nullptr);
+    QFont gothic = grid.font();
+    gothic.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
+    grid.setFont(gothic);
+    ASSERT_EQ(QFontInfo(grid.font()).family(), QStringLiteral("IPAGothic"));
+    for (const char* mark : {"★", "◐", "☀"}) {
+        const QRect glyph = QFontMetrics(grid.MarkFont()).tightBoundingRect(mark);
+        EXPECT_GE(glyph.width(), 8) << mark << " " << glyph.width() << "x" << glyph.height();
+        EXPECT_GE(glyph.height(), 8) << mark << " " << glyph.width() << "x" << glyph.height();
     }
 }
 
