@@ -1025,8 +1025,13 @@ void MoonCalendar::ShowSelection() {
         };
         text += Tr::tr("　") + (span.first.rise ? Tr::tr("月の出 %1").arg(at(span.first.rise))
                                                 : Tr::tr("月の出なし"));
-        text += Tr::tr("、") + (span.first.set ? Tr::tr("月の入り %1").arg(at(span.first.set))
-                                               : Tr::tr("月の入りなし"));
+        // The set follows the rise mid-sentence: its own texts, so that a
+        // language that capitalises a sentence's start need not here.
+        text +=
+            Tr::tr("、") +
+            (span.first.set
+                 ? Tr::tr("月の入り %1", "after the moonrise and a comma").arg(at(span.first.set))
+                 : Tr::tr("月の入りなし", "after the moonrise and a comma"));
     }
     // A solar eclipse that day: what the place sees of it, and the warning.
     for (const sky::MoonEvent& e : days[static_cast<std::size_t>(cell)].events) {

@@ -637,11 +637,13 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
     </message>
     <message>
         <source>月の入り %1</source>
+        <comment>after the moonrise and a comma</comment>
         <translation>Monduntergang %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>Kein Monduntergang</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>kein Monduntergang</translation>
     </message>
     <message>
         <source>部分日食</source>

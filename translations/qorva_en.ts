@@ -397,16 +397,18 @@
         <translation>Moonrise %1</translation>
     </message>
     <message>
-        <source>月の入り %1</source>
-        <translation>Moonset %1</translation>
-    </message>
-    <message>
         <source>月の出なし</source>
         <translation>No moonrise</translation>
     </message>
     <message>
+        <source>月の入り %1</source>
+        <comment>after the moonrise and a comma</comment>
+        <translation>moonset %1</translation>
+    </message>
+    <message>
         <source>月の入りなし</source>
-        <translation>No moonset</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>no moonset</translation>
     </message>
     <message>
         <source>近地点</source>

@@ -637,11 +637,13 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
     </message>
     <message>
         <source>月の入り %1</source>
-        <translation>Puesta de la Luna %1</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>puesta de la Luna %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>La Luna no se pone</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>la Luna no se pone</translation>
     </message>
     <message>
         <source>部分日食</source>

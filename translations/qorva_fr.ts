@@ -637,11 +637,13 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
     </message>
     <message>
         <source>月の入り %1</source>
-        <translation>Coucher de la Lune %1</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>coucher de la Lune %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>Pas de coucher de la Lune</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>pas de coucher de la Lune</translation>
     </message>
     <message>
         <source>部分日食</source>

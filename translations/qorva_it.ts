@@ -637,11 +637,13 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
     </message>
     <message>
         <source>月の入り %1</source>
-        <translation>Tramonto della Luna %1</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>tramonto della Luna %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>La Luna non tramonta</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>la Luna non tramonta</translation>
     </message>
     <message>
         <source>部分日食</source>

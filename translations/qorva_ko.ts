@@ -631,10 +631,12 @@
     </message>
     <message>
         <source>月の入り %1</source>
+        <comment>after the moonrise and a comma</comment>
         <translation>월몰 %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
+        <comment>after the moonrise and a comma</comment>
         <translation>월몰 없음</translation>
     </message>
     <message>

@@ -637,11 +637,13 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     </message>
     <message>
         <source>月の入り %1</source>
-        <translation>Ocaso da Lua %1</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>ocaso da Lua %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>Sem ocaso da Lua</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>sem ocaso da Lua</translation>
     </message>
     <message>
         <source>部分日食</source>

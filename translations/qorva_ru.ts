@@ -643,11 +643,13 @@
     </message>
     <message>
         <source>月の入り %1</source>
-        <translation>Заход Луны %1</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>заход Луны %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
-        <translation>Нет захода Луны</translation>
+        <comment>after the moonrise and a comma</comment>
+        <translation>нет захода Луны</translation>
     </message>
     <message>
         <source>部分日食</source>

@@ -631,10 +631,12 @@
     </message>
     <message>
         <source>月の入り %1</source>
+        <comment>after the moonrise and a comma</comment>
         <translation>月落 %1</translation>
     </message>
     <message>
         <source>月の入りなし</source>
+        <comment>after the moonrise and a comma</comment>
         <translation>无月落</translation>
     </message>
     <message>

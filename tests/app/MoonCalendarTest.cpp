@@ -1057,6 +1057,45 @@ TEST_F(ShownCalendar, TheSelectedDaysLineHoldsMoonriseAndMoonset) {
     EXPECT_TRUE(calendar->LegendText().contains("21:00"));
 }
 
+// The set follows the rise after a comma, mid-sentence, so where the
+// language capitalises only a sentence's start it is written lower-case.
+// Tokyo, 2002-05-18 (JST): searched from 12:11 the first set is 00:04 on
+// the 19th, and the one before is a day's turn (24 h 50 min, never under
+// 24 h) earlier, on the 17th: no set that day, a rise in the morning.
+// 2011-01-08: the set at 20:32 (the reference's 11:31:57 UTC).
+TEST_F(ShownCalendar, TheMoonsetAfterTheMoonriseIsWrittenMidSentence) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* noSet;
+        const char* set;
+    } cases[] = {
+        {"de_DE", "de", ", kein Monduntergang", ", Monduntergang 20:3"},
+        {"fr_FR", "fr", ", pas de coucher de la Lune", ", coucher de la Lune 20:3"},
+        {"es_ES", "es", ", la Luna no se pone", ", puesta de la Luna 20:3"},
+        {"it_IT", "it", ", la Luna non tramonta", ", tramonto della Luna 20:3"},
+        {"pt_BR", "pt_BR", ", sem ocaso da Lua", ", ocaso da Lua 20:3"},
+        {"ru_RU", "ru", ", нет захода Луны", ", заход Луны 20:3"},
+        {"en_GB", "en", ", no moonset", ", moonset 20:3"},
+        {"ja_JP", "ja", "、月の入りなし", "、月の入り 20:3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        std::unique_ptr<Translated> texts;
+        if (QString::fromLatin1(c.language) != QStringLiteral("ja"))
+            texts = std::make_unique<Translated>(QString::fromLatin1(c.language));
+        Open();
+        ASSERT_TRUE(calendar->SelectDate(2002, 5, 18));
+        EXPECT_TRUE(calendar->DayText().contains(QString::fromUtf8(c.noSet)))
+            << calendar->DayText().toStdString();
+        ASSERT_TRUE(calendar->SelectDate(2011, 1, 8));
+        EXPECT_TRUE(calendar->DayText().contains(QString::fromUtf8(c.set)))
+            << calendar->DayText().toStdString();
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
+}
+
 // Beside a day number a Russian month takes the genitive (a dictionary's
 // "8 января", "24 декабря"; the standalone "январь" only heads the month),
 // and the weekday is the dictionary's "суббота": 2011-01-01 was a Saturday,
