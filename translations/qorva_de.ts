@@ -1010,10 +1010,6 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
         <translation>Aus der &amp;Zeitzone</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>Die Stadt von %1 (ungefähr)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>Das System nennt keine Zeitzone, daher gibt es keinen Ort daraus.</translation>
     </message>
@@ -1056,6 +1052,16 @@ Geben Sie einen mit --place BREITE,LÄNGE an oder legen Sie ihn unter „Ort“ 
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Geben Sie auch die Länge ein oder lassen Sie beide leer</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (ungefähr), aus der Zeitzone %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

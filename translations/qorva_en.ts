@@ -191,10 +191,6 @@
         <translation>From the &amp;time zone</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>The city of %1 (approximate)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>The system names no time zone, so there is no place to take from it.</translation>
     </message>
@@ -237,6 +233,16 @@
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Enter the longitude too, or leave both empty</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (approximately), from the time zone %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -1010,10 +1010,6 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
         <translation>De la &amp;zona horaria</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>La ciudad de %1 (aproximado)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>El sistema no indica ninguna zona horaria, así que no hay lugar que tomar de ella.</translation>
     </message>
@@ -1056,6 +1052,16 @@ Indique uno con --place LAT,LON o configúrelo en «Lugar» en las opciones.
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Introduzca también la longitud o deje ambas vacías</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (aproximadamente), según la zona horaria %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

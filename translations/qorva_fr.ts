@@ -1010,10 +1010,6 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
         <translation>Du fuseau &amp;horaire</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>La ville de %1 (approximatif)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>Le système n&apos;indique aucun fuseau horaire : aucun lieu à en tirer.</translation>
     </message>
@@ -1056,6 +1052,16 @@ Indiquez-en un avec --place LAT,LON ou réglez-le sous « Lieu » dans les optio
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Saisissez aussi la longitude, ou laissez les deux vides</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (approximativement), d&apos;après le fuseau horaire %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

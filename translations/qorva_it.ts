@@ -1010,10 +1010,6 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
         <translation>&amp;Dal fuso orario</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>La città di %1 (approssimato)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>Il sistema non indica alcun fuso orario, quindi non c&apos;è un luogo da ricavarne.</translation>
     </message>
@@ -1056,6 +1052,16 @@ Indicane uno con --place LAT,LON o impostalo in «Luogo» nelle opzioni.
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Inserite anche la longitudine o lasciate entrambe vuote</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (approssimativamente), dal fuso orario %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

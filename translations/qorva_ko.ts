@@ -1004,10 +1004,6 @@
         <translation>시간대에서(&amp;T)</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>%1의 도시 위치 (대략)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>시스템에 시간대가 정해져 있지 않아 위치를 알 수 없습니다.</translation>
     </message>
@@ -1050,6 +1046,16 @@
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>경도도 입력하거나 둘 다 비워 두십시오</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (대략), 시간대 %2 기준</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -1010,10 +1010,6 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
         <translation>Do fuso &amp;horário</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>A cidade de %1 (aproximado)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>O sistema não indica um fuso horário; por isso não há local para tirar dele.</translation>
     </message>
@@ -1056,6 +1052,16 @@ Informe um com --place LAT,LON ou defina-o em Local, nas opções.
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Informe também a longitude ou deixe ambas vazias</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (aproximadamente), pelo fuso horário %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

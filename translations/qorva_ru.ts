@@ -1016,10 +1016,6 @@
         <translation>По &amp;часовому поясу</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>Город %1 (приблизительно)</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>В системе не задан часовой пояс, поэтому взять из него место нельзя.</translation>
     </message>
@@ -1062,6 +1058,16 @@
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>Введите и долготу или оставьте оба поля пустыми</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1 (приблизительно), по часовому поясу %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

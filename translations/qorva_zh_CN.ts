@@ -1004,10 +1004,6 @@
         <translation>按时区定位(&amp;T)</translation>
     </message>
     <message>
-        <source>%1 の都市の場所（概略）</source>
-        <translation>%1 的城市位置（近似）</translation>
-    </message>
-    <message>
         <source>システムのタイムゾーンが決まっていないため、その場所は分かりません。</source>
         <translation>系统未设定时区，因此无法得到其位置。</translation>
     </message>
@@ -1050,6 +1046,16 @@
     <message>
         <source>経度も入れるか、両方を空にしてください</source>
         <translation>请同时输入经度，或两项都留空</translation>
+    </message>
+    <message>
+        <source>%1（概略）、タイムゾーン %2 から</source>
+        <extracomment>%1 the city as written (&quot;Tokyo&quot;), %2 the time zone&apos;s ID (&quot;Asia/Tokyo&quot;)</extracomment>
+        <translation>%1（近似），根据时区 %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a city and the region of its time zone</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/PlaceDialog.h"
 
+#include <QCollator>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kLatitudeRole = Qt::UserRole;
 constexpr int kLongitudeRole = Qt::UserRole + 1;
+// The zone's ID, which the filter matches as well as the shown name.
+constexpr int kZoneRole = Qt::UserRole + 2;
 // Room for a few rows of the list on the smallest screens.
 constexpr int kListMinimumRows = 3;
 // A first size that shows a good part of the list.
@@ -48,6 +51,20 @@ QString ZoneText(const QString& zone) {
     QString text = zone;
     text.replace(QLatin1Char('_'), QLatin1Char(' '));
     return text;
+}
+
+// A zone's ID is its region and, last, its city: "America/Argentina" and
+// "Buenos Aires". Together they name the zone, so no two rows read alike.
+struct CityAndRegion {
+    QString city;
+    QString region;
+};
+
+CityAndRegion SplitZone(const QString& zone) {
+    const qsizetype slash = zone.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {ZoneText(zone), QString()};
+    return {ZoneText(zone.mid(slash + 1)), ZoneText(zone.left(slash))};
 }
 
 void ShowAsError(QLabel* note, bool error) {
@@ -141,13 +158,27 @@ void PlaceDialog::BuildList(std::vector<ListedPlace> places, const QString& tabl
                                 2 * placeList->frameWidth());
     LabelControl(listCaption, placeList);
 
-    std::sort(places.begin(), places.end(), [](const ListedPlace& a, const ListedPlace& b) {
-        return QString::localeAwareCompare(ZoneText(a.zone), ZoneText(b.zone)) < 0;
-    });
+    // By city, in the order of the user's language; a city's name twice
+    // goes by its region.
+    const QCollator collator{QLocale()};
+    std::sort(places.begin(), places.end(),
+              [&collator](const ListedPlace& a, const ListedPlace& b) {
+                  const CityAndRegion x = SplitZone(a.zone);
+                  const CityAndRegion y = SplitZone(b.zone);
+                  const int byCity = collator.compare(x.city, y.city);
+                  return byCity != 0 ? byCity < 0 : collator.compare(x.region, y.region) < 0;
+              });
     for (const ListedPlace& p : places) {
-        auto* item = new QListWidgetItem(ZoneText(p.zone), placeList);
+        const CityAndRegion name = SplitZone(p.zone);
+        auto* item = new QListWidgetItem(
+            name.region.isEmpty() ? name.city
+                                  : tr("%1 — %2", "a city and the region of its time zone")
+                                        .arg(name.city, name.region),
+            placeList);
         item->setData(kLatitudeRole, p.latitude);
         item->setData(kLongitudeRole, p.longitude);
+        item->setData(kZoneRole, p.zone);
+        item->setToolTip(p.zone);
     }
     listNote = new QLabel(this);
     listNote->setWordWrap(true);
@@ -172,10 +203,13 @@ void PlaceDialog::BuildList(std::vector<ListedPlace> places, const QString& tabl
 }
 
 void PlaceDialog::Filter(const QString& text) {
+    // Underscores typed as in the zone's ID stand for the spaces shown.
     const QString wanted = ZoneText(text.trimmed());
     for (int i = 0; i < placeList->count(); ++i) {
         QListWidgetItem* item = placeList->item(i);
-        item->setHidden(!item->text().contains(wanted, Qt::CaseInsensitive));
+        const QString zone = ZoneText(item->data(kZoneRole).toString());
+        item->setHidden(!item->text().contains(wanted, Qt::CaseInsensitive) &&
+                        !zone.contains(wanted, Qt::CaseInsensitive));
     }
 }
 
@@ -218,7 +252,9 @@ void PlaceDialog::BuildTimeZone(const TimeZoneAnswer& timeZone) {
     timeZoneNote->setWordWrap(true);
     QString note;
     if (timeZone.place) {
-        note = tr("%1 の都市の場所（概略）").arg(ZoneText(timeZone.zone));
+        //: %1 the city as written ("Tokyo"), %2 the time zone's ID ("Asia/Tokyo")
+        note = tr("%1（概略）、タイムゾーン %2 から")
+                   .arg(SplitZone(timeZone.place->zone).city, timeZone.zone);
         const ListedPlace zone = *timeZone.place;
         connect(timeZoneButton, &QPushButton::clicked, this,
                 [this, zone] { Pick(zone.latitude, zone.longitude); });

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -155,7 +156,7 @@ TEST(PlaceDialog, AStoredPlaceIsKeptExactly) {
     EXPECT_EQ(applied.settings->formColor, expected.formColor);
 }
 
-// The list: sorted by name, filtered as typed, and a pick fills both fields
+// The list: sorted by city, filtered as typed, and a pick fills both fields
 // to two decimals (about a kilometre).
 TEST(PlaceDialog, PickingAListedPlace) {
     LocaleScope locale("en_US");
@@ -163,18 +164,18 @@ TEST(PlaceDialog, PickingAListedPlace) {
     PlaceDialog dialog(nullptr, GadgetSettings::Defaults(), applied.Handler(), TwoCities(),
                        Tokyo());
     ASSERT_EQ(dialog.placeList->count(), 2);
-    EXPECT_EQ(dialog.placeList->item(0)->text(), QStringLiteral("Asia/Tokyo"));
-    EXPECT_EQ(dialog.placeList->item(1)->text(), QStringLiteral("Australia/Sydney"));
+    EXPECT_EQ(dialog.placeList->item(0)->text(), QString::fromUtf8("Sydney — Australia"));
+    EXPECT_EQ(dialog.placeList->item(1)->text(), QString::fromUtf8("Tokyo — Asia"));
     EXPECT_FALSE(dialog.listNote->isVisibleTo(&dialog));
 
     QTest::keyClicks(dialog.filterEdit, QStringLiteral("syd"));
-    EXPECT_TRUE(dialog.placeList->item(0)->isHidden());
-    EXPECT_FALSE(dialog.placeList->item(1)->isHidden());
+    EXPECT_FALSE(dialog.placeList->item(0)->isHidden());
+    EXPECT_TRUE(dialog.placeList->item(1)->isHidden());
     // Tabbing into the list makes a row current but picks nothing.
     dialog.placeList->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(dialog.latitudeEdit->text().isEmpty());
 
-    dialog.placeList->item(1)->setSelected(true);
+    dialog.placeList->item(0)->setSelected(true);
     // -33.866667 and 151.216667 to two decimals.
     EXPECT_EQ(dialog.latitudeEdit->text(), QStringLiteral("-33.87"));
     EXPECT_EQ(dialog.longitudeEdit->text(), QStringLiteral("151.22"));
@@ -187,9 +188,143 @@ TEST(PlaceDialog, PickingAListedPlace) {
     // Spaces stand for the table's underscores in the filter too.
     PlaceDialog other(nullptr, GadgetSettings::Defaults(), nullptr,
                       {{QStringLiteral("America/New_York"), 40.7, -74.0}}, Tokyo());
-    EXPECT_EQ(other.placeList->item(0)->text(), QStringLiteral("America/New York"));
+    EXPECT_EQ(other.placeList->item(0)->text(), QString::fromUtf8("New York — America"));
     other.filterEdit->setText(QStringLiteral("new_y"));
     EXPECT_FALSE(other.placeList->item(0)->isHidden());
+}
+
+// The program's English texts, loaded from the build's translation.
+class English {
+public:
+    English() {
+        const QByteArray folder = qgetenv("QORVA_QM_DIR");
+        loaded_ = !folder.isEmpty() &&
+                  translator_.load(QStringLiteral("qorva_en"), QString::fromLocal8Bit(folder)) &&
+                  QCoreApplication::installTranslator(&translator_);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    bool Loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+std::vector<ListedPlace> Zones(std::initializer_list<const char*> ids) {
+    std::vector<ListedPlace> places;
+    for (const char* id : ids)
+        places.push_back({QString::fromLatin1(id), 0.0, 0.0});
+    return places;
+}
+
+QStringList Shown(const PlaceDialog& dialog) {
+    QStringList rows;
+    for (int i = 0; i < dialog.placeList->count(); ++i)
+        if (!dialog.placeList->item(i)->isHidden())
+            rows << dialog.placeList->item(i)->text();
+    return rows;
+}
+
+// Rows read as places: the city as written, then the region that makes it
+// one zone; the filter finds a city or a zone, with or without underscores.
+TEST(PlaceDialog, RowsNameTheCityAndItsRegion) {
+    LocaleScope locale("en_US");
+    const struct {
+        const char* zone;
+        const char* shown;
+    } names[] = {
+        {"Africa/Abidjan", "Abidjan — Africa"},
+        {"America/Argentina/Buenos_Aires", "Buenos Aires — America/Argentina"},
+        {"America/Argentina/Cordoba", "Cordoba — America/Argentina"},
+        {"America/North_Dakota/New_Salem", "New Salem — America/North Dakota"},
+        {"America/Port-au-Prince", "Port-au-Prince — America"},
+        {"Antarctica/DumontDUrville", "DumontDUrville — Antarctica"},
+        {"UTC", "UTC"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.zone);
+        PlaceDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr, Zones({n.zone}), Tokyo());
+        ASSERT_EQ(dialog.placeList->count(), 1);
+        EXPECT_EQ(dialog.placeList->item(0)->text(), QString::fromUtf8(n.shown));
+    }
+
+    PlaceDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr,
+                       Zones({"America/Argentina/Buenos_Aires", "America/Argentina/Cordoba",
+                              "America/Buenos_Aires", "Asia/Tokyo"}),
+                       Tokyo());
+    // One city in two zones goes by region: "America" before its longer
+    // "America/Argentina".
+    const struct {
+        const char* typed;
+        QStringList shown;
+    } filters[] = {
+        {"buenos", {"Buenos Aires — America", "Buenos Aires — America/Argentina"}},
+        {"Buenos_Aires", {"Buenos Aires — America", "Buenos Aires — America/Argentina"}},
+        {"BUENOS AIRES — AMERICA/", {"Buenos Aires — America/Argentina"}},
+        {"argentina", {"Buenos Aires — America/Argentina", "Cordoba — America/Argentina"}},
+        {"america/argentina/buenos_aires", {"Buenos Aires — America/Argentina"}},
+        {"  tokyo ", {"Tokyo — Asia"}},
+        {"asia/tok", {"Tokyo — Asia"}},
+        {"Paris", {}},
+    };
+    for (const auto& f : filters) {
+        SCOPED_TRACE(f.typed);
+        dialog.filterEdit->setText(QString::fromUtf8(f.typed));
+        EXPECT_EQ(Shown(dialog), f.shown);
+    }
+    dialog.filterEdit->clear();
+    EXPECT_EQ(Shown(dialog).size(), 4);
+}
+
+// Sorted by city in the language's order, not by zone: "Asia/Tokyo" comes
+// after "Australia/Sydney", New York before Tokyo whatever its region. Word
+// by word: "Fort Nelson" before "Fortaleza", "Port Moresby" before "Port of
+// Spain" (case aside, m before o), a space before a hyphen before a letter.
+TEST(PlaceDialog, SortedByCityInTheLocalesOrder) {
+    const std::vector<ListedPlace> zones =
+        Zones({"Asia/Tokyo", "Australia/Sydney", "America/Sao_Paulo", "America/St_Johns",
+               "America/Santiago", "Pacific/Port_Moresby", "America/Port_of_Spain",
+               "America/Port-au-Prince", "America/Porto_Velho", "America/Fortaleza",
+               "America/Fort_Nelson", "America/New_York", "America/North_Dakota/New_Salem",
+               "America/Argentina/Buenos_Aires", "Africa/Abidjan"});
+    const QStringList expected = {
+        "Abidjan — Africa",
+        "Buenos Aires — America/Argentina",
+        "Fort Nelson — America",
+        "Fortaleza — America",
+        "New Salem — America/North Dakota",
+        "New York — America",
+        "Port Moresby — Pacific",
+        "Port of Spain — America",
+        "Port-au-Prince — America",
+        "Porto Velho — America",
+        "Santiago — America",
+        "Sao Paulo — America",
+        "St Johns — America",
+        "Sydney — Australia",
+        "Tokyo — Asia",
+    };
+    for (const char* name : {"ja_JP", "de_DE", "en_US"}) {
+        SCOPED_TRACE(name);
+        LocaleScope locale(name);
+        PlaceDialog dialog(nullptr, GadgetSettings::Defaults(), nullptr, zones, Tokyo());
+        EXPECT_EQ(Shown(dialog), expected);
+    }
+}
+
+// The time zone's city in English, as the list writes it.
+TEST(PlaceDialog, TheTimeZonesCityInEnglish) {
+    LocaleScope locale("en_US");
+    English english;
+    ASSERT_TRUE(english.Loaded()) << "qorva_en.qm not found in QORVA_QM_DIR";
+    PlaceDialog dialog(
+        nullptr, GadgetSettings::Defaults(), nullptr, TwoCities(),
+        {QStringLiteral("America/Argentina/Buenos_Aires"),
+         ListedPlace{QStringLiteral("America/Argentina/Buenos_Aires"), -34.6, -58.45}});
+    EXPECT_EQ(dialog.timeZoneNote->text(),
+              QStringLiteral("Buenos Aires (approximately), from the time zone "
+                             "America/Argentina/Buenos_Aires"));
+    EXPECT_EQ(dialog.placeList->item(0)->text(), QString::fromUtf8("Sydney — Australia"));
 }
 
 // The time zone's button fills in its city to two decimals; without one it
@@ -199,6 +334,8 @@ TEST(PlaceDialog, TheTimeZonesPlaceOrWhyNot) {
     PlaceDialog tokyo(nullptr, GadgetSettings::Defaults(), nullptr, TwoCities(), Tokyo());
     ASSERT_TRUE(tokyo.timeZoneButton->isEnabled());
     EXPECT_TRUE(tokyo.timeZoneNote->text().contains(QStringLiteral("Asia/Tokyo")));
+    EXPECT_EQ(tokyo.timeZoneNote->text(),
+              QString::fromUtf8("Tokyo（概略）、タイムゾーン Asia/Tokyo から"));
     tokyo.timeZoneButton->click();
     // 35.654444 and 139.744722 to two decimals.
     EXPECT_EQ(tokyo.latitudeEdit->text(), QStringLiteral("35.65"));
