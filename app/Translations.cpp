@@ -5,9 +5,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <iterator>
+#include <mutex>
+#include <string_view>
+#include <utility>
 
 #include "app/Language.h"
 
@@ -89,14 +95,62 @@ std::vector<QTranslator*> LoadOurs(QObject* owner, const QStringList& folders,
     return found;
 }
 
+// The program's own contexts. Qt's texts live in contexts named after its
+// classes; a context missing here only makes Qt's file load sooner.
+bool IsProgramContext(const char* context) {
+    static constexpr std::string_view kOwn[] = {
+        "CommandLine", "EventCalendar", "MoonCalendar",  "MoonDetailsWindow", "MoonPhase",
+        "MoonWindow",  "Notifications", "OptionsDialog", "PlaceDialog",       "Product",
+        "SkySection",  "SolarEclipse",  "Translations"};
+    return context &&
+           std::find(std::begin(kOwn), std::end(kOwn), std::string_view(context)) != std::end(kOwn);
+}
+
+// Qt's own texts for a language (standard buttons, the colour dialog, edit
+// menus), read at the first of them asked for: the gadget alone shows none,
+// and the file would stay mapped for nothing. Until then the program's own
+// lookups pass it by.
+class ToolkitTranslator final : public QTranslator {
+public:
+    ToolkitTranslator(QObject* parent, QString language)
+        : QTranslator(parent), language_(std::move(language)) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (!loaded_.load(std::memory_order_acquire) &&
+            (IsProgramContext(context) || AsksLeftToRight(context, sourceText)))
+            return {};
+        // Lookups may come from any thread.
+        std::call_once(once_, [this] {
+            // Without Qt's file for the language its texts stay English.
+            (void)file_.load(QStringLiteral("qtbase_") + language_,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            loaded_.store(true, std::memory_order_release);
+        });
+        return file_.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    // Qt asks every translator for the layout direction as a text when one
+    // is installed: a language written left to right needs no file to say
+    // so, as the untranslated text means left to right.
+    bool AsksLeftToRight(const char* context, const char* sourceText) const {
+        return context && sourceText && std::string_view(context) == "QGuiApplication" &&
+               std::string_view(sourceText) == "QT_LAYOUT_DIRECTION" &&
+               QLocale(language_).textDirection() == Qt::LeftToRight;
+    }
+
+    const QString language_;
+    mutable QTranslator file_;
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> loaded_{false};
+};
+
 // Qt's own texts for language, when Qt has them.
 void LoadToolkit(QCoreApplication& app, const QString& language) {
-    auto* t = new QTranslator(&app);
-    if (t->load(QStringLiteral("qtbase_") + language,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(t);
-    else
-        delete t;
+    app.installTranslator(new ToolkitTranslator(&app, language));
 }
 
 struct Choice {

@@ -14,9 +14,11 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,6 +95,32 @@ private:
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new InstalledTranslations);
 
 class Translated : public AppFixture {};
+
+// Whether Qt's own translation file is mapped into this process.
+bool ToolkitFileMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_");
+}
+
+// Qt's own texts are read at the first of them asked for: the gadget alone
+// shows none, and the program's own lookups and the layout direction Qt asks
+// for on every change of language leave the file unread. First in this file,
+// so nothing has asked for them yet.
+TEST(ToolkitTexts, ReadOnlyWhenFirstAskedFor) {
+    EXPECT_FALSE(ToolkitFileMapped()) << "read at start-up";
+    EXPECT_EQ(QCoreApplication::translate("MoonWindow", "終了(&X)"), Text("終了(&X)", "E&xit"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(ToolkitFileMapped()) << "read for the program's texts or the layout direction";
+
+    const char* cancel = Expected() == "ja"   ? "キャンセル"
+                         : Expected() == "de" ? "Abbrechen"
+                                              : "Cancel";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel));
+    // English is Qt's own language: no file then.
+    EXPECT_EQ(ToolkitFileMapped(), Expected() != "en");
+}
 
 TEST_F(Translated, TheLanguageShown) {
     EXPECT_EQ(shownLanguage.toStdString(), Expected());
