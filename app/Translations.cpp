@@ -95,17 +95,6 @@ std::vector<QTranslator*> LoadOurs(QObject* owner, const QStringList& folders,
     return found;
 }
 
-// The program's own contexts. Qt's texts live in contexts named after its
-// classes; a context missing here only makes Qt's file load sooner.
-bool IsProgramContext(const char* context) {
-    static constexpr std::string_view kOwn[] = {
-        "CommandLine", "EventCalendar", "MoonCalendar",  "MoonDetailsWindow", "MoonPhase",
-        "MoonWindow",  "Notifications", "OptionsDialog", "PlaceDialog",       "Product",
-        "SkySection",  "SolarEclipse",  "Translations"};
-    return context &&
-           std::find(std::begin(kOwn), std::end(kOwn), std::string_view(context)) != std::end(kOwn);
-}
-
 // Qt's own texts for a language (standard buttons, the colour dialog, edit
 // menus), read at the first of them asked for: the gadget alone shows none,
 // and the file would stay mapped for nothing. Until then the program's own
@@ -215,6 +204,15 @@ QString InstallTranslations(QCoreApplication& app, const QStringList& folders) {
 
 QString InstallTranslations(QCoreApplication& app, const QString& folder) {
     return InstallTranslations(app, QStringList{folder});
+}
+
+bool IsProgramContext(const char* context) {
+    static constexpr std::string_view kOwn[] = {
+        "CommandLine", "EventCalendar", "MoonCalendar",  "MoonDetailsWindow", "MoonPhase",
+        "MoonWindow",  "Notifications", "OptionsDialog", "PlaceDialog",       "Product",
+        "SkySection",  "SolarEclipse",  "Startup",       "Translations"};
+    return context &&
+           std::find(std::begin(kOwn), std::end(kOwn), std::string_view(context)) != std::end(kOwn);
 }
 
 QString ShownLanguage() {

@@ -42,6 +42,10 @@ private:
     std::vector<QTranslator*> ours_; // owned by owner_; the last is asked first
 };
 
+// Whether context is one of the program's own translation contexts, which
+// Qt's translation never holds: their lookups leave Qt's file unread.
+bool IsProgramContext(const char* context);
+
 // The language InstallTranslations chose; "ja" before it runs.
 QString ShownLanguage();
 

@@ -217,6 +217,9 @@ TEST(TranslationSources, EveryFileCompleteAndBuiltIn) {
         EXPECT_FALSE(messages.empty());
         for (const TsMessage& m : messages) {
             SCOPED_TRACE((m.context + u' ' + m.source).toStdString());
+            // Else its every lookup would read Qt's translation at start-up.
+            EXPECT_TRUE(IsProgramContext(m.context.toUtf8().constData()))
+                << "a new context: add it to IsProgramContext";
             EXPECT_TRUE(m.type.isEmpty()) << "the translation is " << m.type.toStdString();
             if (m.numerus)
                 EXPECT_EQ(m.texts.size(), forms);
