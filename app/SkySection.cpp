@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "app/EventTexts.h"
 #include "app/LocalFormats.h"
@@ -83,6 +84,39 @@ QString PictureName(const MoonSnapshot& moon, const MoonView& view, bool turned)
 
 } // namespace
 
+// A quoted name, such as a menu item's, kept on one line: a word joiner
+// (U+2060) between its characters and no-break spaces for its spaces, so
+// that neither a language that breaks between any two characters (Japanese,
+// Chinese, Korean) nor a space inside French quotes splits it.
+QString KeepQuotedTogether(const QString& text) {
+    static constexpr std::pair<char16_t, char16_t> kQuotes[] = {
+        {u'「', u'」'}, {u'“', u'”'}, {u'„', u'“'}, {u'«', u'»'}, {u'"', u'"'}};
+    constexpr QChar kWordJoiner(0x2060);
+    constexpr QChar kNoBreakSpace(0x00A0);
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype close = -1;
+        for (const auto& [open, shut] : kQuotes)
+            if (text[i] == QChar(open)) {
+                close = text.indexOf(QChar(shut), i + 1);
+                break;
+            }
+        if (close < 0) {
+            out += text[i++];
+            continue;
+        }
+        for (qsizetype k = i; k <= close; ++k) {
+            out += text[k] == u' ' ? kNoBreakSpace : text[k];
+            // Never inside a surrogate pair.
+            if (k < close && !text[k].isHighSurrogate())
+                out += kWordJoiner;
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
 QLabel* NewValueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -128,8 +162,11 @@ SkySection::SkySection(QWidget* parent) : QWidget(parent) {
 
     noPlace_ = NewValueLabel(this);
     noPlace_->setWordWrap(true);
-    noPlace_->setText(
-        Tr::tr("月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。"));
+    const QString noPlace =
+        Tr::tr("月の出と月の入り、月の位置は、メニューの「場所...」で場所を決めると出ます。");
+    noPlace_->setText(KeepQuotedTogether(noPlace));
+    // Heard as written, without the joiners.
+    noPlace_->setAccessibleName(noPlace);
     noPlace_->hide();
 
     pictureLabel_ = new QLabel(this);

@@ -2,12 +2,16 @@
 // for this test): the days' events against the reference data, the polar
 // days, and no place at all.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTranslator>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/ObserverPlace.h"
 #include "app/SkySection.h"
@@ -101,7 +105,9 @@ TEST(SkySection, TheTimeZonesPlaceOrNone) {
     Show(section, GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
     setenv("TZ", saved.c_str(), 1);
     tzset();
-    EXPECT_TRUE(section.NoPlaceText().contains(QString::fromUtf8("「場所...」")))
+    // The name kept on one line by word joiners, which a screen reader skips.
+    EXPECT_TRUE(
+        section.NoPlaceText().remove(QChar(0x2060)).contains(QString::fromUtf8("「場所...」")))
         << section.NoPlaceText().toStdString();
     EXPECT_FALSE(section.RowsShown());
     EXPECT_TRUE(section.TodayText().isEmpty());
@@ -192,6 +198,56 @@ TEST(SkySection, TheDaysEventsAreSearchedOnceADayAndPlace) {
     Show(section, At(78.22, 15.65), Utc(2011, 1, 8, 15, 1));
     EXPECT_EQ(section.DaySearches(), 3);
     EXPECT_NE(section.TodayText(), tomorrow);
+}
+
+// Without a place, the line says where to set one, quoting the menu's item.
+// Japanese, Chinese and Korean may break a line between any two characters,
+// a French quote after its inner space: the quoted name must offer no break
+// anywhere from its opening quote to its closing one.
+TEST(SkySection, TheQuotedMenuItemIsNeverSplitAcrossLines) {
+    const struct {
+        const char* language; // empty: the Japanese of the sources
+        const char* quoted;
+    } cases[] = {
+        {"", "「場所...」"},     {"en", "“Place...”"}, {"de", "„Ort...“"},
+        {"fr", "« Lieu... »"},   {"es", "«Lugar...»"}, {"it", "«Luogo...»"},
+        {"pt_BR", "“Local...”"}, {"ru", "«Место...»"}, {"zh_CN", "“位置...”"},
+        {"ko", "“위치...”"},
+    };
+    const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        QTranslator translator;
+        if (*c.language) {
+            ASSERT_TRUE(translator.load(QStringLiteral("qorva_") + QString::fromLatin1(c.language),
+                                        QStringLiteral(":/qorva/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        SkySection section(nullptr);
+        Show(section, GadgetSettings::Defaults(), Utc(2026, 12, 17, 12, 0));
+        QCoreApplication::removeTranslator(&translator);
+        const QString text = section.NoPlaceText();
+        const QString quoted = QString::fromUtf8(c.quoted);
+        // The quote's ends in the shown text; between them, only the name
+        // and what keeps it together.
+        const qsizetype open = text.indexOf(quoted.front());
+        ASSERT_GE(open, 0) << text.toStdString();
+        const qsizetype close = text.indexOf(quoted.back(), open + 1);
+        ASSERT_GT(close, open) << text.toStdString();
+        QString name = text.mid(open, close - open + 1);
+        name.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_EQ(name, quoted) << text.toStdString();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = open + 1; at <= close; ++at) {
+            lines.setPosition(at);
+            EXPECT_FALSE(lines.isAtBoundary())
+                << "a break before character " << at << " of " << text.toStdString();
+        }
+    }
+    setenv("TZ", saved.c_str(), 1);
+    tzset();
 }
 
 } // namespace
