@@ -77,6 +77,22 @@ def read_people_time(text, tz, english=False):
     return datetime.datetime(year, int(month), int(day), int(hour), int(minute), tzinfo=zone)
 
 
+def load_tests(loader, tests, pattern):
+    """The whole module, less the classes QORVA_TEST_CLASSES_EXCEPT names
+    (comma-separated): ctest runs those as entries of their own, side by
+    side, and whatever class is added later still runs here."""
+    skip = set(filter(None, os.environ.get("QORVA_TEST_CLASSES_EXCEPT", "").split(",")))
+    unknown = skip - {name for name, value in globals().items() if isinstance(value, type)}
+    if unknown:
+        raise ValueError(f"QORVA_TEST_CLASSES_EXCEPT names no class here: {sorted(unknown)}")
+    kept = unittest.TestSuite()
+    for suite in tests:
+        for test in suite:
+            if type(test).__name__ not in skip:
+                kept.addTest(test)
+    return kept
+
+
 class HelpAndVersion(unittest.TestCase):
     def test_help_prints_usage_and_exits_0(self):
         # Japanese under C, the program's own texts; English under en_US.

@@ -20,6 +20,21 @@ def saved_values(gadget):
     return dict(line.split("=", 1) for line in decode_settings(gadget.settings_bytes()))
 
 
+def load_tests(loader, tests, pattern):
+    """The whole module, less the classes QORVA_TEST_CLASSES_EXCEPT names
+    (comma-separated): ctest runs those as an entry of their own."""
+    skip = set(filter(None, os.environ.get("QORVA_TEST_CLASSES_EXCEPT", "").split(",")))
+    unknown = skip - {name for name, value in globals().items() if isinstance(value, type)}
+    if unknown:
+        raise ValueError(f"QORVA_TEST_CLASSES_EXCEPT names no class here: {sorted(unknown)}")
+    kept = unittest.TestSuite()
+    for suite in tests:
+        for test in suite:
+            if type(test).__name__ not in skip:
+                kept.addTest(test)
+    return kept
+
+
 class MenuTests:
     """Run by a subclass per language, which names LOCALE, OPTIONS_TITLE
     and HELP_PAGE."""

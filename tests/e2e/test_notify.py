@@ -15,7 +15,10 @@ from harness import START_TIMEOUT, Session, settings_lines, wait_until
 # 90 s before the full moon, and a moment within its minute.
 BEFORE = "2026-12-24 10:26:57"
 WITHIN = "2026-12-24 10:28:40"
+# Seconds of the program's clock; from BEFORE it runs five times as fast as
+# the real one, so the full moon comes 18 real seconds after the start.
 TOLD_WITHIN = 150.0
+SPEED = 5
 
 
 class NotificationServer:
@@ -59,8 +62,8 @@ class NotificationServer:
 
 
 class Notify(unittest.TestCase):
-    def start(self, session, date, bus, ini=None):
-        g = session.gadget(name=f"q{len(self.gadgets)}", settings=ini, date=date,
+    def start(self, session, date, bus, ini=None, speed=None):
+        g = session.gadget(name=f"q{len(self.gadgets)}", settings=ini, date=date, speed=speed,
                            extra_env={"DBUS_SESSION_BUS_ADDRESS": bus})
         self.gadgets.append(g)
         return g.start()
@@ -73,9 +76,9 @@ class Notify(unittest.TestCase):
         server = NotificationServer(s)
         lines = settings_lines() + ["Notify=full-moon"]
         started = time.monotonic()
-        g = self.start(s, BEFORE, server.address, lines)
+        g = self.start(s, BEFORE, server.address, lines, speed=SPEED)
         wait_until(lambda: server.count() >= 1, TOLD_WITHIN, "the full moon's notification")
-        self.assertLess(time.monotonic() - started, TOLD_WITHIN)
+        self.assertLess((time.monotonic() - started) * SPEED, TOLD_WITHIN)
         told = server.history()
         self.assertEqual(len(told), 1, told)
         app, summary, body = told[0]
@@ -87,8 +90,10 @@ class Notify(unittest.TestCase):
         # The same settings file again, within the full moon's minute: the
         # record in the state folder says it was told. The menu opening
         # shows the start-up check has run; the barrier that whatever it
-        # sent has arrived.
+        # sent has arrived. The clock runs at the real speed here, so that
+        # the start stays within the minute however slow it is.
         g.date = WITHIN
+        g.speed = None
         g.start()
         g.open_menu()
         server.barrier("barrier")
