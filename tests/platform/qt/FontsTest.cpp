@@ -60,4 +60,19 @@ TEST(Fonts, TheChineseAndKoreanTextsHaveAFace) {
     }
 }
 
+// The alias resolved through fontconfig names the family Qt itself draws
+// with, in the language each run has (fontconfig reads it once per process
+// from FC_LANG, LC_ALL, LC_CTYPE or LANG, so CMake runs this once for each):
+// Japanese turns "Sans Serif" to a Gothic, named in Japanese.
+TEST(FontsAgreement, TheAliasResolvesToTheFamilyQtDrawsWith) {
+    const QFont desktop = QApplication::font();
+    for (const QString& alias : {desktop.family(), QStringLiteral("Sans Serif"),
+                                 QStringLiteral("sans-serif"), QStringLiteral("Serif")}) {
+        SCOPED_TRACE(alias.toStdString());
+        QFont f(alias);
+        f.setPointSizeF(desktop.pointSizeF());
+        EXPECT_EQ(ResolveFontFamily(alias), QFontInfo(f).family());
+    }
+}
+
 } // namespace
