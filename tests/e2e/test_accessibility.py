@@ -7,7 +7,11 @@ details window or the dialogs is without a name."""
 
 import json
 import os
+import queue
+import re
 import subprocess
+import threading
+import time
 import unittest
 
 from harness import STEP_TIMEOUT, E2ETest, faketime_library, settings_lines, wait_until
@@ -73,22 +77,38 @@ class OverAtSpi(E2ETest):
         self.wait_window("Moon, age 8.20 days, First quarter, 50 % lit", "the gadget")
         listener = subprocess.Popen(
             [SYSTEM_PYTHON, os.path.join(HERE, "atspi_dump.py"), "--name-changes", APP_NAME,
-             str(STEP_TIMEOUT * 3)], env=self.atspi_env(), stdout=subprocess.PIPE,
+             str(STEP_TIMEOUT * 4)], env=self.atspi_env(), stdout=subprocess.PIPE,
             stderr=subprocess.PIPE)
         self.addCleanup(listener.kill)
         self.assertEqual(listener.stdout.readline().decode().strip(), "ready")
-        with open(stamp, "w") as f:
-            f.write("@2026-12-17 16:43:00\n")
+        heard = queue.Queue()
+        threading.Thread(target=lambda: [heard.put(json.loads(line.decode()))
+                                         for line in listener.stdout], daemon=True).start()
+        # The toolkit hears of a new listener through the registry a moment
+        # after it says it is ready; a tick in that moment tells nobody. So
+        # each attempt moves the clock two more hours, a new name to tell:
+        # from 8.195 to 8.205 days, 2 / 24 of a day more each time.
         names = []
-        for line in listener.stdout:
-            names.append(json.loads(line.decode()))
-            if names[-1].startswith("Moon, age 8.2") and "8.20" not in names[-1]:
+        told = None
+        for stamp_time, age in (("16:43", r"8\.2[89]"), ("18:43", r"8\.3[67]"),
+                                ("20:43", r"8\.4[45]")):
+            with open(stamp, "w") as f:
+                f.write(f"@2026-12-17 {stamp_time}:00\n")
+            expected = rf"^Moon, age {age} days, [^,]+, 5\d % lit$"
+            # Two ticks' time for the gadget to see the new clock.
+            deadline = time.monotonic() + 20
+            while told is None:
+                try:
+                    name = heard.get(timeout=max(0.0, deadline - time.monotonic()))
+                except queue.Empty:
+                    break
+                names.append(name)
+                if re.match(expected, name):
+                    told = name
+            if told is not None:
                 break
         listener.kill()
-        # 8.195 to 8.205 days and 2 / 24 of a day more: 8.278 to 8.288.
-        self.assertRegex(names[-1] if names else "",
-                         r"^Moon, age 8\.2[89] days, First quarter, 5\d % lit$",
-                         (names, sorted({e["window"] for e in self.dump()})))
+        self.assertIsNotNone(told, (names, sorted({e["window"] for e in self.dump()})))
         self.assertEqual(g.close_by_signal(), 0)
 
     def test_names_a_screen_reader_reads(self):
