@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "EnglishTexts.h"
 #include "Modal.h"
 #include "settings/GadgetSettings.h"
 #include "ui/OptionsDialog.h"
@@ -28,23 +29,6 @@
 #include "ui/ShadedButton.h"
 
 namespace {
-
-// The program's English texts, loaded from the build's translation.
-class English {
-public:
-    English() {
-        const QByteArray folder = qgetenv("QORVA_QM_DIR");
-        loaded_ = !folder.isEmpty() &&
-                  translator_.load(QStringLiteral("qorva_en"), QString::fromLocal8Bit(folder)) &&
-                  QCoreApplication::installTranslator(&translator_);
-    }
-    ~English() { QCoreApplication::removeTranslator(&translator_); }
-    bool Loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 std::vector<ListedPlace> Cities() {
     return {{QStringLiteral("Asia/Tokyo"), 35.65, 139.74}};

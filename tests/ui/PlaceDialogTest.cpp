@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "EnglishTexts.h"
 #include "Modal.h"
 #include "settings/GadgetSettings.h"
 #include "ui/PlaceDialog.h"
@@ -192,23 +193,6 @@ TEST(PlaceDialog, PickingAListedPlace) {
     other.filterEdit->setText(QStringLiteral("new_y"));
     EXPECT_FALSE(other.placeList->item(0)->isHidden());
 }
-
-// The program's English texts, loaded from the build's translation.
-class English {
-public:
-    English() {
-        const QByteArray folder = qgetenv("QORVA_QM_DIR");
-        loaded_ = !folder.isEmpty() &&
-                  translator_.load(QStringLiteral("qorva_en"), QString::fromLocal8Bit(folder)) &&
-                  QCoreApplication::installTranslator(&translator_);
-    }
-    ~English() { QCoreApplication::removeTranslator(&translator_); }
-    bool Loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 std::vector<ListedPlace> Zones(std::initializer_list<const char*> ids) {
     std::vector<ListedPlace> places;
