@@ -10,9 +10,13 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 from zoneinfo import ZoneInfo
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from test_classes import all_but_excepted  # noqa: E402
 
 SOURCE = os.environ.get("QORVA_SOURCE_DIR",
                         os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -78,19 +82,7 @@ def read_people_time(text, tz, english=False):
 
 
 def load_tests(loader, tests, pattern):
-    """The whole module, less the classes QORVA_TEST_CLASSES_EXCEPT names
-    (comma-separated): ctest runs those as entries of their own, side by
-    side, and whatever class is added later still runs here."""
-    skip = set(filter(None, os.environ.get("QORVA_TEST_CLASSES_EXCEPT", "").split(",")))
-    unknown = skip - {name for name, value in globals().items() if isinstance(value, type)}
-    if unknown:
-        raise ValueError(f"QORVA_TEST_CLASSES_EXCEPT names no class here: {sorted(unknown)}")
-    kept = unittest.TestSuite()
-    for suite in tests:
-        for test in suite:
-            if type(test).__name__ not in skip:
-                kept.addTest(test)
-    return kept
+    return all_but_excepted(tests, globals())
 
 
 class HelpAndVersion(unittest.TestCase):

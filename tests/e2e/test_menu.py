@@ -6,10 +6,14 @@ question boxes' accelerators are the same in both: O, H, R, D, X, and Y / N
 import os
 import re
 import subprocess
+import sys
 import unittest
 
 from harness import (SCREEN_HEIGHT, SCREEN_WIDTH, STEP_TIMEOUT, E2ETest, decode_settings,
                      encode_settings, settings_lines, wait_until, window_tree)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from test_classes import all_but_excepted  # noqa: E402
 
 # The Japanese titles, for modules that run the program under the C locale.
 OPTIONS_TITLE = "オプション"
@@ -21,18 +25,7 @@ def saved_values(gadget):
 
 
 def load_tests(loader, tests, pattern):
-    """The whole module, less the classes QORVA_TEST_CLASSES_EXCEPT names
-    (comma-separated): ctest runs those as an entry of their own."""
-    skip = set(filter(None, os.environ.get("QORVA_TEST_CLASSES_EXCEPT", "").split(",")))
-    unknown = skip - {name for name, value in globals().items() if isinstance(value, type)}
-    if unknown:
-        raise ValueError(f"QORVA_TEST_CLASSES_EXCEPT names no class here: {sorted(unknown)}")
-    kept = unittest.TestSuite()
-    for suite in tests:
-        for test in suite:
-            if type(test).__name__ not in skip:
-                kept.addTest(test)
-    return kept
+    return all_but_excepted(tests, globals())
 
 
 class MenuTests:
